@@ -1,0 +1,23 @@
+#include "platform/GameRandom.h"
+
+namespace platform {
+namespace {
+
+RandomSource*& Override() {
+  static RandomSource* source = nullptr;
+  return source;
+}
+
+}  // namespace
+
+RandomSource& GameRandom() {
+  if (Override() != nullptr) {
+    return *Override();
+  }
+  static RandomSource processWide;
+  return processWide;
+}
+
+void SetGameRandom(RandomSource* source) { Override() = source; }
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace platform {
+
+// The one uniform random source of the game. Unseeded in play, seeded in tests and the headless runner.
+class RandomSource {
+ public:
+  RandomSource();  // seeded from the device
+  explicit RandomSource(std::uint32_t seed) { Seed(seed); }
+
+  void Seed(std::uint32_t seed) { m_engine.seed(seed); }
+
+  // Whole number in [min, max): the upper end is excluded. Returns min when the range is empty.
+  int Range(int min, int max);
+  // Whole number from a to b with both ends included.
+  int RangeInclusive(int a, int b);
+  // Float in [min, max], both ends included.
+  float Range(float min, float max);
+
+ private:
+  std::mt19937 m_engine;
+};
+
+}  // namespace platform

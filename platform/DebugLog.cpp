@@ -45,7 +45,9 @@ DebugLogCapture::DebugLogCapture() {
       [this](DebugLog::Level, std::string_view text) { m_lines.emplace_back(text); });
 }
 
-DebugLogCapture::~DebugLogCapture() { DebugLog::SetSink(std::move(m_previous)); }
+DebugLogCapture::~DebugLogCapture() {
+  DebugLog::SetSink(std::move(m_previous));
+}
 
 bool DebugLogCapture::Contains(std::string_view fragment) const {
   for (const std::string& line : m_lines) {

@@ -7,7 +7,8 @@
 
 namespace platform {
 
-// The maintainer's log. The player never sees it; every quiet failure of the game writes a line here.
+// The maintainer's log. The player never sees it; every quiet failure of the game writes a line
+// here.
 class DebugLog {
  public:
   enum class Level { Info, Warning, Error };

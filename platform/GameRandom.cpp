@@ -18,6 +18,8 @@ RandomSource& GameRandom() {
   return processWide;
 }
 
-void SetGameRandom(RandomSource* source) { Override() = source; }
+void SetGameRandom(RandomSource* source) {
+  Override() = source;
+}
 
 }  // namespace platform

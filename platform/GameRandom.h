@@ -8,7 +8,8 @@ namespace platform {
 // engine runs (tools, plain unit tests).
 RandomSource& GameRandom();
 
-// Points GameRandom at the given source (nullptr restores the process-wide one). The engine calls it.
+// Points GameRandom at the given source (nullptr restores the process-wide one). The engine calls
+// it.
 void SetGameRandom(RandomSource* source);
 
 }  // namespace platform

@@ -5,7 +5,8 @@
 
 namespace platform {
 
-// The one uniform random source of the game. Unseeded in play, seeded in tests and the headless runner.
+// The one uniform random source of the game. Unseeded in play, seeded in tests and the headless
+// runner.
 class RandomSource {
  public:
   RandomSource();  // seeded from the device

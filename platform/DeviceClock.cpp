@@ -1,0 +1,34 @@
+#include "platform/DeviceClock.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace platform {
+
+DateTime DeviceClock::Now() const {
+  if (m_virtual) {
+    return m_now;
+  }
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000;
+  return DateTime::FromFields(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                              local.tm_min, local.tm_sec, static_cast<int>(ms.count()));
+}
+
+void DeviceClock::Set(DateTime now) {
+  if (m_virtual) {
+    m_now = now;
+  }
+}
+
+void DeviceClock::Advance(double seconds) {
+  if (m_virtual) {
+    m_now = m_now.AddSeconds(seconds);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "platform/DelayedCalls.h"
+#include "platform/DeviceClock.h"
+#include "platform/EngineSystem.h"
+#include "platform/GameTime.h"
+#include "platform/Input.h"
+#include "platform/RandomSource.h"
+#include "platform/Resources.h"
+#include "platform/RoutineScheduler.h"
+#include "platform/SceneManager.h"
+#include "platform/TemplateRegistry.h"
+#include "platform/World.h"
+
+namespace platform {
+
+struct EngineOptions {
+  std::filesystem::path resources = "resources";
+  DeviceClock clock = DeviceClock::Real();
+  std::optional<std::uint32_t> seed;  // unseeded in play
+};
+
+// The engine context: the scene tree and everything game code reaches through the engine (time,
+// routines, scenes, templates, resources, input, the device clock and the random source). One
+// engine runs at a time; it makes itself current while it lives, and tests make their own.
+//
+// One frame, in this order:
+//   1. the fixed steps due (each 0.02 s of game time): starts, fixed updates, then AfterFixedStep
+//   2. input and the back key
+//   3. starts, then updates
+//   4. step routines resumed, in start order
+//   5. delayed calls due
+//   6. animation and tween advance (systems' Animate)
+//   7. late updates
+//   8. drawing (systems' Draw)
+//   9. end of frame: deferred destroys, then a pending scene load
+class Engine {
+ public:
+  explicit Engine(EngineOptions options = {});
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  ~Engine();
+
+  static Engine& Current();
+  static bool HasCurrent();
+
+  World& world() { return m_world; }
+  SceneManager& scenes() { return m_scenes; }
+  TemplateRegistry& templates() { return m_templates; }
+  Resources& resources() { return m_resources; }
+  GameTime& time() { return m_time; }
+  RoutineScheduler& routines() { return m_routines; }
+  DelayedCalls& delayedCalls() { return m_delayedCalls; }
+  Input& input() { return m_input; }
+  DeviceClock& clock() { return m_clock; }
+  RandomSource& random() { return m_random; }
+
+  void AddSystem(EngineSystem& system) { m_systems.push_back(&system); }
+  void RemoveSystem(EngineSystem& system);
+
+  // Runs one frame of the given real length.
+  void RunFrame(double realDelta);
+  // Runs one fixed step on its own, outside a frame.
+  void RunFixedStep();
+  void Pause(bool paused);
+  void Quit();
+  bool quitRequested() const { return m_quitRequested; }
+
+ private:
+  void EndFrame();
+
+  Resources m_resources;
+  DeviceClock m_clock;
+  RandomSource m_random;
+  GameTime m_time;
+  World m_world;
+  SceneManager m_scenes{m_world};
+  TemplateRegistry m_templates;
+  RoutineScheduler m_routines{m_time};
+  DelayedCalls m_delayedCalls{m_time};
+  Input m_input;
+  std::vector<EngineSystem*> m_systems;
+  Engine* m_previous = nullptr;
+  bool m_quitRequested = false;
+};
+
+}  // namespace platform

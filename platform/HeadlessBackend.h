@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/Engine.h"
+
+namespace platform {
+
+// Drives an engine without a window or audio: every frame lasts the same real time (1/60 s by
+// default) and the device clock, when virtual, moves on with it. Frames run as fast as the CPU
+// allows; tests and the headless runner step them one by one.
+class HeadlessBackend {
+ public:
+  static constexpr double kDefaultFrameTime = 1.0 / 60.0;
+
+  explicit HeadlessBackend(Engine& engine, double frameTime = kDefaultFrameTime)
+      : m_engine(engine), m_frameTime(frameTime) {}
+
+  Engine& engine() { return m_engine; }
+  double frameTime() const { return m_frameTime; }
+
+  void StepFrame();
+  void StepFrames(int count);
+  // Runs frames until at least this much game time (scaled by the game speed) has passed; a game
+  // speed of 0 runs no frame.
+  void StepSeconds(double seconds);
+  // One fixed step on its own, without a frame around it.
+  void StepFixed() { m_engine.RunFixedStep(); }
+
+ private:
+  Engine& m_engine;
+  double m_frameTime;
+};
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/DateTime.h"
+
+// The command line of the headless runner.
+struct HeadlessOptions {
+  std::filesystem::path resources;
+  std::filesystem::path saveDir;
+  std::filesystem::path settingsFile;
+  std::optional<std::uint32_t> seed;
+  std::optional<platform::DateTime> clock;
+  double frameTime = 1.0 / 60.0;
+  std::string scene;
+  std::string script = "-";
+  bool help = false;
+  bool version = false;
+
+  // Returns the options, or an error text for a bad command line.
+  static std::optional<HeadlessOptions> Parse(const std::vector<std::string>& args,
+                                              std::string& error);
+  static std::string Usage();
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/HeadlessBackend.h"
+
+// Runs a headless script: one command per line, "#" starts a comment, arguments are separated by
+// spaces and may be quoted ("UI Root (2D)/Panel"). Input commands run one frame so that what they
+// do is delivered. Later features add their commands with AddCommand.
+class ScriptRunner {
+ public:
+  struct Line {
+    int number = 0;
+    std::vector<std::string> args;  // after the command word
+  };
+  // Thrown by a command for a bad argument; reported with the line number.
+  struct Error : std::runtime_error {
+    using std::runtime_error::runtime_error;
+  };
+  using Handler = std::function<void(const Line&)>;
+
+  ScriptRunner(platform::HeadlessBackend& backend, std::ostream& out, std::ostream& err);
+
+  void AddCommand(std::string name, std::string usage, Handler handler);
+  // Returns the process exit status: 0 when every line ran, 2 at the first bad line.
+  int Run(std::istream& script, std::string_view sourceName);
+  // "name usage" per command, for --help.
+  std::string CommandHelp() const;
+
+  // Argument helpers for commands.
+  static std::string JoinedArgs(const Line& line, std::size_t first, std::size_t count);
+  static double Number(const std::string& text, const char* what);
+  platform::GameObject& Target(const std::string& path) const;
+
+ private:
+  struct Command {
+    std::string usage;
+    Handler handler;
+  };
+  void AddBuiltInCommands();
+  void AddInputCommands();
+  void Touch(const Line& line, platform::Input::TouchKind kind);
+  static std::vector<std::string> Tokenize(std::string_view text, int lineNumber);
+
+  platform::HeadlessBackend& m_backend;
+  platform::Engine& m_engine;
+  std::ostream& m_out;
+  std::ostream& m_err;
+  std::map<std::string, Command, std::less<>> m_commands;
+  bool m_quit = false;
+};

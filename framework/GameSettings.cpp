@@ -1,0 +1,50 @@
+#include "framework/GameSettings.h"
+
+using platform::SettingDecl;
+using platform::SettingType;
+
+const std::vector<SettingDecl>& GameSettingDecls() {
+  static const std::vector<SettingDecl> table = {
+      // Preference store: the 32-byte key string of the encrypted preferences.
+      {"aes_key", SettingType::Text, "", true},
+
+      // Rewarded-video ad service.
+      {"ads_game_id", SettingType::Text, "", true},
+      {"ads_test_mode", SettingType::Bool, "false", true},
+
+      // Offer-wall ad service.
+      {"TAPJOY_SDK_KEY", SettingType::Text, "", true},
+
+      // Addresses the game fetches or opens.
+      {"version_table_url", SettingType::Text, "", false},
+      {"store_url", SettingType::Text, "", false},
+      {"support_mail", SettingType::Text, "", false},
+      {"fan_page_url", SettingType::Text, "", false},
+      {"dev_notes_url", SettingType::Text, "", false},
+
+      // Social page and the texts of a social share, per language.
+      {"FB_URL", SettingType::Text, "", false},
+      {"FB_SHARE_IMAGEURL", SettingType::Text, "", false},
+      {"FB_SHARE_TITLE_KR", SettingType::Text, "", false},
+      {"FB_SHARE_CAPTION_KR", SettingType::Text, "", false},
+      {"FB_SHARE_DESC_KR", SettingType::Text, "", false},
+      {"FB_SHARE_TITLE_EN", SettingType::Text, "", false},
+      {"FB_SHARE_CAPTION_EN", SettingType::Text, "", false},
+      {"FB_SHARE_DESC_EN", SettingType::Text, "", false},
+      {"FB_SHARE_TITLE_JP", SettingType::Text, "", false},
+      {"FB_SHARE_CAPTION_JP", SettingType::Text, "", false},
+      {"FB_SHARE_DESC_JP", SettingType::Text, "", false},
+      {"FB_SHARE_TITLE_CN", SettingType::Text, "", false},
+      {"FB_SHARE_CAPTION_CN", SettingType::Text, "", false},
+      {"FB_SHARE_DESC_CN", SettingType::Text, "", false},
+      {"FB_SHARE_TITLE_BR", SettingType::Text, "", false},
+      {"FB_SHARE_CAPTION_BR", SettingType::Text, "", false},
+      {"FB_SHARE_DESC_BR", SettingType::Text, "", false},
+  };
+  return table;
+}
+
+platform::Settings& GameSettings() {
+  static platform::Settings settings(GameSettingDecls());
+  return settings;
+}

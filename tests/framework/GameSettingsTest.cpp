@@ -1,0 +1,57 @@
+#include "framework/GameSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "platform/DebugLog.h"
+
+namespace {
+
+const std::filesystem::path kShippedFile =
+    std::filesystem::path(MOSSBURY_RESOURCES_DIR) / "settings.ini";
+
+TEST(GameSettingsTest, EveryNameIsDeclaredOnceWithAValidDefault) {
+  std::set<std::string_view> names;
+  for (const platform::SettingDecl& decl : GameSettingDecls()) {
+    EXPECT_TRUE(names.insert(decl.name).second) << decl.name;
+  }
+  platform::DebugLogCapture log;
+  platform::Settings settings(GameSettingDecls());
+  EXPECT_TRUE(log.lines().empty());
+}
+
+TEST(GameSettingsTest, SecretTextsHaveNoBuiltInValue) {
+  for (const platform::SettingDecl& decl : GameSettingDecls()) {
+    if (decl.secret && decl.type == platform::SettingType::Text) {
+      EXPECT_TRUE(decl.defaultValue.empty()) << decl.name;
+    }
+  }
+}
+
+TEST(GameSettingsTest, ShippedFileLoadsCleanlyWithA32ByteKey) {
+  platform::Settings settings(GameSettingDecls());
+  platform::DebugLogCapture log;
+  ASSERT_TRUE(settings.LoadFile(kShippedFile));
+  EXPECT_TRUE(log.lines().empty());
+
+  const std::string key = settings.Text("aes_key");
+  EXPECT_EQ(key.size(), 32u);
+  for (char c : key) {
+    EXPECT_TRUE(c > ' ' && c < 0x7F) << "the key has a byte outside printable ASCII";
+  }
+}
+
+TEST(GameSettingsTest, ShippedFileListsEverySetting) {
+  std::ifstream file(kShippedFile);
+  std::stringstream text;
+  text << file.rdbuf();
+  for (const platform::SettingDecl& decl : GameSettingDecls()) {
+    EXPECT_NE(text.str().find("\n" + std::string(decl.name) + " ="), std::string::npos)
+        << decl.name;
+  }
+}
+
+}  // namespace

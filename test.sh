@@ -7,7 +7,7 @@ source "$MOSSBURY_ROOT/scripts/deps.sh"
 mossbury_install_deps
 
 dir="$MOSSBURY_ROOT/build"
-flags=()
+flags=(-DMOSSBURY_SANITIZE=OFF -DMOSSBURY_BENCH=ON)
 if [ "${1:-}" = "--sanitize" ]; then
   dir="$MOSSBURY_ROOT/build-sanitize"
   flags=(-DMOSSBURY_SANITIZE=ON -DMOSSBURY_BENCH=OFF)

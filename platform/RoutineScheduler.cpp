@@ -28,12 +28,13 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   Routine::promise_type& promise = handle.promise();
   promise.scheduler = this;
   promise.owner = &owner;
-  promise.id = m_nextId++;
+  const std::uint64_t id = m_nextId++;
+  promise.id = id;
   m_entries.push_back(Entry{handle});
   ++m_resumeDepth;
-  Resume(m_entries.size() - 1);
+  Resume(m_entries.size() - 1);  // may end the routine and free its frame
   --m_resumeDepth;
-  return RoutineHandle{promise.id};
+  return RoutineHandle{id};
 }
 
 void RoutineScheduler::ResumeDue() {

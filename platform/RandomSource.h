@@ -22,7 +22,13 @@ class RandomSource {
   float Range(float min, float max);
 
  private:
-  std::mt19937 m_engine;
+  // std::mt19937 with its state in 32-bit words: the very same sequence, about twice as fast as the
+  // standard alias, whose std::uint_fast32_t words are 64 bits wide on our toolchain.
+  using Engine =
+      std::mersenne_twister_engine<std::uint32_t, 32, 624, 397, 31, 0x9908b0dfu, 11, 0xffffffffu, 7,
+                                   0x9d2c5680u, 15, 0xefc60000u, 18, 1812433253u>;
+
+  Engine m_engine;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/AudioSystem.h"
 
 #include "platform/AudioClip.h"
+#include "platform/GameTime.h"
 
 namespace platform {
 
@@ -16,7 +17,8 @@ void AudioSystem::PlayOneShot(const AudioClip& clip, float volume) {
   m_oneShots.push_back(OneShot{&clip, volume, clip.length()});
 }
 
-void AudioSystem::Animate(float deltaTime) {
+void AudioSystem::Animate(float /*scaledDeltaTime*/) {
+  const float deltaTime = m_time.unscaledDeltaTime();
   m_sources.ForEachActive([deltaTime](AudioSource& source) { source.Advance(deltaTime); });
   for (OneShot& shot : m_oneShots) {
     shot.left -= deltaTime;

@@ -6,6 +6,7 @@
 #include "platform/AudioSource.h"
 #include "platform/ComponentList.h"
 #include "platform/EngineSystem.h"
+#include "platform/GameTime.h"
 
 namespace platform {
 
@@ -20,7 +21,8 @@ class AudioSystem : public EngineSystem {
     float left;  // seconds until it ends
   };
 
-  explicit AudioSystem(const Resources& resources) : m_clips(resources) {}
+  AudioSystem(const Resources& resources, const GameTime& time)
+      : m_clips(resources), m_time(time) {}
 
   AudioClipTable& clips() { return m_clips; }
 
@@ -32,10 +34,12 @@ class AudioSystem : public EngineSystem {
   void PlayOneShot(const AudioClip& clip, float volume);
   const std::vector<OneShot>& oneShots() const { return m_oneShots; }
 
+  // Sound plays in real time: the game speed does not hurry it.
   void Animate(float deltaTime) override;
 
  private:
   AudioClipTable m_clips;
+  const GameTime& m_time;
   ComponentList<AudioSource> m_sources;
   std::vector<OneShot> m_oneShots;
 };

@@ -97,7 +97,7 @@ class Engine {
   std::string m_deviceLanguage;
   Localization m_localization;
   AnimationSystem m_animation;
-  AudioSystem m_audio{m_resources};
+  AudioSystem m_audio{m_resources, m_time};
   std::vector<EngineSystem*> m_systems;
   Engine* m_previous = nullptr;
   bool m_quitRequested = false;

@@ -44,16 +44,16 @@ TEST_F(AudioTest, TheClipTableGivesLengthsAndReportsBadRowsAndMissingClips) {
   EXPECT_EQ(engine().audio().clips().Find("Sounds/Short")->length(), 0.5f);
 }
 
-TEST_F(AudioTest, AOneShotStopsAtItsEndInGameTimeAndALoopGoesOn) {
-  engine().time().SetTimeScale(2);
+TEST_F(AudioTest, AOneShotStopsAtItsEndInRealTimeAndALoopGoesOn) {
+  engine().time().SetTimeScale(2);  // 0.5 s of sound lasts 1 s of game time
   AudioSource& once = Source("Sounds/Short");
   AudioSource& loop = Source("Sounds/Short");
   loop.loop = true;
   once.Play();
   loop.Play();
-  backend().StepSeconds(0.45);
+  backend().StepSeconds(0.9);
   EXPECT_TRUE(once.isPlaying());
-  backend().StepSeconds(0.1);
+  backend().StepSeconds(0.2);
   EXPECT_FALSE(once.isPlaying());
   EXPECT_TRUE(loop.isPlaying());
   EXPECT_LT(loop.time(), 0.5f);

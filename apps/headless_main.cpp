@@ -1,12 +1,14 @@
 #include <fstream>
 #include <iostream>
 
+#include "apps/BoardCommands.h"
 #include "apps/DemoScene.h"
 #include "apps/HeadlessOptions.h"
 #include "apps/ScriptRunner.h"
 #include "framework/GameSettings.h"
 #include "platform/DebugLog.h"
 #include "platform/Settings.h"
+#include "puzzle/PPuzzleTemplates.h"
 
 namespace {
 
@@ -61,7 +63,9 @@ int main(int argc, char** argv) {
   platform::Engine engine(engineOptions);
   platform::HeadlessBackend backend(engine, options->frameTime);
   RegisterDemoScene(engine);
+  RegisterPuzzleTemplates(engine.templates());
   ScriptRunner runner(backend, std::cout, std::cerr);
+  RegisterBoardCommands(runner, backend, std::cout);
 
   if (options->help) {
     std::cout << HeadlessOptions::Usage() << "\nScript commands (one per line, # comments):\n"

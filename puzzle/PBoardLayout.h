@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/Vector.h"
+
+// Where the board's two panels go on the screen: the board is scaled down to fit the panel
+// width, raised by half its height, and centred so that each slot sits on the centre of its tile.
+struct PBoardLayout {
+  static constexpr float kStagePanelWidth = 480;
+  static constexpr float kEventPanelWidth = 456;
+
+  float scale = 1;
+  float yAdjustPosPuzzle = 0;
+  platform::Vec3 slotPanelPosition;
+  platform::Vec3 tilePanelPosition;
+
+  static PBoardLayout Compute(int width, int height, float panelWidth, float cameraAspect);
+  // The centre of cell (x, y) in the tile panel, and the place of slot (x, y) in the slot panel.
+  static platform::Vec3 CellCentre(int x, int y);
+  static platform::Vec3 SlotPosition(int x, int y);
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace platform {
+class TemplateRegistry;
+}
+
+// Registers the object templates of the board: every block, the cell overlays and markers, the
+// grill, the zombie hit-point slider and the background tiles and walls.
+void RegisterPuzzleTemplates(platform::TemplateRegistry& registry);

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include "BoardFixture.h"
+#include "platform/RandomSource.h"
+#include "puzzle/PSpawnBudget.h"
+
+namespace {
+
+using E = PMapData::E_TYPE;
+
+class PBoardGravityTest : public BoardFixture {
+ protected:
+  bool Step(PSlotList& changed) { return board().UpdateSlotMovingItem(changed); }
+};
+
+TEST_F(PBoardGravityTest, AGapPullsTheWholeColumnDownInOneStepAndThePetMakerDropsANewBlock) {
+  Build("1 2 3\n4 5 6\n1 2 3");
+  PBlockItem* top = Block(1, 0);
+  PBlockItem* middle = Block(1, 1);
+  Clear(1, 2);
+  PSlotList changed;
+  EXPECT_TRUE(Step(changed));
+  EXPECT_EQ(Block(1, 2), middle);
+  EXPECT_EQ(Block(1, 1), top);
+  PBlockItem* fresh = Block(1, 0);
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_NE(fresh, top);
+  EXPECT_EQ(fresh->transform().localPosition(), (platform::Vec3{0, 70, 0}))
+      << "one cell above the pet maker";
+  EXPECT_EQ(changed.size(), 3u);
+  EXPECT_TRUE(PSlotListHas(changed, board().FindSlot(1, 2)));
+  EXPECT_EQ(middle->gameObject().parent(), &board().FindSlot(1, 1)->gameObject())
+      << "it still hangs under the slot it left";
+
+  EXPECT_GT(Settle(changed), 0);
+  EXPECT_EQ(middle->gameObject().parent(), &board().FindSlot(1, 2)->gameObject());
+  EXPECT_EQ(middle->transform().localPosition(), (platform::Vec3{}));
+  EXPECT_FALSE(middle->moveState) << "its arrival was played";
+  EXPECT_EQ(middle->speed, 500);
+  EXPECT_EQ(changed.size(), 3u) << "each cell once";
+}
+
+TEST_F(PBoardGravityTest, ACellBelowAHoleIsFilledFromTheUpLeftThenFromTheUpRight) {
+  Build("1 2 3\n4 . 6\n1 2 3");
+  PBlockItem* upLeft = Block(0, 1);
+  Clear(1, 2);
+  PSlotList changed;
+  Step(changed);
+  EXPECT_EQ(Block(1, 2), upLeft);
+
+  Build("1 2 3\n4| . 6\n1 2 3");
+  PBlockItem* upRight = Block(2, 1);
+  Clear(1, 2);
+  Step(changed);
+  EXPECT_EQ(Block(1, 2), upRight) << "the up-left block has a wall on its right";
+
+  Build("1 2 3\n4_ . 6_\n1 2 3");
+  Clear(1, 2);
+  Step(changed);
+  EXPECT_EQ(Block(1, 2), nullptr) << "both have walls on their bottom edges";
+}
+
+TEST_F(PBoardGravityTest, NoDiagonalPullWhileABlockFallsDownTheCellsOwnColumn) {
+  Build("1 2 3\n4 . 6\n1 2 3");
+  Clear(1, 0);
+  Clear(1, 2);
+  PSlotList changed;
+  Step(changed);
+  ASSERT_TRUE(Block(1, 0)->isMoving()) << "the pet maker dropped a block";
+  EXPECT_EQ(Block(1, 2), nullptr);
+}
+
+TEST_F(PBoardGravityTest, AWarpExitTakesItsEntrancesBlockWhateverLiesAboveIt) {
+  PMapData map = PBoardFixture::Build("1 2 3_\n4 5 6\n1 2 3", {5, "000"});
+  PBoardFixture::AddWarp(map, 0, 2, 2, 1);
+  Build(map);
+  PBlockItem* entering = Block(0, 2);
+  PBlockItem* above = Block(2, 0);
+  PBlockItem* entranceAbove = Block(0, 1);
+  Clear(2, 1);
+  PSlotList changed;
+  Step(changed);
+  EXPECT_EQ(Block(2, 1), entering);
+  EXPECT_EQ(Block(2, 0), above);
+  EXPECT_TRUE(entering->warp);
+  EXPECT_EQ(Block(0, 2), entranceAbove) << "the entrance column follows";
+  Frames(1);
+  EXPECT_EQ(entering->gameObject().parent(), &board().FindSlot(2, 1)->gameObject());
+  EXPECT_LT(entering->transform().localPosition().y, 70) << "it drops in from one cell above";
+  EXPECT_GT(entering->transform().localPosition().y, 0);
+  EXPECT_GT(Settle(changed), 0);
+  EXPECT_EQ(entering->transform().localPosition(), (platform::Vec3{}));
+}
+
+TEST_F(PBoardGravityTest, ACollectedBlockIsReportedAndItsCellChecked) {
+  Build("1 2\n3 4");
+  int collected = 0;
+  board().hooks.arrived = [&](PBlockSlot& slot) {
+    if (slot.x != 0 || slot.y != 1) {
+      return false;
+    }
+    ++collected;
+    return true;
+  };
+  Clear(0, 1);
+  PSlotList changed;
+  while (Step(changed) && collected == 0) {
+    Frames(1);
+  }
+  EXPECT_EQ(collected, 1);
+  EXPECT_TRUE(PSlotListHas(changed, board().FindSlot(0, 1)));
+}
+
+TEST_F(PBoardGravityTest, TheLevelsSpecialPetsEnterTheBudgetWithTheirCaps) {
+  PMapData map = PBoardFixture::Build("1 2\n3 4");
+  map.header.isSpecialPet[1] = true;
+  map.header.specialPetCnt[1] = 3;
+  map.extSetting.counter[static_cast<int>(E::CARROT)] = 2;
+  Build(map);
+  EXPECT_TRUE(board().spawnBudget().Has(E::SPET2));
+  EXPECT_TRUE(board().spawnBudget().Has(E::CARROT));
+  EXPECT_EQ(board().GetSpecialPetCout(E::SPET2), 3);
+  Put(0, 0, E::CARROT, 0);
+  EXPECT_EQ(board().GetSpecialPetCout(E::CARROT), 1);
+  Clear(0, 0);
+  EXPECT_EQ(board().GetSpecialPetCout(E::CARROT), 2) << "its return to the pool lowers the count";
+  Build(PBoardFixture::Build("1 2\n3 4"));
+  EXPECT_TRUE(board().spawnBudget().empty()) << "a new level starts with an empty budget";
+}
+
+TEST_F(PBoardGravityTest, ACollectedSeedLowersItsCountOnceOnly) {
+  PMapData map = PBoardFixture::Build("1 2\n3 4");
+  map.extSetting.counter[static_cast<int>(E::SEED_BOTTLE)] = 2;
+  Build(map);
+  Put(0, 0, E::SEED_BOTTLE, 0);
+  Put(1, 0, E::SEED_BOTTLE, 0);
+  EXPECT_EQ(board().spawnBudget().Count(E::SEED_BOTTLE), 2);
+  Block(0, 0)->ReleaseSpawnCount();
+  Clear(0, 0);
+  EXPECT_EQ(board().spawnBudget().Count(E::SEED_BOTTLE), 1);
+}
+
+struct BudgetCase {
+  const char* name;
+  EMission mission;
+  int missionCount;
+  PSpawnBudget::MadeCounts made;
+  int onBoard;
+  int expectedAllowance;
+};
+
+TEST(PSpawnBudgetTest, TheAllowanceIsTheCapLessTheBlocksOnTheBoardUntilTheMissionIsMade) {
+  const BudgetCase cases[] = {
+      {"no mission", EMission::NONE, 0, {}, 0, 2},
+      {"at its cap", EMission::NONE, 0, {}, 2, 0},
+      {"seed mission not made", EMission::SEED, 6, {0, 5}, 1, 1},
+      {"seed mission made", EMission::SEED, 6, {0, 6}, 0, 0},
+      {"virus mission made", EMission::VIRUS, 3, {3, 0}, 0, 0},
+  };
+  for (const BudgetCase& c : cases) {
+    PMapData map;
+    map.petCount = 5;
+    map.extSetting.counter[static_cast<int>(E::SEED_BOTTLE)] = 2;
+    map.header.missionType[1] = c.mission;
+    map.header.missionCnt[1] = c.missionCount;
+    PSpawnBudget budget;
+    budget.Enter(E::SEED_BOTTLE);
+    for (int i = 0; i < c.onBoard; ++i) {
+      budget.AddSpecialPetCount(E::SEED_BOTTLE);
+    }
+    EXPECT_EQ(budget.GetSpecialPetCout(E::SEED_BOTTLE, map, c.made), c.expectedAllowance) << c.name;
+  }
+}
+
+TEST(PSpawnBudgetTest, AnAllowedTypeIsDrawnWithWeightOneBesidePlainPetsOfWeightPetCount) {
+  PMapData map;
+  map.petCount = 5;
+  map.extSetting.counter[static_cast<int>(E::SEED_BOTTLE)] = 2;
+  PSpawnBudget budget;
+  budget.Enter(E::SEED_BOTTLE);
+  platform::RandomSource random(7);
+  int bottles = 0;
+  constexpr int kDraws = 6000;
+  for (int i = 0; i < kDraws; ++i) {
+    bottles += budget.GetCreatePetType(map, {}, random) == E::SEED_BOTTLE ? 1 : 0;
+  }
+  EXPECT_NEAR(bottles, kDraws / 6, 120);
+  budget.AddSpecialPetCount(E::SEED_BOTTLE);
+  budget.AddSpecialPetCount(E::SEED_BOTTLE);
+  for (int i = 0; i < 200; ++i) {
+    ASSERT_EQ(budget.GetCreatePetType(map, {}, random), E::BLOCK) << "two are on the board";
+  }
+  budget.Enter(E::SEED_BOTTLE);
+  EXPECT_EQ(budget.Count(E::SEED_BOTTLE), 0) << "entering again starts from 0";
+  budget.RemoveSpecialPetCount(E::SEED_BOTTLE);
+  EXPECT_EQ(budget.Count(E::SEED_BOTTLE), 0) << "never below 0";
+}
+
+}  // namespace

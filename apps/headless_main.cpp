@@ -3,7 +3,9 @@
 
 #include "apps/DemoScene.h"
 #include "apps/HeadlessOptions.h"
+#include "apps/ProfileCommands.h"
 #include "apps/ScriptRunner.h"
+#include "data/PSceneAdmob.h"
 #include "framework/GameSettings.h"
 #include "platform/DebugLog.h"
 #include "platform/Settings.h"
@@ -61,7 +63,9 @@ int main(int argc, char** argv) {
   platform::Engine engine(engineOptions);
   platform::HeadlessBackend backend(engine, options->frameTime);
   RegisterDemoScene(engine);
+  PSceneAdmob::RegisterScene(engine.scenes());
   ScriptRunner runner(backend, std::cout, std::cerr);
+  AddProfileCommands(runner, engine, std::cout);
 
   if (options->help) {
     std::cout << HeadlessOptions::Usage() << "\nScript commands (one per line, # comments):\n"

@@ -12,6 +12,12 @@ const std::vector<SettingDecl>& GameSettingDecls() {
       {"ads_game_id", SettingType::Text, "", true},
       {"ads_test_mode", SettingType::Bool, "false", true},
 
+      // The build: installed build code (compared with the newest release's), iOS build code,
+      // and whether it is a developer build with the test tools.
+      {"build_version_code", SettingType::Int, "1", false},
+      {"build_ios_code", SettingType::Int, "1", false},
+      {"cheat_build", SettingType::Bool, "false", false},
+
       // Offer-wall ad service.
       {"TAPJOY_SDK_KEY", SettingType::Text, "", true},
 

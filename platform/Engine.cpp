@@ -11,13 +11,17 @@ Engine* g_current = nullptr;
 }
 
 Engine::Engine(EngineOptions options)
-    : m_resources(std::move(options.resources)), m_clock(options.clock) {
+    : m_resources(std::move(options.resources)),
+      m_clock(options.clock),
+      m_preferences(options.saveDir.empty() ? PreferenceStore()
+                                            : PreferenceStore(options.saveDir)) {
   if (options.seed) {
     m_random.Seed(*options.seed);
   }
   m_previous = g_current;
   g_current = this;
   SetGameRandom(&m_random);
+  m_services.AttachTo(*this);
 }
 
 Engine::~Engine() {

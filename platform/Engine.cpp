@@ -11,7 +11,9 @@ Engine* g_current = nullptr;
 }
 
 Engine::Engine(EngineOptions options)
-    : m_resources(std::move(options.resources)), m_clock(options.clock) {
+    : m_resources(std::move(options.resources)),
+      m_clock(options.clock),
+      m_preferences(options.saveDir) {
   if (options.seed) {
     m_random.Seed(*options.seed);
   }

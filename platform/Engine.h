@@ -9,6 +9,7 @@
 #include "platform/EngineSystem.h"
 #include "platform/GameTime.h"
 #include "platform/Input.h"
+#include "platform/PreferenceStore.h"
 #include "platform/RandomSource.h"
 #include "platform/Resources.h"
 #include "platform/RoutineScheduler.h"
@@ -22,11 +23,14 @@ struct EngineOptions {
   std::filesystem::path resources = "resources";
   DeviceClock clock = DeviceClock::Real();
   std::optional<std::uint32_t> seed;  // unseeded in play
+  // The folder of the preference file; empty keeps the preferences in memory only (tests).
+  std::filesystem::path saveDir;
 };
 
 // The engine context: the scene tree and everything game code reaches through the engine (time,
-// routines, scenes, templates, resources, input, the device clock and the random source). One
-// engine runs at a time; it makes itself current while it lives, and tests make their own.
+// routines, scenes, templates, resources, input, the device clock, the random source and the
+// preference store). One engine runs at a time; it makes itself current while it lives, and tests
+// make their own.
 //
 // One frame, in this order:
 //   1. the fixed steps due (each 0.02 s of game time): starts, fixed updates, then AfterFixedStep
@@ -58,6 +62,7 @@ class Engine {
   Input& input() { return m_input; }
   DeviceClock& clock() { return m_clock; }
   RandomSource& random() { return m_random; }
+  PreferenceStore& preferences() { return m_preferences; }
 
   void AddSystem(EngineSystem& system) { m_systems.push_back(&system); }
   void RemoveSystem(EngineSystem& system);
@@ -76,6 +81,7 @@ class Engine {
   Resources m_resources;
   DeviceClock m_clock;
   RandomSource m_random;
+  PreferenceStore m_preferences;
   GameTime m_time;
   World m_world;
   SceneManager m_scenes{m_world};

@@ -4,6 +4,7 @@
 #include "apps/DemoScene.h"
 #include "apps/HeadlessOptions.h"
 #include "apps/ScriptRunner.h"
+#include "framework/GCryptPlayerPrefs.h"
 #include "framework/GameSettings.h"
 #include "platform/DebugLog.h"
 #include "platform/Settings.h"
@@ -52,9 +53,16 @@ int main(int argc, char** argv) {
     options->resources = MOSSBURY_DEFAULT_RESOURCES_DIR;
   }
   LoadSettings(*options);
+  if (!GCryptPlayerPrefs::CheckKeySetting(GameSettings())) {
+    return 2;
+  }
 
   platform::EngineOptions engineOptions;
   engineOptions.resources = options->resources;
+  engineOptions.saveDir = GameSaveDir(options->saveDir);
+  if (engineOptions.saveDir.empty()) {
+    platform::DebugLog::Warning("No save folder (HOME is not set); preferences kept in memory");
+  }
   engineOptions.clock =
       platform::DeviceClock::Virtual(options->clock.value_or(platform::DeviceClock::Real().Now()));
   engineOptions.seed = options->seed;

@@ -14,6 +14,7 @@
 #include "platform/GameTime.h"
 #include "platform/Input.h"
 #include "platform/Localization.h"
+#include "platform/PreferenceStore.h"
 #include "platform/RandomSource.h"
 #include "platform/Resources.h"
 #include "platform/RoutineScheduler.h"
@@ -28,12 +29,15 @@ struct EngineOptions {
   DeviceClock clock = DeviceClock::Real();
   std::optional<std::uint32_t> seed;  // unseeded in play
   std::string deviceLanguage = DeviceLanguage::FromEnvironment();
+  // The folder of the preference file; empty keeps the preferences in memory only (tests).
+  std::filesystem::path saveDir;
 };
 
 // The engine context: the scene tree and everything game code reaches through the engine (time,
 // routines, scenes, templates, resources, input, animation, audio, the localised texts, the device
-// clock, language and the random source). One engine runs at a time; it makes itself current while
-// it lives, and tests make their own. The animation and audio systems are its first systems.
+// clock, language, the random source and the preference store). One engine runs at a time; it
+// makes itself current while it lives, and tests make their own. The animation and audio systems
+// are its first systems.
 //
 // One frame, in this order:
 //   1. the fixed steps due (each 0.02 s of game time): starts, fixed updates, then AfterFixedStep
@@ -69,6 +73,7 @@ class Engine {
   AudioSystem& audio() { return m_audio; }
   Localization& localization() { return m_localization; }
   const std::string& deviceLanguage() const { return m_deviceLanguage; }
+  PreferenceStore& preferences() { return m_preferences; }
 
   void AddSystem(EngineSystem& system) { m_systems.push_back(&system); }
   void RemoveSystem(EngineSystem& system);
@@ -87,6 +92,7 @@ class Engine {
   Resources m_resources;
   DeviceClock m_clock;
   RandomSource m_random;
+  PreferenceStore m_preferences;
   GameTime m_time;
   World m_world;
   SceneManager m_scenes{m_world};

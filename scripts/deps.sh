@@ -4,7 +4,7 @@
 MOSSBURY_PACKAGES=(
   build-essential cmake pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev
+  nlohmann-json3-dev libssl-dev
 )
 
 mossbury_install_deps() {

@@ -29,7 +29,7 @@ TEST(Base64Test, EncodesAndDecodesTheStandardVectors) {
 
 TEST(Base64Test, RejectsAnythingButStrictBase64) {
   for (const char* text : {"Zg=", "Zm9", "Zg", "Z===", "====", "Zm=v", "Zm9v\n", "Zm 9v", "Zm9-",
-                           "Zh==", "Zm9=Zm9v"}) {
+                           "Zh==", "Zm9=Zm9v", "Zm9=", "Zg==Zg==", "Zm9_"}) {
     EXPECT_FALSE(platform::Base64Decode(text).has_value()) << text;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/HitArea.h"
 #include "platform/TouchReceiver.h"
 
 namespace {
@@ -47,6 +48,8 @@ void RegisterDemoScene(platform::Engine& engine) {
   engine.scenes().Register("Demo", [](platform::World& world) {
     platform::GameObject& root = world.Create("Demo");
     DemoCounter& counter = root.AddComponent<DemoCounter>();
-    world.Create("Button", &root).AddComponent<DemoButton>(counter);
+    platform::GameObject& button = world.Create("Button", &root);
+    button.AddComponent<platform::HitArea>();
+    button.AddComponent<DemoButton>(counter);
   });
 }

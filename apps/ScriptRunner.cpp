@@ -5,6 +5,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "platform/HitArea.h"
 #include "platform/SceneDump.h"
 
 using platform::Input;
@@ -152,24 +153,33 @@ void ScriptRunner::AddBuiltInCommands() {
   });
 }
 
-void ScriptRunner::Touch(const Line& line, Input::TouchKind kind) {
-  platform::GameObject& target = Target(JoinedArgs(line, 0, line.args.size()));
-  m_engine.input().Queue(Input::Touch{kind, target, {}});
+platform::Vec2 ScriptRunner::TouchPoint(const std::string& path) const {
+  const platform::GameObject& target = Target(path);
+  const auto* area = target.GetComponent<platform::HitArea>();
+  if (area == nullptr || !area->enabled()) {
+    throw Error("'" + path + "' takes no touches: it has no hit area");
+  }
+  return area->SceneCenter();
+}
+
+void ScriptRunner::Touch(Input::TouchKind kind, platform::Vec2 point, platform::Vec2 delta) {
+  m_engine.input().Queue(Input::Touch{kind, point, delta});
 }
 
 void ScriptRunner::AddInputCommands() {
   AddCommand("press", "PATH", [this](const Line& line) {
-    Touch(line, Input::TouchKind::Press);
+    Touch(Input::TouchKind::Press, TouchPoint(JoinedArgs(line, 0, line.args.size())));
     m_backend.StepFrame();
   });
   AddCommand("release", "PATH", [this](const Line& line) {
-    Touch(line, Input::TouchKind::Release);
+    Touch(Input::TouchKind::Release, TouchPoint(JoinedArgs(line, 0, line.args.size())));
     m_backend.StepFrame();
   });
   AddCommand("click", "PATH", [this](const Line& line) {
-    Touch(line, Input::TouchKind::Press);
-    Touch(line, Input::TouchKind::Release);
-    Touch(line, Input::TouchKind::Click);
+    const platform::Vec2 point = TouchPoint(JoinedArgs(line, 0, line.args.size()));
+    Touch(Input::TouchKind::Press, point);
+    Touch(Input::TouchKind::Release, point);
+    Touch(Input::TouchKind::Click, point);
     m_backend.StepFrame();
   });
   AddCommand("drag", "PATH DX DY", [this](const Line& line) {
@@ -177,10 +187,10 @@ void ScriptRunner::AddInputCommands() {
       throw Error("drag needs a path and two numbers");
     }
     const std::size_t pathWords = line.args.size() - 2;
-    platform::GameObject& target = Target(JoinedArgs(line, 0, pathWords));
+    const platform::Vec2 point = TouchPoint(JoinedArgs(line, 0, pathWords));
     const platform::Vec2 delta{static_cast<float>(Number(line.args[pathWords], "DX")),
                                static_cast<float>(Number(line.args[pathWords + 1], "DY"))};
-    m_engine.input().Queue(Input::Touch{Input::TouchKind::Drag, target, delta});
+    Touch(Input::TouchKind::Drag, point, delta);
     m_backend.StepFrame();
   });
   AddCommand("back", "", [this](const Line&) {

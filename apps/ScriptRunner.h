@@ -12,7 +12,8 @@
 
 // Runs a headless script: one command per line, "#" starts a comment, arguments are separated by
 // spaces and may be quoted ("UI Root (2D)/Panel"). Input commands run one frame so that what they
-// do is delivered. Later features add their commands with AddCommand.
+// do is delivered; a touch on an object lands at the centre of its hit area and reaches whatever
+// lies top-most there, as a finger's would. Later features add their commands with AddCommand.
 class ScriptRunner {
  public:
   struct Line {
@@ -45,7 +46,10 @@ class ScriptRunner {
   };
   void AddBuiltInCommands();
   void AddInputCommands();
-  void Touch(const Line& line, platform::Input::TouchKind kind);
+  // Where a touch on the object at the path lands: the centre of its hit area, so that the touch
+  // takes the same way through hit testing as a finger would.
+  platform::Vec2 TouchPoint(const std::string& path) const;
+  void Touch(platform::Input::TouchKind kind, platform::Vec2 point, platform::Vec2 delta = {});
   static std::vector<std::string> Tokenize(std::string_view text, int lineNumber);
 
   platform::HeadlessBackend& m_backend;

@@ -6,6 +6,7 @@
 #include "apps/ProfileCommands.h"
 #include "apps/ScriptRunner.h"
 #include "data/PSceneAdmob.h"
+#include "framework/GCryptPlayerPrefs.h"
 #include "framework/GameSettings.h"
 #include "platform/DebugLog.h"
 #include "platform/Settings.h"
@@ -54,9 +55,16 @@ int main(int argc, char** argv) {
     options->resources = MOSSBURY_DEFAULT_RESOURCES_DIR;
   }
   LoadSettings(*options);
+  if (!GCryptPlayerPrefs::CheckKeySetting(GameSettings())) {
+    return 2;
+  }
 
   platform::EngineOptions engineOptions;
   engineOptions.resources = options->resources;
+  engineOptions.saveDir = GameSaveDir(options->saveDir);
+  if (engineOptions.saveDir.empty()) {
+    platform::DebugLog::Warning("No save folder (HOME is not set); preferences kept in memory");
+  }
   engineOptions.clock =
       platform::DeviceClock::Virtual(options->clock.value_or(platform::DeviceClock::Real().Now()));
   engineOptions.seed = options->seed;

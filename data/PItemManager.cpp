@@ -8,6 +8,7 @@
 
 #include "data/PUserManager.h"
 #include "framework/GCryptPlayerPrefs.h"
+#include "framework/GPoolManager.h"
 #include "framework/PCommon.h"
 #include "platform/DebugLog.h"
 
@@ -91,15 +92,15 @@ bool IsCurrency(int type) {
   return type >= PItemManager::Heart && type <= PItemManager::Chestnut;
 }
 
-// Takes an instance of an icon template, inactive.
+// Takes an instance of an icon template from the pool, inactive.
 platform::GameObject* TakeIcon(std::string_view path, platform::GameObject& holder) {
-  // The object pool hands out the icons once it is in (GPoolManager::Inst().Add(path, &holder)).
-  platform::Engine& engine = platform::Engine::Current();
-  if (!engine.templates().Has(path)) {
+  if (!platform::Engine::Current().templates().Has(path)) {
     return nullptr;
   }
-  platform::GameObject* icon = engine.templates().Instantiate(engine.world(), path, &holder);
-  icon->SetActive(false);
+  platform::GameObject* icon = GPoolManager::Inst().Add(path, &holder);
+  if (icon != nullptr) {
+    icon->SetActive(false);
+  }
   return icon;
 }
 

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "framework/GCryptPlayerPrefs.h"
+#include "framework/GSoundManager.h"
 #include "framework/GVBNotificationManager.h"
+#include "framework/PUIBase.h"
 #include "platform/DebugLog.h"
 
 namespace {
@@ -46,14 +48,7 @@ std::string IndexedKey(const char* prefix, int index) {
 
 // The text of a localisation key in the player's language.
 std::string LocalText(const std::string& key) {
-  // The localisation table answers here once it is in; until then the key stands for its text.
-  return key;
-}
-
-// The language a first start assumes.
-std::string DefaultLanguage() {
-  // The device's language comes in here once the device-language service is in.
-  return std::string(PConfig::MY_LANGUAGE);
+  return platform::Engine::Current().localization().Get(key);
 }
 
 // Today's date as a long date text ("Thursday, 01 January 2026").
@@ -90,6 +85,7 @@ void PUserManager::StoreFlag(bool& flag, bool value) {
 }
 
 void PUserManager::OnCreate() {
+  PUIBase::SetSfxMuteSource([] { return PUserManager::Inst().sfxMute(); });
   if (Heart() < PConfig::MAX_HEART) {
     RestartHeartTimer();
   }
@@ -217,7 +213,7 @@ void PUserManager::bgmMute(bool value) {
     return;
   }
   StoreFlag(m_IsBgmMute, value);
-  // The sound player's music mute is applied here once the sound player is in.
+  GSoundManager::Inst().bgmMute(value);
 }
 
 void PUserManager::sfxMute(bool value) {
@@ -225,9 +221,9 @@ void PUserManager::sfxMute(bool value) {
     return;
   }
   StoreFlag(m_IsSfxMute, value);
-  // The sound player's effects mute is applied here once the sound player is in, and then the
-  // map's option popup (taken from the map's popup registry) gets the flag through its panel base
-  // when it is showing.
+  GSoundManager::Inst().sfxMute(value);
+  // The map's option popup, taken from the map's popup registry, gets the flag through its panel
+  // base when it is showing; the registry arrives with the world map.
 }
 
 void PUserManager::push(bool value) {
@@ -337,7 +333,7 @@ void PUserManager::LoadLocal() {
   Berry(P::GetInt(kKeyBerry, PConfig::INIT_BERRY));
   Chestnut(P::GetInt(kKeyChestnut, PConfig::INIT_CHESTNUT));
   NutPoint(P::GetFloat(kKeyNutPoint, PConfig::INIT_NUTPOINT));
-  MyLanguage(P::GetString(kKeyMyLanguage, DefaultLanguage()));
+  MyLanguage(P::GetString(kKeyMyLanguage, std::string(PConfig::MY_LANGUAGE)));
   RewardDelay(P::GetInt(kKeyRewardDelay, 0));
   RewardDay(P::GetString(kKeyRewardDay, LongDateText(platform::Engine::Current().clock().Now())));
   DailyGiftCnt(P::GetInt(kKeyDailyGiftCnt, 0));

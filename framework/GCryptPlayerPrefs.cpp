@@ -97,8 +97,7 @@ int GCryptPlayerPrefs::GetInt(std::string_view key, int defaultValue) {
 
 float GCryptPlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
   const std::optional<std::string> text = Read(key);
-  return text ? platform::InvariantNumber::ParseFloat(*text).value_or(defaultValue)
-              : defaultValue;
+  return text ? platform::InvariantNumber::ParseFloat(*text).value_or(defaultValue) : defaultValue;
 }
 
 bool GCryptPlayerPrefs::GetBool(std::string_view key, bool defaultValue) {

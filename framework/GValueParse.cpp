@@ -11,7 +11,8 @@ constexpr std::string_view kWhitespace = " \t\n\v\f\r";
 
 bool EqualsIgnoringCase(std::string_view text, std::string_view word) {
   return std::ranges::equal(text, word, [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    return std::tolower(static_cast<unsigned char>(a)) ==
+           std::tolower(static_cast<unsigned char>(b));
   });
 }
 

@@ -1,5 +1,7 @@
 #include "framework/GameSettings.h"
 
+#include "platform/PreferenceStore.h"
+
 using platform::SettingDecl;
 using platform::SettingType;
 
@@ -7,6 +9,8 @@ const std::vector<SettingDecl>& GameSettingDecls() {
   static const std::vector<SettingDecl> table = {
       // Preference store: the 32-byte key string of the encrypted preferences.
       {"aes_key", SettingType::Text, "", true},
+      // The folder of the preference file; empty for the user's data folder.
+      {"save_dir", SettingType::Text, "", false},
 
       // Rewarded-video ad service.
       {"ads_game_id", SettingType::Text, "", true},
@@ -53,4 +57,13 @@ const std::vector<SettingDecl>& GameSettingDecls() {
 platform::Settings& GameSettings() {
   static platform::Settings settings(GameSettingDecls());
   return settings;
+}
+
+std::filesystem::path GameSaveDir(const std::filesystem::path& commandLineChoice) {
+  if (!commandLineChoice.empty()) {
+    return commandLineChoice;
+  }
+  const std::string setting = GameSettings().Text("save_dir");
+  return setting.empty() ? platform::PreferenceStore::DefaultFolder()
+                         : std::filesystem::path(setting);
 }

@@ -129,15 +129,13 @@ void PCommon::String2Dic(GDictionary<int, GCryptValue<bool>>& dic, std::string_v
 void PCommon::String2Dic(GDictionary<int, GCryptValue<int>>& dic, std::string_view text) {
   ReadPairs(dic, text);
 }
-void PCommon::String2Dic(GDictionary<std::string, GCryptValue<bool>>& dic,
-                         std::string_view text) {
+void PCommon::String2Dic(GDictionary<std::string, GCryptValue<bool>>& dic, std::string_view text) {
   ReadPairs(dic, text);
 }
 void PCommon::String2Dic(GDictionary<std::string, GCryptValue<int>>& dic, std::string_view text) {
   ReadPairs(dic, text);
 }
-void PCommon::String2Dic(GDictionary<std::string, GCryptValue<float>>& dic,
-                         std::string_view text) {
+void PCommon::String2Dic(GDictionary<std::string, GCryptValue<float>>& dic, std::string_view text) {
   ReadPairs(dic, text);
 }
 

@@ -33,8 +33,7 @@ class PCommon {
   static void String2Dic(GDictionary<int, GCryptValue<int>>& dic, std::string_view text);
   static void String2Dic(GDictionary<std::string, GCryptValue<bool>>& dic, std::string_view text);
   static void String2Dic(GDictionary<std::string, GCryptValue<int>>& dic, std::string_view text);
-  static void String2Dic(GDictionary<std::string, GCryptValue<float>>& dic,
-                         std::string_view text);
+  static void String2Dic(GDictionary<std::string, GCryptValue<float>>& dic, std::string_view text);
 
   static std::string Dic2tmString(const GDictionary<int, std::string>& dic);
   // Each key is the last word before an "@" and its value everything up to the space before the

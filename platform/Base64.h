@@ -9,11 +9,10 @@
 
 namespace platform {
 
-// Base64 in the standard alphabet with "=" padding and no line breaks.
-std::string Base64Encode(std::span<const std::uint8_t> bytes);
-
-// Strict: the length is a multiple of four, "=" only as one or two final pad characters, no white
-// space, and the unused bits of the last group are zero. Anything else gives none.
+// Standard Base64 (RFC 4648 alphabet, "=" padding). Decoding is strict: any character outside the
+// alphabet, a length that is not a multiple of four, misplaced padding or non-zero padding bits
+// give none.
 std::optional<std::vector<std::uint8_t>> Base64Decode(std::string_view text);
+std::string Base64Encode(std::span<const std::uint8_t> bytes);
 
 }  // namespace platform

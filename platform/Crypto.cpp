@@ -19,8 +19,7 @@ const EVP_CIPHER* Aes256Cbc() {
   return cipher;
 }
 
-std::optional<std::vector<std::uint8_t>> Run(Direction direction,
-                                             std::span<const std::uint8_t> key,
+std::optional<std::vector<std::uint8_t>> Run(Direction direction, std::span<const std::uint8_t> key,
                                              std::span<const std::uint8_t> iv,
                                              std::span<const std::uint8_t> input) {
   if (key.size() != Crypto::kAes256KeySize || iv.size() != Crypto::kAesBlockSize ||

@@ -68,12 +68,11 @@ std::optional<DateTime> Checked(int y, int mo, int d, int h, int mi, int s) {
 std::optional<DateTime> ParseMonthFirst(std::string_view text) {
   int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
   std::size_t pos = 0;
-  const bool ok = ReadShortNumber(text, pos, 2, mo) && Expect(text, pos, '/') &&
-                  ReadShortNumber(text, pos, 2, d) && Expect(text, pos, '/') &&
-                  ReadNumber(text, pos, 4, y) && Expect(text, pos, ' ') &&
-                  ReadShortNumber(text, pos, 2, h) && Expect(text, pos, ':') &&
-                  ReadNumber(text, pos, 2, mi) && Expect(text, pos, ':') &&
-                  ReadNumber(text, pos, 2, s);
+  const bool ok =
+      ReadShortNumber(text, pos, 2, mo) && Expect(text, pos, '/') &&
+      ReadShortNumber(text, pos, 2, d) && Expect(text, pos, '/') && ReadNumber(text, pos, 4, y) &&
+      Expect(text, pos, ' ') && ReadShortNumber(text, pos, 2, h) && Expect(text, pos, ':') &&
+      ReadNumber(text, pos, 2, mi) && Expect(text, pos, ':') && ReadNumber(text, pos, 2, s);
   if (!ok) {
     return std::nullopt;
   }

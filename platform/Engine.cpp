@@ -13,8 +13,11 @@ Engine* g_current = nullptr;
 Engine::Engine(EngineOptions options)
     : m_resources(std::move(options.resources)),
       m_clock(options.clock),
-      m_preferences(options.saveDir.empty() ? PreferenceStore()
-                                            : PreferenceStore(options.saveDir)) {
+      m_preferences(options.saveDir),
+      m_deviceLanguage(std::move(options.deviceLanguage)),
+      m_localization(m_resources, m_deviceLanguage) {
+  AddSystem(m_animation);
+  AddSystem(m_audio);
   if (options.seed) {
     m_random.Seed(*options.seed);
   }

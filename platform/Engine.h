@@ -2,14 +2,19 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "platform/AnimationSystem.h"
+#include "platform/AudioSystem.h"
 #include "platform/DelayedCalls.h"
 #include "platform/DeviceClock.h"
+#include "platform/DeviceLanguage.h"
 #include "platform/DeviceServices.h"
 #include "platform/EngineSystem.h"
 #include "platform/GameTime.h"
 #include "platform/Input.h"
+#include "platform/Localization.h"
 #include "platform/PreferenceStore.h"
 #include "platform/RandomSource.h"
 #include "platform/Resources.h"
@@ -24,22 +29,24 @@ struct EngineOptions {
   std::filesystem::path resources = "resources";
   DeviceClock clock = DeviceClock::Real();
   std::optional<std::uint32_t> seed;  // unseeded in play
+  std::string deviceLanguage = DeviceLanguage::FromEnvironment();
   // The folder of the preference file; empty keeps the preferences in memory only (tests).
   std::filesystem::path saveDir;
 };
 
 // The engine context: the scene tree and everything game code reaches through the engine (time,
-// routines, scenes, templates, resources, input, the device clock, the random source, the
-// preference store and the device services). One engine runs at a time; it makes itself current
-// while it lives, and tests make their own.
+// routines, scenes, templates, resources, input, animation, audio, the localised texts, the device
+// clock, language, the random source, the preference store and the device services). One engine
+// runs at a time; it makes itself current while it lives, and tests make their own. The animation
+// and audio systems are its first systems.
 //
 // One frame, in this order:
 //   1. the fixed steps due (each 0.02 s of game time): starts, fixed updates, then AfterFixedStep
-//   2. input and the back key
+//   2. input (touches to the objects they hit) and the back key, then systems' ProcessInput
 //   3. starts, then updates
 //   4. step routines resumed, in start order
 //   5. delayed calls due
-//   6. animation and tween advance (systems' Animate)
+//   6. animation, tween, particle and audio advance (systems' Animate), firing animation events
 //   7. late updates
 //   8. drawing (systems' Draw)
 //   9. end of frame: deferred destroys, then a pending scene load
@@ -63,6 +70,10 @@ class Engine {
   Input& input() { return m_input; }
   DeviceClock& clock() { return m_clock; }
   RandomSource& random() { return m_random; }
+  AnimationSystem& animation() { return m_animation; }
+  AudioSystem& audio() { return m_audio; }
+  Localization& localization() { return m_localization; }
+  const std::string& deviceLanguage() const { return m_deviceLanguage; }
   PreferenceStore& preferences() { return m_preferences; }
   DeviceServices& services() { return m_services; }
 
@@ -90,7 +101,11 @@ class Engine {
   TemplateRegistry m_templates;
   RoutineScheduler m_routines{m_time};
   DelayedCalls m_delayedCalls{m_time};
-  Input m_input;
+  Input m_input{m_world};
+  std::string m_deviceLanguage;
+  Localization m_localization;
+  AnimationSystem m_animation;
+  AudioSystem m_audio{m_resources, m_time};
   DeviceServices m_services{m_clock, m_time};
   std::vector<EngineSystem*> m_systems;
   Engine* m_previous = nullptr;

@@ -27,21 +27,36 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::UpdateActiveInHierarchy(bool parentActive) {
+  // Every object's flag changes before any callback runs, so a component that wakes up already
+  // sees its whole subtree active (or inactive).
+  std::vector<GameObject*> changed;
+  SetActiveInHierarchy(parentActive, changed);
+  for (GameObject* object : changed) {
+    object->RunActivationCallbacks();
+  }
+}
+
+void GameObject::SetActiveInHierarchy(bool parentActive, std::vector<GameObject*>& changed) {
   const bool active = parentActive && m_activeSelf;
   if (active == m_activeInHierarchy) {
     return;
   }
   m_activeInHierarchy = active;
-  // Callbacks may add components or children, so walk by index.
+  changed.push_back(this);
+  for (const auto& child : m_children) {
+    child->SetActiveInHierarchy(active, changed);
+  }
+}
+
+void GameObject::RunActivationCallbacks() {
+  // Callbacks may add components or flip this object again, so walk by index and follow the
+  // present state.
   for (std::size_t i = 0; i < m_components.size(); ++i) {
-    if (active) {
+    if (m_activeInHierarchy) {
       m_world.Activate(*m_components[i]);
     } else {
       m_world.Deactivate(*m_components[i]);
     }
-  }
-  for (std::size_t i = 0; i < m_children.size(); ++i) {
-    m_children[i]->UpdateActiveInHierarchy(m_activeInHierarchy);
   }
 }
 

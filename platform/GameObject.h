@@ -106,6 +106,8 @@ class GameObject : public Object {
 
   void Attach(std::unique_ptr<Component> component);
   void UpdateActiveInHierarchy(bool parentActive);
+  void SetActiveInHierarchy(bool parentActive, std::vector<GameObject*>& changed);
+  void RunActivationCallbacks();
   std::unique_ptr<GameObject> DetachFromParent();
 
   World& m_world;

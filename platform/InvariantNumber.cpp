@@ -33,8 +33,8 @@ struct Decimal {
 // The magnitude rounded to the given number of significant digits, halves away from zero.
 Decimal RoundedDecimal(double magnitude, int significantDigits) {
   char text[kGuardDigits + 16];
-  const std::to_chars_result result = std::to_chars(
-      text, text + sizeof text, magnitude, std::chars_format::scientific, kGuardDigits);
+  const std::to_chars_result result = std::to_chars(text, text + sizeof text, magnitude,
+                                                    std::chars_format::scientific, kGuardDigits);
   const std::string_view written(text, result.ptr);
   const std::size_t e = written.find('e');
   Decimal decimal;
@@ -96,16 +96,17 @@ std::string InvariantNumber::FormatGeneral(double value, int significantDigits) 
   if (decimal.digits == "0") {
     return sign + "0";
   }
-  const bool plain = decimal.exponent >= -5 && decimal.exponent < significantDigits;
+  const bool plain = decimal.exponent > -5 && decimal.exponent < significantDigits;
   return sign + (plain ? FixedText(decimal) : ExponentText(decimal));
 }
 
 std::optional<int> InvariantNumber::ParseInt(std::string_view text) {
   text = Trim(text);
-  if (text.starts_with('+')) {
+  const bool plus = text.starts_with('+');
+  if (plus) {
     text.remove_prefix(1);
   }
-  const std::size_t firstDigit = text.starts_with('-') ? 1 : 0;
+  const std::size_t firstDigit = !plus && text.starts_with('-') ? 1 : 0;
   if (text.size() <= firstDigit || !IsDigit(text[firstDigit])) {
     return std::nullopt;
   }
@@ -143,8 +144,7 @@ std::optional<float> InvariantNumber::ParseFloat(std::string_view text) {
   }
   float value = 0;
   const char* end = number.data() + number.size();
-  const auto [stop, error] =
-      std::from_chars(number.data(), end, value, std::chars_format::general);
+  const auto [stop, error] = std::from_chars(number.data(), end, value, std::chars_format::general);
   if (error != std::errc() || stop != end) {
     return std::nullopt;
   }
@@ -152,4 +152,3 @@ std::optional<float> InvariantNumber::ParseFloat(std::string_view text) {
 }
 
 }  // namespace platform
-

@@ -13,7 +13,7 @@ class InvariantNumber {
   InvariantNumber() = delete;
 
   // The general format with the given number of significant digits (halves round away from
-  // zero): plain decimals while the decimal exponent lies in -5 .. digits-1, otherwise a mantissa,
+  // zero): plain decimals while the decimal exponent lies in -4 .. digits-1, otherwise a mantissa,
   // "E", a sign and at least two exponent digits; trailing zeros are dropped ("1.5", "1E-05",
   // "1.234568E+08"). Not-a-number and the infinities are "NaN", "Infinity" and "-Infinity".
   static std::string FormatGeneral(double value, int significantDigits);

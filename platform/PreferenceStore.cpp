@@ -76,9 +76,11 @@ bool IsObjectOfStrings(const nlohmann::ordered_json& value) {
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(const std::filesystem::path& folder)
-    : m_file(folder / kFileName) {
-  Load();
+PreferenceStore::PreferenceStore(const std::filesystem::path& folder) {
+  if (!folder.empty()) {
+    m_file = folder / kFileName;
+    Load();
+  }
 }
 
 std::optional<std::string> PreferenceStore::Get(std::string_view key) const {

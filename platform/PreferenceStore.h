@@ -21,6 +21,7 @@ class PreferenceStore {
 
   // A store kept in memory only: nothing is read or written.
   PreferenceStore() = default;
+  // The store of the file in the folder; with an empty folder, a store kept in memory only.
   explicit PreferenceStore(const std::filesystem::path& folder);
 
   bool HasKey(std::string_view key) const { return m_values.find(key) != m_values.end(); }

@@ -7,7 +7,7 @@ namespace {
 
 struct SequenceForm {
   std::size_t length;
-  char32_t lead;  // the lead byte's payload
+  char32_t lead;     // the lead byte's payload
   char32_t minimum;  // the smallest code point this length may encode
 };
 

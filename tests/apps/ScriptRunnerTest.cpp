@@ -5,6 +5,8 @@
 
 #include "apps/HeadlessOptions.h"
 #include "apps/ScriptRunner.h"
+#include "platform/HitArea.h"
+#include "platform/PanelDepth.h"
 #include "platform/TouchReceiver.h"
 #include "support/EngineFixture.h"
 
@@ -27,7 +29,9 @@ class ScriptRunnerTest : public testing_support::EngineFixture {
   void SetUp() override {
     engine().scenes().Register("Room", [](platform::World& w) {
       platform::GameObject& ui = w.Create("UI Root (2D)");
-      w.Create("Lamp", &ui).AddComponent<Lamp>();
+      platform::GameObject& lamp = w.Create("Lamp", &ui);
+      lamp.AddComponent<platform::HitArea>();
+      lamp.AddComponent<Lamp>();
     });
     engine().scenes().LoadScene("Room");
     engine().scenes().ApplyPendingLoad();
@@ -54,7 +58,7 @@ TEST_F(ScriptRunnerTest, ClickWaitAndDumpGiveTheExpectedJson) {
       << err.str();
   EXPECT_EQ(
       out.str(),
-      R"({"active":true,"components":[{"enabled":true,"state":{"lit":true},"type":"Lamp"}],"name":"Lamp"})"
+      R"({"active":true,"components":[{"enabled":true,"type":"HitArea"},{"enabled":true,"state":{"lit":true},"type":"Lamp"}],"name":"Lamp"})"
       "\n");
   EXPECT_GE(engine().time().time(), 0.5);
 }
@@ -84,6 +88,7 @@ TEST_F(ScriptRunnerTest, ABadLineStopsTheScriptWithStatusTwoAndItsLineNumber) {
       {"frames -1", "whole number"},
       {"seconds", "missing argument"},
       {"click Nowhere", "no active object at 'Nowhere'"},
+      {"press UI Root (2D)", "'UI Root (2D)' takes no touches: it has no hit area"},
       {"drag UI Root (2D)/Lamp 1", "no active object"},
       {"clock tomorrow", "bad clock time"},
       {"load Space", "unknown scene 'Space'"},
@@ -95,6 +100,17 @@ TEST_F(ScriptRunnerTest, ABadLineStopsTheScriptWithStatusTwoAndItsLineNumber) {
     EXPECT_NE(err.str().find("test.txt:3: "), std::string::npos) << err.str();
     EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
   }
+}
+
+TEST_F(ScriptRunnerTest, AClickOnAnObjectUnderAPopupReachesThePopup) {
+  platform::GameObject& popup = world().Create("Popup", world().Find("UI Root (2D)"));
+  popup.AddComponent<platform::PanelDepth>(5);
+  popup.AddComponent<platform::HitArea>(platform::Vec2{720, 1280});
+  ASSERT_EQ(Run("click UI Root (2D)/Lamp\n"), 0) << err.str();
+  EXPECT_FALSE(lamp().lit) << "the script's touch takes the finger's way";
+  popup.SetActive(false);
+  ASSERT_EQ(Run("click UI Root (2D)/Lamp\n"), 0) << err.str();
+  EXPECT_TRUE(lamp().lit);
 }
 
 TEST_F(ScriptRunnerTest, QuitEndsTheScript) {

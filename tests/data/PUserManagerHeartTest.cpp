@@ -138,7 +138,7 @@ TEST_F(PUserManagerHeartTest, AShortPauseLeavesTheRunningWaitAlone) {
 
 TEST_F(PUserManagerHeartTest, FullHeartsShowTheFullHeartsText) {
   StartWith(5);
-  EXPECT_EQ(profile().HeartExpiredTime(), "Manager_heart");
+  EXPECT_EQ(profile().HeartExpiredTime(), "Full") << "the \"Manager_heart\" text in English";
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "framework/GSoundManager.h"
+#include "framework/PUIBase.h"
 #include "platform/DebugLog.h"
 #include "support/EngineFixture.h"
 
@@ -71,9 +73,9 @@ TEST_F(PUserManagerTest, TheHeartNoticeIsForTheMomentTheHeartsAreFull) {
   ASSERT_EQ(service.scheduled().size(), 1u);
   const platform::LocalNotification& notice = service.scheduled().front().notification;
   EXPECT_EQ(notice.fireDate, engine().clock().Now().AddSeconds(2800));
-  EXPECT_EQ(notice.title, "UserManager_endcharging");
-  EXPECT_EQ(notice.tickerText, "UserManager_endcharging");
-  EXPECT_EQ(notice.alertBody, "UserManager_fullheart");
+  EXPECT_EQ(notice.title, "Hearts recharged");
+  EXPECT_EQ(notice.tickerText, "Hearts recharged");
+  EXPECT_EQ(notice.alertBody, "Your hearts are full. Come back and play!");
 
   profile().Heart(5);
   profile().Notification();
@@ -81,6 +83,21 @@ TEST_F(PUserManagerTest, TheHeartNoticeIsForTheMomentTheHeartsAreFull) {
   profile().push(false);
   profile().Notification();
   EXPECT_EQ(service.scheduled().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PUserManagerTest, MuteSettingsReachTheSoundPlayerAndThePanels) {
+  profile().sfxMute(true);
+  profile().bgmMute(true);
+  EXPECT_TRUE(GSoundManager::Inst().sfxMute());
+  EXPECT_TRUE(GSoundManager::Inst().bgmMute());
+  EXPECT_TRUE(PUIBase::PlayerSfxMute());
+  profile().sfxMute(false);
+  EXPECT_FALSE(GSoundManager::Inst().sfxMute());
+  EXPECT_FALSE(PUIBase::PlayerSfxMute());
 }
 
 }  // namespace

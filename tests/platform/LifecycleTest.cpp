@@ -56,6 +56,24 @@ TEST_F(LifecycleTest, InactiveObjectsAwakeWhenFirstActivatedAndGetNoUpdates) {
                                                "C:OnEnable"}));
 }
 
+// Notes whether its object's child was already active when it woke up.
+class ChildWatcher : public platform::Component {
+ public:
+  bool childActiveAtAwake = false;
+
+ protected:
+  void Awake() override { childActiveAtAwake = gameObject().child(0).activeInHierarchy(); }
+};
+
+TEST_F(LifecycleTest, ACallbackSeesTheWholeSubtreeAlreadyActive) {
+  GameObject& parent = world().Create("Parent");
+  parent.SetActive(false);
+  world().Create("Child", &parent);
+  ChildWatcher& watcher = parent.AddComponent<ChildWatcher>();
+  parent.SetActive(true);
+  EXPECT_TRUE(watcher.childActiveAtAwake);
+}
+
 TEST_F(LifecycleTest, DisabledComponentAwakesButIsNotEnabledOrUpdated) {
   GameObject& object = world().Create("A");
   world().BeginConstruction();

@@ -8,6 +8,7 @@ platform::EngineOptions TestOptions() {
   options.resources = MOSSBURY_TEST_RESOURCES_DIR;
   options.clock = platform::DeviceClock::Virtual(platform::DateTime::FromFields(2026, 1, 1, 9));
   options.seed = 12345;
+  options.deviceLanguage = "English";
   return options;
 }
 

@@ -11,7 +11,8 @@
 
 namespace testing_support {
 
-// A fresh headless engine per test: seeded random source, virtual clock, shipped resources.
+// A fresh headless engine per test: seeded random source, virtual clock, English device language,
+// shipped resources.
 class EngineFixture : public ::testing::Test {
  protected:
   EngineFixture();

@@ -1,0 +1,24 @@
+#include "platform/NrbfMessage.h"
+
+#include <algorithm>
+
+namespace platform {
+
+const NrbfObject* NrbfMessage::Find(std::int32_t id) const {
+  const auto found =
+      std::lower_bound(m_index.begin(), m_index.end(), id,
+                       [](const auto& entry, std::int32_t key) { return entry.first < key; });
+  return found != m_index.end() && found->first == id ? &m_objects[found->second] : nullptr;
+}
+
+void NrbfMessage::Clear() {
+  m_objects.clear();
+  m_values.clear();
+  m_classes.clear();
+  m_classById.clear();
+  m_libraries.clear();
+  m_index.clear();
+  m_root = nullptr;
+}
+
+}  // namespace platform

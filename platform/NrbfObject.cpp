@@ -1,0 +1,51 @@
+#include "platform/NrbfObject.h"
+
+namespace platform {
+namespace {
+
+const std::string kNoName;
+
+}  // namespace
+
+const std::string& NrbfObject::className() const {
+  return m_classInfo != nullptr ? m_classInfo->name : kNoName;
+}
+
+std::string_view NrbfObject::shortName() const {
+  return m_classInfo != nullptr ? std::string_view(m_classInfo->shortName) : std::string_view();
+}
+
+bool NrbfObject::IsClass(std::string_view shortName) const {
+  return m_kind == Kind::Class && this->shortName() == shortName;
+}
+
+std::string_view NrbfObject::ShortName(std::string_view fullName) {
+  const std::string_view plain = fullName.substr(0, fullName.find_first_of("`[,"));
+  const std::size_t dot = plain.rfind('.');
+  return dot == std::string_view::npos ? plain : plain.substr(dot + 1);
+}
+
+std::string_view NrbfObject::genericArgumentShortName() const {
+  const std::string_view name = className();
+  const std::size_t open = name.find("[[");
+  if (open == std::string_view::npos) {
+    return {};
+  }
+  const std::string_view argument = name.substr(open + 2);
+  return ShortName(argument.substr(0, argument.find_first_of(",]")));
+}
+
+const NrbfValue* NrbfObject::Member(std::string_view name) const {
+  if (m_classInfo == nullptr) {
+    return nullptr;
+  }
+  const std::vector<std::string>& names = m_classInfo->memberNames;
+  for (std::size_t i = 0; i < names.size() && i < m_count; ++i) {
+    if (names[i] == name) {
+      return &m_values[i];
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,514 @@
+#include "platform/NrbfReader.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+enum RecordType : std::uint8_t {
+  kSerializedStreamHeader = 0,
+  kClassWithId = 1,
+  kSystemClassWithMembers = 2,
+  kClassWithMembers = 3,
+  kSystemClassWithMembersAndTypes = 4,
+  kClassWithMembersAndTypes = 5,
+  kBinaryObjectString = 6,
+  kBinaryArray = 7,
+  kMemberPrimitiveTyped = 8,
+  kMemberReference = 9,
+  kObjectNull = 10,
+  kMessageEnd = 11,
+  kBinaryLibrary = 12,
+  kObjectNullMultiple256 = 13,
+  kObjectNullMultiple = 14,
+  kArraySinglePrimitive = 15,
+  kArraySingleObject = 16,
+  kArraySingleString = 17,
+  kMethodCall = 21,
+  kMethodReturn = 22,
+};
+
+// Array kinds of the binary array record that have lower bounds.
+constexpr std::uint8_t kSingleOffset = 3;
+constexpr std::uint8_t kRectangularOffset = 5;
+
+std::string RecordName(std::uint8_t type) {
+  switch (type) {
+    case kSerializedStreamHeader:
+      return "stream header";
+    case kMessageEnd:
+      return "message end";
+    case kObjectNullMultiple256:
+    case kObjectNullMultiple:
+      return "null run outside an array";
+    case kMethodCall:
+      return "method call";
+    case kMethodReturn:
+      return "method return";
+    default:
+      return "record type " + std::to_string(type);
+  }
+}
+
+// Bytes a primitive takes in the stream; chars take one to four, the smallest is given.
+std::size_t PrimitiveSize(NrbfPrimitiveType type) {
+  switch (type) {
+    case NrbfPrimitiveType::Boolean:
+    case NrbfPrimitiveType::Byte:
+    case NrbfPrimitiveType::SByte:
+    case NrbfPrimitiveType::Char:
+      return 1;
+    case NrbfPrimitiveType::Int16:
+    case NrbfPrimitiveType::UInt16:
+      return 2;
+    case NrbfPrimitiveType::Int32:
+    case NrbfPrimitiveType::UInt32:
+    case NrbfPrimitiveType::Single:
+      return 4;
+    default:
+      return 8;
+  }
+}
+
+bool IsSigned(NrbfPrimitiveType type) {
+  switch (type) {
+    case NrbfPrimitiveType::SByte:
+    case NrbfPrimitiveType::Int16:
+    case NrbfPrimitiveType::Int32:
+    case NrbfPrimitiveType::Int64:
+    case NrbfPrimitiveType::TimeSpan:
+    case NrbfPrimitiveType::DateTime:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+NrbfError::NrbfError(const std::string& what, std::size_t offset)
+    : std::runtime_error(what + " at byte " + std::to_string(offset)), m_offset(offset) {}
+
+NrbfReader::NrbfReader(std::span<const std::uint8_t> bytes) : m_bytes(bytes) {}
+
+void NrbfReader::Fail(const std::string& what) const {
+  throw NrbfError(what, m_pos);
+}
+
+void NrbfReader::Need(std::size_t count) const {
+  if (count > Remaining()) {
+    Fail("unexpected end of data");
+  }
+}
+
+std::uint8_t NrbfReader::ReadByte() {
+  Need(1);
+  return m_bytes[m_pos++];
+}
+
+std::uint64_t NrbfReader::ReadLittleEndian(std::size_t size) {
+  switch (size) {
+    case 1:
+      return ReadByte();
+    case 2:
+      return ReadFixed<2>();
+    case 4:
+      return ReadFixed<4>();
+    default:
+      return ReadFixed<8>();
+  }
+}
+
+std::int32_t NrbfReader::ReadInt32() {
+  return static_cast<std::int32_t>(ReadFixed<4>());
+}
+
+std::int32_t NrbfReader::ReadCount() {
+  const std::int32_t count = ReadInt32();
+  if (count < 0) {
+    Fail("negative count " + std::to_string(count));
+  }
+  return count;
+}
+
+std::string NrbfReader::ReadString() {
+  std::uint32_t length = 0;
+  for (int shift = 0;; shift += 7) {
+    const std::uint8_t byte = ReadByte();
+    if (shift == 28 && byte > 0x07) {
+      Fail("string length out of range");
+    }
+    length |= static_cast<std::uint32_t>(byte & 0x7F) << shift;
+    if ((byte & 0x80) == 0) {
+      break;
+    }
+  }
+  Need(length);
+  std::string text(reinterpret_cast<const char*>(m_bytes.data() + m_pos), length);
+  m_pos += length;
+  return text;
+}
+
+NrbfPrimitiveType NrbfReader::ReadPrimitiveType(bool forArray) {
+  const std::uint8_t code = ReadByte();
+  if (code == 0 || code == 4 || code > 18) {
+    Fail("unknown primitive type " + std::to_string(code));
+  }
+  const auto type = static_cast<NrbfPrimitiveType>(code);
+  if (type == NrbfPrimitiveType::Decimal) {
+    Fail("decimal values are not supported");
+  }
+  if (type == NrbfPrimitiveType::Null || type == NrbfPrimitiveType::String) {
+    Fail(std::string(forArray ? "array" : "member") + " of primitive type " + std::to_string(code));
+  }
+  return type;
+}
+
+std::uint64_t NrbfReader::ReadPrimitive(NrbfPrimitiveType type) {
+  if (type == NrbfPrimitiveType::Int32) {
+    return static_cast<std::uint64_t>(static_cast<std::int64_t>(ReadInt32()));
+  }
+  if (type == NrbfPrimitiveType::Boolean) {
+    return ReadByte();
+  }
+  if (type == NrbfPrimitiveType::Char) {
+    const std::uint8_t lead = ReadByte();
+    const std::size_t extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+    std::uint64_t code = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (std::size_t i = 0; i < extra; ++i) {
+      code = (code << 6) | (ReadByte() & 0x3F);
+    }
+    return code;
+  }
+  const std::size_t size = PrimitiveSize(type);
+  std::uint64_t bits = ReadLittleEndian(size);
+  if (IsSigned(type) && size < 8 && (bits >> (8 * size - 1)) != 0) {
+    bits |= ~std::uint64_t{0} << (8 * size);
+  }
+  return bits;
+}
+
+std::uint8_t NrbfReader::ReadRecordType() {
+  for (;;) {
+    if (++m_records > kMaxRecordsPerMessage) {
+      Fail("too many records in one message");
+    }
+    const std::uint8_t type = ReadByte();
+    if (type != kBinaryLibrary) {
+      return type;
+    }
+    ReadLibrary();
+  }
+}
+
+void NrbfReader::ReadLibrary() {
+  const std::int32_t id = ReadInt32();
+  std::string name = ReadString();
+  for (const auto& [known, unused] : m_message->m_libraries) {
+    if (known == id) {
+      Fail("library id " + std::to_string(id) + " declared twice");
+    }
+  }
+  m_message->m_libraries.emplace_back(id, std::move(name));
+}
+
+NrbfMessage NrbfReader::ReadMessage() {
+  NrbfMessage message;
+  ReadMessage(message);
+  return message;
+}
+
+void NrbfReader::ReadMessage(NrbfMessage& message) {
+  message.Clear();
+  m_message = &message;
+  m_records = 0;
+  m_elementsLeft = 4 * m_bytes.size() + 1024;
+  m_stack.clear();
+  if (ReadRecordType() != kSerializedStreamHeader) {
+    Fail("a message must start with its header");
+  }
+  const std::int32_t rootId = ReadInt32();
+  ReadInt32();  // header id
+  const std::int32_t major = ReadInt32();
+  const std::int32_t minor = ReadInt32();
+  if (major != 1 || minor != 0) {
+    Fail("unsupported format version");
+  }
+  for (std::uint8_t type = ReadRecordType(); type != kMessageEnd; type = ReadRecordType()) {
+    const NrbfValue value = ReadValue(type, 0);
+    if (value.kind() != NrbfValue::Kind::Object || type == kMemberReference) {
+      Fail("a message holds objects only at its top level");
+    }
+  }
+  IndexObjects();
+  ResolveReferences();
+  message.m_root = message.Find(rootId);
+  if (message.m_root == nullptr) {
+    Fail("the root object " + std::to_string(rootId) + " is missing");
+  }
+  m_message = nullptr;
+}
+
+NrbfValue NrbfReader::ReadValue(std::uint8_t recordType, int depth) {
+  if (depth > kMaxDepth) {
+    Fail("objects nested too deeply");
+  }
+  switch (recordType) {
+    case kClassWithId:
+    case kSystemClassWithMembers:
+    case kClassWithMembers:
+    case kSystemClassWithMembersAndTypes:
+    case kClassWithMembersAndTypes:
+      return NrbfValue::Reference(ReadClass(recordType, depth));
+    case kBinaryObjectString: {
+      const std::int32_t id = ReadInt32();
+      const std::size_t text = AddObject(NrbfObject::Kind::String, id);
+      m_message->m_objects[text].m_text = ReadString();
+      return NrbfValue::Reference(id);
+    }
+    case kBinaryArray:
+      return NrbfValue::Reference(ReadBinaryArray(depth));
+    case kArraySinglePrimitive: {
+      const std::int32_t id = ReadInt32();
+      const std::int32_t length = ReadCount();
+      return NrbfValue::Reference(ReadPrimitiveArray(id, length, ReadPrimitiveType(true)));
+    }
+    case kArraySingleObject:
+    case kArraySingleString: {
+      const std::int32_t id = ReadInt32();
+      return NrbfValue::Reference(ReadRecordArray(id, ReadCount(), depth));
+    }
+    case kMemberPrimitiveTyped: {
+      const NrbfPrimitiveType type = ReadPrimitiveType(false);
+      return NrbfValue::Primitive(type, ReadPrimitive(type));
+    }
+    case kMemberReference:
+      return NrbfValue::Reference(ReadInt32());
+    case kObjectNull:
+      return NrbfValue();
+    default:
+      --m_pos;
+      Fail(RecordName(recordType) + " cannot occur here");
+  }
+}
+
+std::size_t NrbfReader::AddObject(NrbfObject::Kind kind, std::int32_t id) {
+  if (id == 0) {
+    Fail("object id 0");
+  }
+  const std::size_t index = m_message->m_objects.size();
+  m_message->m_objects.emplace_back(kind, id);
+  m_message->m_index.emplace_back(id, index);
+  return index;
+}
+
+// Moves the values an object has put on the stack into the message's pool, in one run.
+void NrbfReader::CommitValues(std::size_t object, std::size_t firstOnStack) {
+  std::vector<NrbfValue>& pool = m_message->m_values;
+  NrbfObject& target = m_message->m_objects[object];
+  target.m_first = pool.size();
+  target.m_count = m_stack.size() - firstOnStack;
+  pool.insert(pool.end(), m_stack.begin() + static_cast<std::ptrdiff_t>(firstOnStack),
+              m_stack.end());
+  m_stack.resize(firstOnStack);
+}
+
+std::int32_t NrbfReader::ReadClass(std::uint8_t recordType, int depth) {
+  std::int32_t id = 0;
+  const NrbfClassInfo* info = nullptr;
+  if (recordType == kClassWithId) {
+    id = ReadInt32();
+    const std::int32_t metadataId = ReadInt32();
+    for (const auto& [declared, declaredInfo] : m_message->m_classById) {
+      if (declared == metadataId) {
+        info = declaredInfo;
+      }
+    }
+    if (info == nullptr) {
+      Fail("class metadata " + std::to_string(metadataId) + " was not declared before");
+    }
+  } else {
+    const bool system =
+        recordType == kSystemClassWithMembers || recordType == kSystemClassWithMembersAndTypes;
+    const bool typed =
+        recordType == kSystemClassWithMembersAndTypes || recordType == kClassWithMembersAndTypes;
+    info = &ReadClassInfo(id, system, typed);
+    m_message->m_classById.emplace_back(id, info);
+  }
+  const std::size_t object = AddObject(NrbfObject::Kind::Class, id);
+  m_message->m_objects[object].m_classInfo = info;
+  const std::size_t first = m_stack.size();
+  ReadMembers(*info, depth);
+  CommitValues(object, first);
+  return id;
+}
+
+const NrbfClassInfo& NrbfReader::ReadClassInfo(std::int32_t& id, bool system, bool typed) {
+  NrbfClassInfo& info = m_message->m_classes.emplace_back();
+  id = ReadInt32();
+  info.name = ReadString();
+  info.shortName = NrbfObject::ShortName(info.name);
+  const std::int32_t count = ReadCount();
+  Need(static_cast<std::size_t>(count));  // every name takes at least its length byte
+  TakeElements(static_cast<std::size_t>(count));
+  info.memberNames.reserve(static_cast<std::size_t>(count));
+  for (std::int32_t i = 0; i < count; ++i) {
+    info.memberNames.push_back(ReadString());
+  }
+  if (typed) {
+    ReadMemberTypes(info);
+  }
+  if (!system) {
+    const std::int32_t libraryId = ReadInt32();
+    const auto library = std::find_if(m_message->m_libraries.begin(), m_message->m_libraries.end(),
+                                      [&](const auto& entry) { return entry.first == libraryId; });
+    if (library == m_message->m_libraries.end()) {
+      Fail("library " + std::to_string(libraryId) + " was not declared before");
+    }
+    info.library = library->second;
+  }
+  return info;
+}
+
+void NrbfReader::ReadMemberTypes(NrbfClassInfo& info) {
+  const std::size_t count = info.memberNames.size();
+  Need(count);
+  info.memberTypes.resize(count);
+  for (NrbfMemberType& type : info.memberTypes) {
+    const std::uint8_t code = ReadByte();
+    if (code > static_cast<std::uint8_t>(NrbfBinaryType::PrimitiveArray)) {
+      Fail("unknown member type " + std::to_string(code));
+    }
+    type.binaryType = static_cast<NrbfBinaryType>(code);
+  }
+  for (NrbfMemberType& type : info.memberTypes) {
+    switch (type.binaryType) {
+      case NrbfBinaryType::Primitive:
+      case NrbfBinaryType::PrimitiveArray:
+        type.primitiveType = ReadPrimitiveType(type.binaryType == NrbfBinaryType::PrimitiveArray);
+        break;
+      case NrbfBinaryType::SystemClass:
+        ReadString();
+        break;
+      case NrbfBinaryType::Class:
+        ReadString();
+        ReadInt32();  // library of the member's class
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void NrbfReader::ReadMembers(const NrbfClassInfo& info, int depth) {
+  const std::size_t count = info.memberNames.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const bool primitive =
+        !info.memberTypes.empty() && info.memberTypes[i].binaryType == NrbfBinaryType::Primitive;
+    if (primitive) {
+      const NrbfPrimitiveType type = info.memberTypes[i].primitiveType;
+      m_stack.push_back(NrbfValue::Primitive(type, ReadPrimitive(type)));
+    } else {
+      const std::uint8_t recordType = ReadRecordType();
+      const NrbfValue value = ReadValue(recordType, depth + 1);
+      m_stack.push_back(value);
+    }
+  }
+}
+
+std::int32_t NrbfReader::ReadBinaryArray(int depth) {
+  const std::int32_t id = ReadInt32();
+  const std::uint8_t arrayType = ReadByte();
+  if (arrayType > kRectangularOffset) {
+    Fail("unknown array kind " + std::to_string(arrayType));
+  }
+  if (ReadInt32() != 1) {
+    Fail("only single-dimension arrays are supported");
+  }
+  const std::int32_t length = ReadCount();
+  if (arrayType >= kSingleOffset) {
+    ReadInt32();  // lower bound
+  }
+  NrbfClassInfo elementInfo;
+  elementInfo.memberNames.resize(1);
+  ReadMemberTypes(elementInfo);
+  const NrbfMemberType& element = elementInfo.memberTypes.front();
+  if (element.binaryType == NrbfBinaryType::Primitive) {
+    return ReadPrimitiveArray(id, length, element.primitiveType);
+  }
+  return ReadRecordArray(id, length, depth);
+}
+
+std::int32_t NrbfReader::ReadPrimitiveArray(std::int32_t id, std::int32_t length,
+                                            NrbfPrimitiveType type) {
+  const std::size_t array = AddObject(NrbfObject::Kind::Array, id);
+  const auto count = static_cast<std::size_t>(length);
+  if (count > Remaining() / PrimitiveSize(type)) {
+    Fail("array longer than the data left");
+  }
+  TakeElements(count);
+  const std::size_t first = m_stack.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    m_stack.push_back(NrbfValue::Primitive(type, ReadPrimitive(type)));
+  }
+  CommitValues(array, first);
+  return id;
+}
+
+std::int32_t NrbfReader::ReadRecordArray(std::int32_t id, std::int32_t length, int depth) {
+  const std::size_t array = AddObject(NrbfObject::Kind::Array, id);
+  const auto count = static_cast<std::size_t>(length);
+  TakeElements(count);
+  const std::size_t first = m_stack.size();
+  const std::size_t end = first + count;
+  while (m_stack.size() < end) {
+    const std::uint8_t type = ReadRecordType();
+    if (type == kObjectNullMultiple256 || type == kObjectNullMultiple) {
+      const std::int32_t nulls = type == kObjectNullMultiple256 ? ReadByte() : ReadInt32();
+      if (nulls < 1 || static_cast<std::size_t>(nulls) > end - m_stack.size()) {
+        Fail("null run of " + std::to_string(nulls) + " does not fit the array");
+      }
+      m_stack.resize(m_stack.size() + static_cast<std::size_t>(nulls));
+    } else {
+      const NrbfValue value = ReadValue(type, depth + 1);
+      m_stack.push_back(value);
+    }
+  }
+  CommitValues(array, first);
+  return id;
+}
+
+void NrbfReader::TakeElements(std::size_t count) {
+  if (count > m_elementsLeft) {
+    Fail("more elements than the data can hold");
+  }
+  m_elementsLeft -= count;
+}
+
+void NrbfReader::IndexObjects() {
+  std::vector<std::pair<std::int32_t, std::size_t>>& index = m_message->m_index;
+  std::sort(index.begin(), index.end());
+  const auto duplicate = std::adjacent_find(
+      index.begin(), index.end(), [](const auto& a, const auto& b) { return a.first == b.first; });
+  if (duplicate != index.end()) {
+    Fail("object id " + std::to_string(duplicate->first) + " used twice");
+  }
+}
+
+void NrbfReader::ResolveReferences() {
+  for (NrbfValue& value : m_message->m_values) {
+    if (value.kind() != NrbfValue::Kind::Object) {
+      continue;
+    }
+    const NrbfObject* target = m_message->Find(value.referenceId());
+    if (target == nullptr) {
+      Fail("reference to missing object " + std::to_string(value.referenceId()));
+    }
+    value.Resolve(target);
+  }
+  for (NrbfObject& object : m_message->m_objects) {
+    object.m_values = m_message->m_values.data() + object.m_first;
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,216 @@
+#include "puzzle/PMapRecordReader.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include "platform/NrbfReader.h"
+
+namespace {
+
+using platform::NrbfObject;
+using platform::NrbfValue;
+
+// A record's members, in the order the record lists them, within instances of a class. The places
+// are found by name once per class layout and reused by every instance that shares it.
+template <std::size_t N>
+class MemberView {
+ public:
+  explicit MemberView(const std::array<std::string_view, N>& names) : m_names(names) {}
+
+  void Bind(const NrbfObject& object) {
+    m_object = &object;
+    if (object.classInfo() == m_layout) {
+      return;
+    }
+    for (std::size_t i = 0; i < N; ++i) {
+      const NrbfValue* value = object.Member(m_names[i]);
+      if (value == nullptr) {
+        Fail(i, "is missing");
+      }
+      m_places[i] = static_cast<std::size_t>(value - object.values().data());
+    }
+    m_layout = object.classInfo();
+  }
+
+  std::int32_t Int(std::size_t i) const {
+    const std::optional<std::int32_t> value = Value(i).AsInt32();
+    if (!value) {
+      Fail(i, "is not an Int32");
+    }
+    return *value;
+  }
+
+  bool Bool(std::size_t i) const {
+    const std::optional<bool> value = Value(i).AsBool();
+    if (!value) {
+      Fail(i, "is not a Boolean");
+    }
+    return *value;
+  }
+
+  std::span<const NrbfValue> Array(std::size_t i) const {
+    const NrbfObject* array = Value(i).AsObject();
+    if (array == nullptr || array->kind() != NrbfObject::Kind::Array) {
+      Fail(i, "is not an array");
+    }
+    return array->values();
+  }
+
+  // Int32 elements, plain or as enumeration values.
+  std::vector<std::int32_t> IntArray(std::size_t i) const {
+    std::vector<std::int32_t> result;
+    for (const NrbfValue& element : Array(i)) {
+      const std::optional<std::int32_t> value = element.AsInt32();
+      if (!value) {
+        Fail(i, "holds an element that is not an Int32");
+      }
+      result.push_back(*value);
+    }
+    return result;
+  }
+
+  std::vector<bool> BoolArray(std::size_t i) const {
+    std::vector<bool> result;
+    for (const NrbfValue& element : Array(i)) {
+      const std::optional<bool> value = element.AsBool();
+      if (!value) {
+        Fail(i, "holds an element that is not a Boolean");
+      }
+      result.push_back(*value);
+    }
+    return result;
+  }
+
+  [[noreturn]] void Fail(std::size_t i, const char* problem) const {
+    throw std::runtime_error(std::string(m_object->shortName()) + "." + std::string(m_names[i]) +
+                             " " + problem);
+  }
+
+ private:
+  const NrbfValue& Value(std::size_t i) const { return m_object->values()[m_places[i]]; }
+
+  std::array<std::string_view, N> m_names;
+  std::array<std::size_t, N> m_places{};
+  const platform::NrbfClassInfo* m_layout = nullptr;
+  const NrbfObject* m_object = nullptr;
+};
+
+const NrbfObject& RootOfClass(const platform::NrbfMessage& message, std::string_view className) {
+  const NrbfObject& root = message.root();
+  if (!root.IsClass(className)) {
+    throw std::runtime_error("expected a " + std::string(className) + " but found \"" +
+                             root.className() + "\"");
+  }
+  return root;
+}
+
+// The used entries of a generic list of the given element class, each turned into its record.
+template <typename Record, std::size_t N>
+std::vector<Record> ReadList(const platform::NrbfMessage& message, std::string_view elementClass,
+                             const std::array<std::string_view, N>& members,
+                             Record (*convert)(const MemberView<N>&)) {
+  const NrbfObject& root = RootOfClass(message, "List");
+  if (root.genericArgumentShortName() != elementClass) {
+    throw std::runtime_error("expected a list of " + std::string(elementClass) + " but found \"" +
+                             root.className() + "\"");
+  }
+  MemberView<2> list({"_items", "_size"});
+  list.Bind(root);
+  const std::span<const NrbfValue> items = list.Array(0);
+  const std::int32_t size = list.Int(1);
+  if (size < 0 || static_cast<std::size_t>(size) > items.size()) {
+    list.Fail(1, "is outside its array");
+  }
+  MemberView<N> view(members);
+  std::vector<Record> records;
+  records.reserve(static_cast<std::size_t>(size));
+  for (std::size_t i = 0; i < static_cast<std::size_t>(size); ++i) {
+    const NrbfObject* element = items[i].AsObject();
+    if (element == nullptr || !element->IsClass(elementClass)) {
+      list.Fail(0, "holds an entry of another class");
+    }
+    view.Bind(*element);
+    records.push_back(convert(view));
+  }
+  return records;
+}
+
+constexpr std::array<std::string_view, 7> kTileMembers = {"idx",    "x",     "y",    "val",
+                                                          "active", "linkX", "linkY"};
+constexpr std::array<std::string_view, 4> kWallMembers = {"idx", "x", "y", "active"};
+constexpr std::array<std::string_view, 3> kTailMembers = {"isMissionDst", "missionDstX",
+                                                          "missionDstY"};
+
+Tile ToTile(const MemberView<7>& m) {
+  return Tile{m.Int(0), m.Int(1), m.Int(2), m.Int(3), m.Bool(4), m.Int(5), m.Int(6)};
+}
+
+Wall ToWall(const MemberView<4>& m) {
+  return Wall{m.Int(0), m.Int(1), m.Int(2), m.Bool(3)};
+}
+
+MapFileTail ToTail(const MemberView<3>& m) {
+  return MapFileTail{m.Bool(0), m.Int(1), m.Int(2)};
+}
+
+}  // namespace
+
+const platform::NrbfMessage& PMapRecordReader::Next() {
+  m_reader.ReadMessage(m_message);
+  return m_message;
+}
+
+MapFileHeader PMapRecordReader::ReadHeader() {
+  const platform::NrbfMessage& message = Next();
+  MemberView<15> m({"moveCnt", "petCnt", "score", "step", "tileCnt", "tutorial", "missionType",
+                    "missionCnt", "isSpecialPet", "specialPetCnt", "specialMissionCnt",
+                    "isStartPoint", "zomebieHP", "zombiePeriod", "rndSkillZombieHP"});
+  m.Bind(RootOfClass(message, "MapFileHeader"));
+  MapFileHeader header;
+  header.moveCnt = m.Int(0);
+  header.petCnt = m.Int(1);
+  header.score = m.Int(2);
+  header.step = m.IntArray(3);
+  header.tileCnt = m.Int(4);
+  header.tutorial = m.Bool(5);
+  header.missionType.clear();
+  for (std::int32_t mission : m.IntArray(6)) {
+    header.missionType.push_back(static_cast<EMission>(mission));
+  }
+  header.missionCnt = m.IntArray(7);
+  header.isSpecialPet = m.BoolArray(8);
+  header.specialPetCnt = m.IntArray(9);
+  header.specialMissionCnt = m.Int(10);
+  header.isStartPoint = m.BoolArray(11);
+  header.zomebieHP = m.IntArray(12);
+  header.zombiePeriod = m.IntArray(13);
+  header.rndSkillZombieHP = m.Int(14);
+  return header;
+}
+
+std::vector<Tile> PMapRecordReader::ReadTiles() {
+  return ReadList(Next(), "Tile", kTileMembers, &ToTile);
+}
+
+std::vector<Wall> PMapRecordReader::ReadWalls() {
+  return ReadList(Next(), "Wall", kWallMembers, &ToWall);
+}
+
+std::vector<MapFileTail> PMapRecordReader::ReadTail() {
+  return ReadList(Next(), "MapFileTail", kTailMembers, &ToTail);
+}
+
+ExtSetting PMapRecordReader::ReadExtSetting() {
+  const platform::NrbfMessage& message = Next();
+  MemberView<2> m({"booster", "counter"});
+  m.Bind(RootOfClass(message, "ExtSetting"));
+  return ExtSetting{m.IntArray(0), m.IntArray(1)};
+}
+
+BombTimerSetting PMapRecordReader::ReadBombTimer() {
+  const platform::NrbfMessage& message = Next();
+  MemberView<2> m({"bombTimerMin", "bombTimerMax"});
+  m.Bind(RootOfClass(message, "BombTimerSetting"));
+  return BombTimerSetting{m.Int(0), m.Int(1)};
+}

@@ -1,40 +1,9 @@
-#include <fstream>
 #include <iostream>
 
 #include "apps/DemoScene.h"
 #include "apps/HeadlessOptions.h"
 #include "apps/ScriptRunner.h"
-#include "framework/GameSettings.h"
-#include "platform/DebugLog.h"
-#include "platform/Settings.h"
-
-namespace {
-
-void LoadSettings(const HeadlessOptions& options) {
-  platform::Settings& settings = GameSettings();
-  settings.LoadFile(options.resources / "settings.ini");
-  const std::filesystem::path user = platform::Settings::UserConfigDir();
-  if (!user.empty()) {
-    settings.LoadFile(user / "settings.ini");
-  }
-  if (!options.settingsFile.empty() && !settings.LoadFile(options.settingsFile)) {
-    platform::DebugLog::Error("Settings file not readable: " + options.settingsFile.string());
-  }
-}
-
-int RunScript(ScriptRunner& runner, const std::string& script) {
-  if (script == "-") {
-    return runner.Run(std::cin, "stdin");
-  }
-  std::ifstream file(script);
-  if (!file) {
-    std::cerr << "cannot open script " << script << "\n";
-    return 2;
-  }
-  return runner.Run(file, script);
-}
-
-}  // namespace
+#include "apps/SettingsFiles.h"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -51,7 +20,7 @@ int main(int argc, char** argv) {
   if (options->resources.empty()) {
     options->resources = MOSSBURY_DEFAULT_RESOURCES_DIR;
   }
-  LoadSettings(*options);
+  LoadSettingsFiles(options->resources, options->settingsFile);
 
   platform::EngineOptions engineOptions;
   engineOptions.resources = options->resources;
@@ -76,5 +45,5 @@ int main(int argc, char** argv) {
     engine.scenes().LoadScene(options->scene);
     engine.scenes().ApplyPendingLoad();
   }
-  return RunScript(runner, options->script);
+  return runner.RunFile(options->script);
 }

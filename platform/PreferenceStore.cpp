@@ -12,6 +12,7 @@
 
 #include "platform/DebugLog.h"
 #include "platform/JsonText.h"
+#include "platform/Settings.h"
 
 namespace platform {
 namespace {
@@ -176,15 +177,7 @@ bool PreferenceStore::Flush() {
 }
 
 std::filesystem::path PreferenceStore::DefaultFolder() {
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  if (dataHome != nullptr && std::filesystem::path(dataHome).is_absolute()) {
-    return std::filesystem::path(dataHome) / "mossbury";
-  }
-  const char* home = std::getenv("HOME");
-  if (home != nullptr && *home != '\0') {
-    return std::filesystem::path(home) / ".local" / "share" / "mossbury";
-  }
-  return {};
+  return Settings::UserDataDir();
 }
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 #include "apps/ScriptRunner.h"
 
 #include <charconv>
-#include <istream>
+#include <fstream>
+#include <iostream>
 #include <ostream>
 #include <sstream>
 
@@ -76,6 +77,18 @@ int ScriptRunner::Run(std::istream& script, std::string_view sourceName) {
     }
   }
   return 0;
+}
+
+int ScriptRunner::RunFile(const std::string& path) {
+  if (path == "-") {
+    return Run(std::cin, "stdin");
+  }
+  std::ifstream file(path);
+  if (!file) {
+    m_err << "cannot open script " << path << "\n";
+    return 2;
+  }
+  return Run(file, path);
 }
 
 std::string ScriptRunner::JoinedArgs(const Line& line, std::size_t first, std::size_t count) {

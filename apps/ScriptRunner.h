@@ -31,6 +31,8 @@ class ScriptRunner {
   void AddCommand(std::string name, std::string usage, Handler handler);
   // Returns the process exit status: 0 when every line ran, 2 at the first bad line.
   int Run(std::istream& script, std::string_view sourceName);
+  // Runs the script file, or standard input for "-"; a file that does not open is status 2.
+  int RunFile(const std::string& path);
   // "name usage" per command, for --help.
   std::string CommandHelp() const;
 

@@ -1,42 +1,10 @@
-#include <fstream>
 #include <iostream>
 
 #include "apps/BoardCommands.h"
-#include "apps/DemoScene.h"
+#include "apps/GameSetup.h"
 #include "apps/HeadlessOptions.h"
+#include "apps/ProfileCommands.h"
 #include "apps/ScriptRunner.h"
-#include "framework/GameSettings.h"
-#include "platform/DebugLog.h"
-#include "platform/Settings.h"
-#include "puzzle/PPuzzleTemplates.h"
-
-namespace {
-
-void LoadSettings(const HeadlessOptions& options) {
-  platform::Settings& settings = GameSettings();
-  settings.LoadFile(options.resources / "settings.ini");
-  const std::filesystem::path user = platform::Settings::UserConfigDir();
-  if (!user.empty()) {
-    settings.LoadFile(user / "settings.ini");
-  }
-  if (!options.settingsFile.empty() && !settings.LoadFile(options.settingsFile)) {
-    platform::DebugLog::Error("Settings file not readable: " + options.settingsFile.string());
-  }
-}
-
-int RunScript(ScriptRunner& runner, const std::string& script) {
-  if (script == "-") {
-    return runner.Run(std::cin, "stdin");
-  }
-  std::ifstream file(script);
-  if (!file) {
-    std::cerr << "cannot open script " << script << "\n";
-    return 2;
-  }
-  return runner.Run(file, script);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   std::string error;
@@ -53,18 +21,18 @@ int main(int argc, char** argv) {
   if (options->resources.empty()) {
     options->resources = MOSSBURY_DEFAULT_RESOURCES_DIR;
   }
-  LoadSettings(*options);
-
-  platform::EngineOptions engineOptions;
-  engineOptions.resources = options->resources;
-  engineOptions.clock =
+  std::optional<platform::EngineOptions> engineOptions = GameSetup::Prepare(
+      options->resources, options->settingsFile, options->saveDir, options->seed);
+  if (!engineOptions) {
+    return 2;
+  }
+  engineOptions->clock =
       platform::DeviceClock::Virtual(options->clock.value_or(platform::DeviceClock::Real().Now()));
-  engineOptions.seed = options->seed;
-  platform::Engine engine(engineOptions);
+  platform::Engine engine(*engineOptions);
   platform::HeadlessBackend backend(engine, options->frameTime);
-  RegisterDemoScene(engine);
-  RegisterPuzzleTemplates(engine.templates());
+  GameSetup::RegisterContent(engine);
   ScriptRunner runner(backend, std::cout, std::cerr);
+  AddProfileCommands(runner, engine, std::cout);
   RegisterBoardCommands(runner, backend, std::cout);
 
   if (options->help) {
@@ -80,5 +48,5 @@ int main(int argc, char** argv) {
     engine.scenes().LoadScene(options->scene);
     engine.scenes().ApplyPendingLoad();
   }
-  return RunScript(runner, options->script);
+  return runner.RunFile(options->script);
 }

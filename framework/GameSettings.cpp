@@ -1,5 +1,7 @@
 #include "framework/GameSettings.h"
 
+#include "platform/PreferenceStore.h"
+
 using platform::SettingDecl;
 using platform::SettingType;
 
@@ -7,10 +9,18 @@ const std::vector<SettingDecl>& GameSettingDecls() {
   static const std::vector<SettingDecl> table = {
       // Preference store: the 32-byte key string of the encrypted preferences.
       {"aes_key", SettingType::Text, "", true},
+      // The folder of the preference file; empty for the user's data folder.
+      {"save_dir", SettingType::Text, "", false},
 
       // Rewarded-video ad service.
       {"ads_game_id", SettingType::Text, "", true},
       {"ads_test_mode", SettingType::Bool, "false", true},
+
+      // The build: installed build code (compared with the newest release's), iOS build code,
+      // and whether it is a developer build with the test tools.
+      {"build_version_code", SettingType::Int, "1", false},
+      {"build_ios_code", SettingType::Int, "1", false},
+      {"cheat_build", SettingType::Bool, "false", false},
 
       // Offer-wall ad service.
       {"TAPJOY_SDK_KEY", SettingType::Text, "", true},
@@ -47,4 +57,13 @@ const std::vector<SettingDecl>& GameSettingDecls() {
 platform::Settings& GameSettings() {
   static platform::Settings settings(GameSettingDecls());
   return settings;
+}
+
+std::filesystem::path GameSaveDir(const std::filesystem::path& commandLineChoice) {
+  if (!commandLineChoice.empty()) {
+    return commandLineChoice;
+  }
+  const std::string setting = GameSettings().Text("save_dir");
+  return setting.empty() ? platform::PreferenceStore::DefaultFolder()
+                         : std::filesystem::path(setting);
 }

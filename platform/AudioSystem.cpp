@@ -15,6 +15,9 @@ void AudioSystem::StartedMusic(AudioSource& music) {
 
 void AudioSystem::PlayOneShot(const AudioClip& clip, float volume) {
   m_oneShots.push_back(OneShot{&clip, volume, clip.length()});
+  if (m_oneShotListener) {
+    m_oneShotListener(clip, volume);
+  }
 }
 
 void AudioSystem::Animate(float /*scaledDeltaTime*/) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/AudioClipTable.h"
@@ -33,6 +34,15 @@ class AudioSystem : public EngineSystem {
 
   void PlayOneShot(const AudioClip& clip, float volume);
   const std::vector<OneShot>& oneShots() const { return m_oneShots; }
+  // Told of every one-shot as it starts: the backend that mixes sound listens here.
+  using OneShotListener = std::function<void(const AudioClip& clip, float volume)>;
+  void SetOneShotListener(OneShotListener listener) { m_oneShotListener = std::move(listener); }
+
+  // Visits every active and enabled source, in the order they joined.
+  template <class F>
+  void ForEachSource(F&& visit) const {
+    m_sources.ForEachActive(visit);
+  }
 
   // Sound plays in real time: the game speed does not hurry it.
   void Animate(float deltaTime) override;
@@ -42,6 +52,7 @@ class AudioSystem : public EngineSystem {
   const GameTime& m_time;
   ComponentList<AudioSource> m_sources;
   std::vector<OneShot> m_oneShots;
+  OneShotListener m_oneShotListener;
 };
 
 }  // namespace platform

@@ -35,6 +35,51 @@ bool Expect(std::string_view text, std::size_t& pos, char c) {
   return false;
 }
 
+// One to maxDigits digits.
+bool ReadShortNumber(std::string_view text, std::size_t& pos, std::size_t maxDigits, int& out) {
+  std::size_t digits = 0;
+  while (digits < maxDigits && pos + digits < text.size() && text[pos + digits] >= '0' &&
+         text[pos + digits] <= '9') {
+    ++digits;
+  }
+  return digits > 0 && ReadNumber(text, pos, digits, out);
+}
+
+// The hour of a 12-hour time with its designator, or of a 24-hour time without one.
+std::optional<int> DayHour(int hour, std::string_view designator) {
+  if (designator.empty()) {
+    return hour;
+  }
+  if (hour < 1 || hour > 12 || (designator != " AM" && designator != " PM")) {
+    return std::nullopt;
+  }
+  return hour % 12 + (designator == " PM" ? 12 : 0);
+}
+
+std::optional<DateTime> Checked(int y, int mo, int d, int h, int mi, int s) {
+  const std::chrono::year_month_day ymd{std::chrono::year(y), std::chrono::month(mo),
+                                        std::chrono::day(d)};
+  if (!ymd.ok() || h < 0 || h > 23 || mi > 59 || s > 59) {
+    return std::nullopt;
+  }
+  return DateTime::FromFields(y, mo, d, h, mi, s);
+}
+
+std::optional<DateTime> ParseMonthFirst(std::string_view text) {
+  int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+  std::size_t pos = 0;
+  const bool ok =
+      ReadShortNumber(text, pos, 2, mo) && Expect(text, pos, '/') &&
+      ReadShortNumber(text, pos, 2, d) && Expect(text, pos, '/') && ReadNumber(text, pos, 4, y) &&
+      Expect(text, pos, ' ') && ReadShortNumber(text, pos, 2, h) && Expect(text, pos, ':') &&
+      ReadNumber(text, pos, 2, mi) && Expect(text, pos, ':') && ReadNumber(text, pos, 2, s);
+  if (!ok) {
+    return std::nullopt;
+  }
+  const std::optional<int> hour = DayHour(h, text.substr(pos));
+  return hour ? Checked(y, mo, d, *hour, mi, s) : std::nullopt;
+}
+
 }  // namespace
 
 DateTime DateTime::FromFields(int year, int month, int day, int hour, int minute, int second,
@@ -54,15 +99,12 @@ std::optional<DateTime> DateTime::ParseInvariant(std::string_view text) {
       Expect(text, pos, '-') && ReadNumber(text, pos, 2, d) && Expect(text, pos, ' ') &&
       ReadNumber(text, pos, 2, h) && Expect(text, pos, ':') && ReadNumber(text, pos, 2, mi) &&
       Expect(text, pos, ':') && ReadNumber(text, pos, 2, s) && pos == text.size();
-  if (!ok) {
-    return std::nullopt;
-  }
-  const std::chrono::year_month_day ymd{std::chrono::year(y), std::chrono::month(mo),
-                                        std::chrono::day(d)};
-  if (!ymd.ok() || h > 23 || mi > 59 || s > 59) {
-    return std::nullopt;
-  }
-  return FromFields(y, mo, d, h, mi, s);
+  return ok ? Checked(y, mo, d, h, mi, s) : std::nullopt;
+}
+
+std::optional<DateTime> DateTime::ParseStamp(std::string_view text) {
+  const std::optional<DateTime> invariant = ParseInvariant(text);
+  return invariant ? invariant : ParseMonthFirst(text);
 }
 
 DateTime::Fields DateTime::Split() const {

@@ -17,6 +17,9 @@ class DateTime {
   static DateTime FromMilliseconds(std::int64_t ms) { return DateTime(ms); }
   // Reads the invariant form "yyyy-MM-dd HH:mm:ss" (the runner's --clock and stored stamps).
   static std::optional<DateTime> ParseInvariant(std::string_view text);
+  // Reads a stored stamp: the invariant form, else the month-first culture form "M/d/yyyy H:mm:ss"
+  // with an optional " AM" or " PM" after a 12-hour time ("1/5/2026 9:03:07 PM").
+  static std::optional<DateTime> ParseStamp(std::string_view text);
 
   int year() const;
   int month() const;

@@ -13,6 +13,7 @@ Engine* g_current = nullptr;
 Engine::Engine(EngineOptions options)
     : m_resources(std::move(options.resources)),
       m_clock(options.clock),
+      m_preferences(options.saveDir),
       m_deviceLanguage(std::move(options.deviceLanguage)),
       m_localization(m_resources, m_deviceLanguage) {
   AddSystem(m_animation);
@@ -23,6 +24,7 @@ Engine::Engine(EngineOptions options)
   m_previous = g_current;
   g_current = this;
   SetGameRandom(&m_random);
+  m_services.AttachTo(*this);
 }
 
 Engine::~Engine() {

@@ -10,10 +10,12 @@
 #include "platform/DelayedCalls.h"
 #include "platform/DeviceClock.h"
 #include "platform/DeviceLanguage.h"
+#include "platform/DeviceServices.h"
 #include "platform/EngineSystem.h"
 #include "platform/GameTime.h"
 #include "platform/Input.h"
 #include "platform/Localization.h"
+#include "platform/PreferenceStore.h"
 #include "platform/RandomSource.h"
 #include "platform/Resources.h"
 #include "platform/RoutineScheduler.h"
@@ -28,12 +30,15 @@ struct EngineOptions {
   DeviceClock clock = DeviceClock::Real();
   std::optional<std::uint32_t> seed;  // unseeded in play
   std::string deviceLanguage = DeviceLanguage::FromEnvironment();
+  // The folder of the preference file; empty keeps the preferences in memory only (tests).
+  std::filesystem::path saveDir;
 };
 
 // The engine context: the scene tree and everything game code reaches through the engine (time,
 // routines, scenes, templates, resources, input, animation, audio, the localised texts, the device
-// clock, language and the random source). One engine runs at a time; it makes itself current while
-// it lives, and tests make their own. The animation and audio systems are its first systems.
+// clock, language, the random source, the preference store and the device services). One engine
+// runs at a time; it makes itself current while it lives, and tests make their own. The animation
+// and audio systems are its first systems.
 //
 // One frame, in this order:
 //   1. the fixed steps due (each 0.02 s of game time): starts, fixed updates, then AfterFixedStep
@@ -69,6 +74,8 @@ class Engine {
   AudioSystem& audio() { return m_audio; }
   Localization& localization() { return m_localization; }
   const std::string& deviceLanguage() const { return m_deviceLanguage; }
+  PreferenceStore& preferences() { return m_preferences; }
+  DeviceServices& services() { return m_services; }
 
   void AddSystem(EngineSystem& system) { m_systems.push_back(&system); }
   void RemoveSystem(EngineSystem& system);
@@ -87,6 +94,7 @@ class Engine {
   Resources m_resources;
   DeviceClock m_clock;
   RandomSource m_random;
+  PreferenceStore m_preferences;
   GameTime m_time;
   World m_world;
   SceneManager m_scenes{m_world};
@@ -98,6 +106,7 @@ class Engine {
   Localization m_localization;
   AnimationSystem m_animation;
   AudioSystem m_audio{m_resources, m_time};
+  DeviceServices m_services{m_clock, m_time};
   std::vector<EngineSystem*> m_systems;
   Engine* m_previous = nullptr;
   bool m_quitRequested = false;

@@ -210,16 +210,30 @@ std::vector<std::string> Settings::Describe() const {
   return lines;
 }
 
-std::filesystem::path Settings::UserConfigDir() {
-  const char* configHome = std::getenv("XDG_CONFIG_HOME");
-  if (configHome != nullptr && std::filesystem::path(configHome).is_absolute()) {
-    return std::filesystem::path(configHome) / "mossbury";
+namespace {
+
+// The game's folder under an XDG base directory: the variable's value when it is an absolute path,
+// else the fallback below the home folder.
+std::filesystem::path XdgDir(const char* variable, const std::filesystem::path& belowHome) {
+  const char* base = std::getenv(variable);
+  if (base != nullptr && std::filesystem::path(base).is_absolute()) {
+    return std::filesystem::path(base) / "mossbury";
   }
   const char* home = std::getenv("HOME");
   if (home != nullptr && *home != '\0') {
-    return std::filesystem::path(home) / ".config" / "mossbury";
+    return std::filesystem::path(home) / belowHome / "mossbury";
   }
   return {};
+}
+
+}  // namespace
+
+std::filesystem::path Settings::UserConfigDir() {
+  return XdgDir("XDG_CONFIG_HOME", ".config");
+}
+
+std::filesystem::path Settings::UserDataDir() {
+  return XdgDir("XDG_DATA_HOME", std::filesystem::path(".local") / "share");
 }
 
 }  // namespace platform

@@ -50,6 +50,9 @@ class Settings {
 
   // $XDG_CONFIG_HOME/mossbury, else $HOME/.config/mossbury; empty when neither is usable.
   static std::filesystem::path UserConfigDir();
+  // $XDG_DATA_HOME/mossbury, else $HOME/.local/share/mossbury (saves and screenshots); empty when
+  // neither is usable.
+  static std::filesystem::path UserDataDir();
 
  private:
   struct Entry {

@@ -28,6 +28,7 @@ class Checker {
       CheckZombies();
       CheckTail();
       CheckLinks();
+      CheckRefillChains();
     }
     return std::move(m_errors);
   }
@@ -167,6 +168,39 @@ class Checker {
                            " does not form a closed loop");
       });
     }
+  }
+
+  // Every cell is refilled from its search cell: the warp entrance for a warp exit, otherwise the
+  // cell above. A chain that comes back to a cell would keep blocks falling round for ever.
+  void CheckRefillChains() {
+    std::map<Cell, Cell> warpEntrances;
+    for (const Tile& link : m_map.tilesLink) {
+      if (static_cast<Type>(link.val) == Type::WARP) {
+        warpEntrances[{link.linkX, link.linkY}] = {link.x, link.y};
+      }
+    }
+    if (warpEntrances.empty()) {
+      return;
+    }
+    for (std::int32_t y = 0; y < m_size; ++y) {
+      for (std::int32_t x = 0; x < m_size; ++x) {
+        Require(!RefillChainLoops({x, y}, warpEntrances), [&] {
+          return std::string("the refill chain of cell " + CellText({x, y}) + " loops");
+        });
+      }
+    }
+  }
+
+  bool RefillChainLoops(Cell start, const std::map<Cell, Cell>& warpEntrances) const {
+    std::set<Cell> seen;
+    for (Cell cell = start; IsCell(cell);) {
+      if (!seen.insert(cell).second) {
+        return true;
+      }
+      const auto warp = warpEntrances.find(cell);
+      cell = warp != warpEntrances.end() ? warp->second : Cell{cell.first, cell.second - 1};
+    }
+    return false;
   }
 
   const PMapData& m_map;

@@ -4,7 +4,9 @@
 MOSSBURY_PACKAGES=(
   build-essential cmake pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev
+  nlohmann-json3-dev libssl-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+  fonts-noto-cjk fonts-tlwg-loma-ttf fonts-dejavu-core
 )
 
 mossbury_install_deps() {

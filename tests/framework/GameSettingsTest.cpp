@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/DebugLog.h"
+#include "platform/PreferenceStore.h"
 
 namespace {
 
@@ -52,6 +53,16 @@ TEST(GameSettingsTest, ShippedFileListsEverySetting) {
     EXPECT_NE(text.str().find("\n" + std::string(decl.name) + " ="), std::string::npos)
         << decl.name;
   }
+}
+
+TEST(GameSettingsTest, TheSaveFolderIsTheCommandLinesThenTheSettingsThenTheUsers) {
+  const std::string saved = GameSettings().Text("save_dir");
+  GameSettings().Set("save_dir", "/from/setting");
+  EXPECT_EQ(GameSaveDir("/from/option"), "/from/option");
+  EXPECT_EQ(GameSaveDir(""), "/from/setting");
+  GameSettings().Set("save_dir", "");
+  EXPECT_EQ(GameSaveDir(""), platform::PreferenceStore::DefaultFolder());
+  GameSettings().Set("save_dir", saved);
 }
 
 }  // namespace

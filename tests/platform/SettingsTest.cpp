@@ -206,24 +206,31 @@ class ScopedEnv {
   std::optional<std::string> m_old;
 };
 
-TEST(SettingsUserConfigDirTest, FollowsTheConfigHomeConvention) {
+TEST(SettingsUserDirsTest, FollowTheXdgConventions) {
   struct Case {
-    std::optional<std::string> configHome;
+    const char* variable;
+    std::optional<std::string> base;
     std::optional<std::string> home;
     std::string expected;
   };
   const Case cases[] = {
-      {"/cfg", "/home/ann", "/cfg/mossbury"},
-      {std::nullopt, "/home/ann", "/home/ann/.config/mossbury"},
-      {"", "/home/ann", "/home/ann/.config/mossbury"},
-      {"relative/cfg", "/home/ann", "/home/ann/.config/mossbury"},
-      {std::nullopt, std::nullopt, ""},
+      {"XDG_CONFIG_HOME", "/cfg", "/home/ann", "/cfg/mossbury"},
+      {"XDG_CONFIG_HOME", std::nullopt, "/home/ann", "/home/ann/.config/mossbury"},
+      {"XDG_CONFIG_HOME", "", "/home/ann", "/home/ann/.config/mossbury"},
+      {"XDG_CONFIG_HOME", "relative/cfg", "/home/ann", "/home/ann/.config/mossbury"},
+      {"XDG_CONFIG_HOME", std::nullopt, std::nullopt, ""},
+      {"XDG_DATA_HOME", "/data", "/home/ann", "/data/mossbury"},
+      {"XDG_DATA_HOME", std::nullopt, "/home/ann", "/home/ann/.local/share/mossbury"},
+      {"XDG_DATA_HOME", "relative", "/home/ann", "/home/ann/.local/share/mossbury"},
+      {"XDG_DATA_HOME", std::nullopt, std::nullopt, ""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.expected);
-    ScopedEnv configHome("XDG_CONFIG_HOME", c.configHome);
+    SCOPED_TRACE(std::string(c.variable) + " " + c.expected);
+    ScopedEnv base(c.variable, c.base);
     ScopedEnv home("HOME", c.home);
-    EXPECT_EQ(Settings::UserConfigDir(), std::filesystem::path(c.expected));
+    const bool config = std::string_view(c.variable) == "XDG_CONFIG_HOME";
+    EXPECT_EQ(config ? Settings::UserConfigDir() : Settings::UserDataDir(),
+              std::filesystem::path(c.expected));
   }
 }
 

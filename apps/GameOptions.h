@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The command line of the game executable.
+struct GameOptions {
+  std::filesystem::path resources;
+  std::filesystem::path saveDir;
+  std::filesystem::path settingsFile;
+  std::optional<std::uint32_t> seed;
+  int stage = 1;
+  // Screenshot mode: draw offscreen, run the script and then the frames, write the last frame.
+  std::filesystem::path screenshot;
+  std::optional<int> frames;
+  std::filesystem::path script;
+  bool help = false;
+  bool version = false;
+
+  // Returns the options, or an error text for a bad command line.
+  static std::optional<GameOptions> Parse(const std::vector<std::string>& args, std::string& error);
+  static std::string Usage();
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <charconv>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The command lines of the executables: "--name value" options from a table, and the flags
+// --help (-h) and --version, which set `help` and `version` on the options.
+template <class Options>
+using OptionTable = std::map<std::string, std::function<bool(Options&, const std::string&)>>;
+
+// A whole number or decimal written in full, nothing before or after it.
+template <class T>
+bool ParseOptionNumber(const std::string& text, T& value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+// Returns the options, or none with an error text for a bad command line.
+template <class Options>
+std::optional<Options> ParseOptions(const std::vector<std::string>& args,
+                                    const OptionTable<Options>& table, std::string& error) {
+  Options options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+      continue;
+    }
+    if (arg == "--version") {
+      options.version = true;
+      continue;
+    }
+    const auto option = table.find(arg);
+    if (option == table.end()) {
+      error = "unknown option '" + arg + "'";
+      return std::nullopt;
+    }
+    if (i + 1 >= args.size()) {
+      error = arg + " needs a value";
+      return std::nullopt;
+    }
+    if (!option->second(options, args[++i])) {
+      error = "bad value for " + arg + ": '" + args[i] + "'";
+      return std::nullopt;
+    }
+  }
+  return options;
+}

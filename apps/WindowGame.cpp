@@ -1,0 +1,78 @@
+#include "apps/WindowGame.h"
+
+#include <iostream>
+#include <stdexcept>
+
+#include "apps/GameSetup.h"
+#include "apps/ScriptRunner.h"
+#include "framework/GameSettings.h"
+#include "platform/DebugLog.h"
+#include "platform/HeadlessBackend.h"
+#include "platform/Settings.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/OffscreenCanvas.h"
+#include "platform/sdl/Screenshot.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlRuntime.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/SpriteStyles.h"
+
+namespace {
+
+// The first scene. The stage opens once the level scene exists; until then the demo stands in.
+void StartFirstScene(platform::Engine& engine, int stage) {
+  platform::DebugLog::Info("Stage " + std::to_string(stage) +
+                           " asked for; starting the demo scene");
+  engine.scenes().LoadScene("Demo");
+  engine.scenes().ApplyPendingLoad();
+}
+
+int RunScreenshot(const GameOptions& options, platform::Engine& engine,
+                  platform::SpriteStyles& styles, platform::FontLibrary& fonts) {
+  const platform::SdlWindow::Options size;
+  platform::OffscreenCanvas canvas(size.width, size.height);
+  platform::SceneRenderer renderer(engine, canvas.renderer(), styles, fonts);
+  platform::HeadlessBackend backend(engine);
+  if (!options.script.empty()) {
+    ScriptRunner runner(backend, std::cout, std::cerr);
+    if (const int status = runner.RunFile(options.script.string()); status != 0) {
+      return status;
+    }
+  }
+  backend.StepFrames(options.frames.value_or(options.script.empty() ? 1 : 0));
+  return platform::Screenshot::Save(canvas.renderer(), options.screenshot) ? 0 : 1;
+}
+
+int RunWindow(const GameOptions& options, platform::Engine& engine, platform::SpriteStyles& styles,
+              platform::FontLibrary& fonts) {
+  platform::SdlAudio audio(engine);
+  platform::SdlWindow::Options windowOptions;
+  windowOptions.screenshotFolder = GameSaveDir(options.saveDir);
+  platform::SdlWindow window(engine, styles, fonts, &audio, windowOptions);
+  window.Run();
+  return 0;
+}
+
+}  // namespace
+
+int RunWindowGame(const GameOptions& options) {
+  std::optional<platform::EngineOptions> engineOptions =
+      GameSetup::Prepare(options.resources, options.settingsFile, options.saveDir, options.seed);
+  if (!engineOptions) {
+    return 2;
+  }
+  platform::Engine engine(*engineOptions);
+  GameSetup::RegisterContent(engine);
+  try {
+    const bool offscreen = !options.screenshot.empty();
+    platform::SdlRuntime sdl(offscreen ? 0 : SDL_INIT_VIDEO);
+    platform::SpriteStyles styles(engine.resources());
+    platform::FontLibrary fonts(engine.resources());
+    StartFirstScene(engine, options.stage);
+    return offscreen ? RunScreenshot(options, engine, styles, fonts)
+                     : RunWindow(options, engine, styles, fonts);
+  } catch (const std::runtime_error& error) {
+    std::cerr << "mossbury: " << error.what() << "\n";
+    return 1;
+  }
+}

@@ -1,0 +1,40 @@
+#include <benchmark/benchmark.h>
+
+#include "platform/Base64.h"
+#include "platform/Resources.h"
+#include "puzzle/PMapData.h"
+
+namespace {
+
+// A shipped 9 by 9 stage with every group: mission target cells, extra settings, conveyors and a
+// warp, and a bomb range.
+std::string FullLevelText() {
+  const platform::Resources resources(MOSSBURY_RESOURCES_DIR);
+  return resources.LoadText("Map/4").value_or("");
+}
+
+void BM_LoadFullLevelFromItsText(benchmark::State& state) {
+  const std::string text = FullLevelText();
+  PMapData map;
+  for (auto _ : state) {
+    if (!map.LoadText("Map/4", text)) {
+      state.SkipWithError("the level did not load");
+      break;
+    }
+    benchmark::DoNotOptimize(map.data.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_LoadFullLevelFromItsText);
+
+// The floor: decoding the same text alone.
+void BM_DecodeFullLevelText(benchmark::State& state) {
+  const std::string text = FullLevelText();
+  const std::string_view base64(text.data(), text.find_last_not_of("\n") + 1);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(platform::Base64Decode(base64));
+  }
+}
+BENCHMARK(BM_DecodeFullLevelText);
+
+}  // namespace

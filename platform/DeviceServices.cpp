@@ -1,0 +1,12 @@
+#include "platform/DeviceServices.h"
+
+#include "platform/Engine.h"
+
+namespace platform {
+
+void DeviceServices::AttachTo(Engine& engine) {
+  engine.AddSystem(m_notifications);
+  engine.AddSystem(m_rewardedVideos);
+}
+
+}  // namespace platform

@@ -1,0 +1,7 @@
+#include "platform/ScriptedAppVersion.h"
+
+namespace platform {
+
+ScriptedAppVersion::ScriptedAppVersion() : m_text(MOSSBURY_APP_VERSION) {}
+
+}  // namespace platform

@@ -1,0 +1,326 @@
+#include "platform/sdl/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/HitArea.h"
+#include "platform/Label.h"
+#include "platform/PanelDepth.h"
+#include "platform/ParticleEffect.h"
+#include "platform/ProgressBar.h"
+#include "platform/Sprite.h"
+#include "platform/Toggle.h"
+#include "platform/sdl/SpriteStyles.h"
+
+namespace platform {
+namespace {
+
+constexpr Vec2 kDefaultBarSize{240, 28};
+constexpr Color kBarFill{0.45f, 0.78f, 0.29f, 1};
+constexpr Vec2 kDefaultToggleSize{80, 40};
+constexpr Color kToggleOn{0.42f, 0.78f, 0.42f, 1};
+constexpr Color kToggleOff{0.62f, 0.62f, 0.62f, 1};
+constexpr Color kSparkle{1, 0.85f, 0.3f, 1};
+constexpr int kParticles = 10;
+// The darker rim of outlined shapes, as a share of their smaller side.
+constexpr float kBorder = 0.07f;
+// Texts are rendered at sizes of this geometric series and scaled to the exact size, so a label
+// that grows in a tween needs few renders.
+constexpr float kTextSizeStep = 1.12f;
+
+Color Multiply(Color a, Color b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+Color Darker(Color c, float factor) {
+  return {c.r * factor, c.g * factor, c.b * factor, c.a};
+}
+
+Uint8 Channel(float value) {
+  return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+}
+
+SDL_Color ToSdl(Color c) {
+  return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
+
+float RenderedTextSize(float pixels) {
+  const float steps = std::ceil(std::log(std::max(pixels, 1.0f) / 8) / std::log(kTextSizeStep));
+  return 8 * std::pow(kTextSizeStep, std::max(steps, 0.0f));
+}
+
+template <class T>
+const T* Own(const GameObject& object) {
+  return object.GetComponent<T>();
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(Engine& engine, SDL_Renderer* renderer, SpriteStyles& styles,
+                             FontLibrary& fonts)
+    : m_engine(engine), m_renderer(renderer), m_styles(styles), m_texts(renderer, fonts) {
+  SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+  m_engine.AddSystem(*this);
+}
+
+SceneRenderer::~SceneRenderer() {
+  m_engine.RemoveSystem(*this);
+}
+
+void SceneRenderer::Draw() {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(m_renderer, &width, &height);
+  m_mapping = ScreenMapping(width, height);
+
+  m_items.clear();
+  const World& world = m_engine.world();
+  for (std::size_t i = 0; i < world.rootCount(); ++i) {
+    Collect(world.root(i), 0);
+  }
+  std::sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
+    return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
+  });
+
+  SDL_RenderSetClipRect(m_renderer, nullptr);
+  FillRect({0, 0, width, height}, kLetterbox);
+  const ScreenMapping::PixelRect view = m_mapping.viewport();
+  FillRect(view, kBackground);
+  const SDL_Rect clip{view.x, view.y, view.w, view.h};
+  SDL_RenderSetClipRect(m_renderer, &clip);
+  for (const Item& item : m_items) {
+    DrawItem(item);
+  }
+  SDL_RenderSetClipRect(m_renderer, nullptr);
+  m_texts.EndFrame();
+}
+
+void SceneRenderer::Collect(const GameObject& object, int inheritedDepth) {
+  if (!object.activeInHierarchy()) {
+    return;
+  }
+  const PanelDepth* panel = Own<PanelDepth>(object);
+  const int depth = panel != nullptr ? panel->depth : inheritedDepth;
+  for (std::size_t i = 0; i < object.componentCount(); ++i) {
+    const Component& component = object.component(i);
+    if (!component.enabled()) {
+      continue;
+    }
+    Kind kind;
+    if (dynamic_cast<const Sprite*>(&component) != nullptr) {
+      kind = Kind::Sprite;
+    } else if (dynamic_cast<const Label*>(&component) != nullptr) {
+      kind = Kind::Label;
+    } else if (dynamic_cast<const ProgressBar*>(&component) != nullptr) {
+      kind = Kind::ProgressBar;
+    } else if (dynamic_cast<const Toggle*>(&component) != nullptr) {
+      kind = Kind::Toggle;
+    } else if (dynamic_cast<const ParticleEffect*>(&component) != nullptr) {
+      kind = Kind::Particles;
+    } else {
+      continue;
+    }
+    m_items.push_back(Item{depth, m_items.size(), kind, &component});
+  }
+  for (std::size_t i = 0; i < object.childCount(); ++i) {
+    Collect(object.child(i), depth);
+  }
+}
+
+void SceneRenderer::DrawItem(const Item& item) {
+  switch (item.kind) {
+    case Kind::Sprite:
+      DrawSprite(static_cast<const Sprite&>(*item.component));
+      break;
+    case Kind::Label:
+      DrawLabel(static_cast<const Label&>(*item.component));
+      break;
+    case Kind::ProgressBar:
+      DrawProgressBar(static_cast<const ProgressBar&>(*item.component));
+      break;
+    case Kind::Toggle:
+      DrawToggle(static_cast<const Toggle&>(*item.component));
+      break;
+    case Kind::Particles:
+      DrawParticles(static_cast<const ParticleEffect&>(*item.component));
+      break;
+  }
+}
+
+SceneRenderer::Placement SceneRenderer::PlacementOf(const GameObject& object) {
+  const Transform& transform = object.transform();
+  const Vec3 origin = transform.TransformPoint({0, 0, 0});
+  const Vec3 x = transform.TransformPoint({1, 0, 0}) - origin;
+  const Vec3 y = transform.TransformPoint({0, 1, 0}) - origin;
+  return {{origin.x, origin.y}, {x.x, x.y}, {y.x, y.y}};
+}
+
+Color SceneRenderer::Shade(const GameObject& object, Color color) {
+  for (const GameObject* up = &object; up != nullptr; up = up->parent()) {
+    const Button* button = Own<Button>(*up);
+    if (button != nullptr && !button->isEnabled) {
+      const float grey = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+      color = {grey * 0.8f + 0.1f, grey * 0.8f + 0.1f, grey * 0.8f + 0.1f, color.a * 0.85f};
+      break;
+    }
+  }
+  const Toggle* toggle = Own<Toggle>(object);
+  return toggle != nullptr && !toggle->isOn() ? Darker(color, 0.5f) : color;
+}
+
+void SceneRenderer::DrawSprite(const Sprite& sprite) {
+  const GameObject& object = sprite.gameObject();
+  if (Own<ProgressBar>(object) != nullptr) {
+    return;  // the bar draws its sprite as its track
+  }
+  const SpriteStyles::Style& style = m_styles.Find(sprite.spriteName);
+  const Color color = Shade(object, Multiply(style.color, sprite.color));
+  ShapeMesh::Fill fill;
+  if (sprite.type == Sprite::Type::Filled) {
+    fill = {sprite.fillDirection, sprite.fillAmount(), sprite.invertFill};
+  }
+  const Placement placement = PlacementOf(object);
+  const Vec2 size{sprite.width, sprite.height};
+  DrawShape(placement, style.shape, size, color, fill, style.shape != Shape::Rect);
+  if (!style.glyph.empty()) {
+    DrawText(placement, {}, style.glyph, std::min(size.x, size.y) * 0.5f, Color{1, 1, 1, color.a});
+  }
+}
+
+void SceneRenderer::DrawLabel(const Label& label) {
+  const GameObject& object = label.gameObject();
+  const float edge = label.alignment == Label::Alignment::Left    ? -label.width / 2
+                     : label.alignment == Label::Alignment::Right ? label.width / 2
+                                                                  : 0;
+  DrawText(PlacementOf(object), {edge, 0}, label.text(), static_cast<float>(label.fontSize),
+           Shade(object, label.color), label.alignment);
+}
+
+void SceneRenderer::DrawProgressBar(const ProgressBar& bar) {
+  const GameObject& object = bar.gameObject();
+  const Sprite* sprite = Own<Sprite>(object);
+  const Vec2 size = sprite != nullptr ? Vec2{sprite->width, sprite->height} : kDefaultBarSize;
+  const Color fillColor = Shade(
+      object, sprite != nullptr ? Multiply(m_styles.Find(sprite->spriteName).color, sprite->color)
+                                : kBarFill);
+  const Placement placement = PlacementOf(object);
+  DrawShape(placement, Shape::Rounded, size, Color{0.1f, 0.15f, 0.1f, 0.45f * fillColor.a});
+  DrawShape(placement, Shape::Rounded, size, fillColor,
+            ShapeMesh::Fill{Sprite::FillDirection::Horizontal, bar.value(), false});
+}
+
+void SceneRenderer::DrawToggle(const Toggle& toggle) {
+  const GameObject& object = toggle.gameObject();
+  if (Own<Sprite>(object) != nullptr) {
+    return;  // its sprite shows the state (darkened while off)
+  }
+  const HitArea* area = Own<HitArea>(object);
+  const Vec2 size = area != nullptr ? area->size : kDefaultToggleSize;
+  const Placement placement = PlacementOf(object);
+  DrawShape(placement, Shape::Rounded, size, Shade(object, toggle.isOn() ? kToggleOn : kToggleOff),
+            {}, true);
+  const float knob = size.y * 0.8f;
+  const float side = (size.x - size.y) / 2;
+  Placement knobPlacement = placement;
+  knobPlacement.origin = placement.At({toggle.isOn() ? side : -side, 0});
+  DrawShape(knobPlacement, Shape::Circle, {knob, knob}, Color::White());
+}
+
+void SceneRenderer::DrawParticles(const ParticleEffect& effect) {
+  if (effect.isStopped()) {
+    return;
+  }
+  const GameObject& object = effect.gameObject();
+  const float duration = std::max(effect.duration, 0.01f);
+  const float t = effect.loop ? std::fmod(effect.time(), duration) / duration
+                              : std::clamp(effect.time() / duration, 0.0f, 1.0f);
+  const Sprite* sprite = Own<Sprite>(object);
+  Color color = sprite != nullptr ? sprite->color : kSparkle;
+  color.a *= 1 - t;
+  const Placement placement = PlacementOf(object);
+  const float distance = 30 + 110 * t;
+  const float size = 18 * (1 - 0.7f * t);
+  for (int i = 0; i < kParticles; ++i) {
+    const float angle = 0.3f + static_cast<float>(i) * 2 * std::numbers::pi_v<float> / kParticles;
+    Placement particle = placement;
+    particle.origin = placement.At({std::cos(angle) * distance, std::sin(angle) * distance});
+    DrawShape(particle, Shape::Star, {size, size}, color);
+  }
+}
+
+void SceneRenderer::DrawShape(const Placement& placement, Shape shape, Vec2 size, Color color,
+                              const ShapeMesh::Fill& fill, bool outlined) {
+  if (color.a <= 0) {
+    return;
+  }
+  if (outlined) {
+    m_mesh.Build(shape, size, fill);
+    DrawMesh(placement, Darker(color, 0.6f));
+    const float border = std::min(size.x, size.y) * kBorder;
+    size = {size.x - 2 * border, size.y - 2 * border};
+  }
+  m_mesh.Build(shape, size, fill);
+  DrawMesh(placement, color);
+}
+
+void SceneRenderer::DrawMesh(const Placement& placement, Color color) {
+  const SDL_Color sdlColor = ToSdl(color);
+  m_vertices.clear();
+  for (const Vec2 local : m_mesh.triangles()) {
+    const Vec2 pixel = m_mapping.ToPixels(placement.At(local));
+    m_vertices.push_back(SDL_Vertex{{pixel.x, pixel.y}, sdlColor, {0, 0}});
+  }
+  if (!m_vertices.empty()) {
+    SDL_RenderGeometry(m_renderer, nullptr, m_vertices.data(), static_cast<int>(m_vertices.size()),
+                       nullptr, 0);
+  }
+}
+
+void SceneRenderer::DrawText(const Placement& placement, Vec2 anchor, std::string_view text,
+                             float fontSize, Color color, Label::Alignment alignment) {
+  const float heightPixels = fontSize * placement.y.Length() * m_mapping.scale();
+  if (text.empty() || heightPixels < 1 || color.a <= 0) {
+    return;
+  }
+  const float rendered = RenderedTextSize(heightPixels);
+  const TextCache::Text& cached =
+      m_texts.Get(m_engine.localization().language(), text, static_cast<int>(rendered));
+  if (cached.texture == nullptr) {
+    return;
+  }
+  const float scale = heightPixels / rendered;
+  const float across = placement.x.Length();
+  const float stretch = placement.y.Length() > 0 ? across / placement.y.Length() : 1;
+  const float w = static_cast<float>(cached.width) * scale * stretch;
+  const float h = static_cast<float>(cached.height) * scale;
+  // The text's direction on screen, where y points down.
+  const Vec2 along =
+      across > 0 ? Vec2{placement.x.x / across, -placement.x.y / across} : Vec2{1, 0};
+  const float shift = alignment == Label::Alignment::Left    ? w / 2
+                      : alignment == Label::Alignment::Right ? -w / 2
+                                                             : 0;
+  const Vec2 center = m_mapping.ToPixels(placement.At(anchor)) + along * shift;
+  const double angle = std::atan2(along.y, along.x) * 180.0 / std::numbers::pi;
+  const float shadow = std::max(1.0f, heightPixels * 0.06f);
+  const Color colors[2] = {{0, 0, 0, color.a * 0.35f}, color};
+  for (int pass = 0; pass < 2; ++pass) {
+    const SDL_Color c = ToSdl(colors[pass]);
+    SDL_SetTextureColorMod(cached.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(cached.texture, c.a);
+    const float offset = pass == 0 ? shadow : 0;
+    const SDL_FRect target{center.x - w / 2, center.y - h / 2 + offset, w, h};
+    SDL_RenderCopyExF(m_renderer, cached.texture, nullptr, &target, angle, nullptr, SDL_FLIP_NONE);
+  }
+}
+
+void SceneRenderer::FillRect(const ScreenMapping::PixelRect& rect, Color color) {
+  const SDL_Color c = ToSdl(color);
+  SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+  const SDL_Rect sdlRect{rect.x, rect.y, rect.w, rect.h};
+  SDL_RenderFillRect(m_renderer, &sdlRect);
+}
+
+}  // namespace platform

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string_view>
+#include <vector>
+
+#include "platform/Color.h"
+#include "platform/EngineSystem.h"
+#include "platform/Label.h"
+#include "platform/Vector.h"
+#include "platform/sdl/ScreenMapping.h"
+#include "platform/sdl/ShapeMesh.h"
+#include "platform/sdl/TextCache.h"
+
+namespace platform {
+
+class Component;
+class Engine;
+class FontLibrary;
+class GameObject;
+class ParticleEffect;
+class ProgressBar;
+class Sprite;
+class SpriteStyles;
+class Toggle;
+
+// Draws the active scene in the drawing step of each frame onto an SDL renderer (a window's or an
+// image's): every sprite, label, progress bar, toggle and playing particle effect of the active
+// objects, by panel depth and then in tree order, through the screen mapping of the renderer's
+// output size. Sprites are shapes from the sprite style table, labels are drawn with the font of
+// the current language; a disabled button and everything on it is drawn greyed, a toggle that is
+// off darkened. The lists and buffers are kept between frames: once the scene is up and its texts
+// are rendered, a frame allocates nothing.
+class SceneRenderer : public EngineSystem {
+ public:
+  static constexpr Color kLetterbox{0.09f, 0.13f, 0.10f, 1};
+  static constexpr Color kBackground{0.80f, 0.90f, 0.76f, 1};
+
+  SceneRenderer(Engine& engine, SDL_Renderer* renderer, SpriteStyles& styles, FontLibrary& fonts);
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+  ~SceneRenderer() override;
+
+  void Draw() override;
+  // The mapping of the last frame drawn.
+  const ScreenMapping& mapping() const { return m_mapping; }
+
+ private:
+  enum class Kind { Sprite, Label, ProgressBar, Toggle, Particles };
+  struct Item {
+    int depth;
+    std::size_t order;
+    Kind kind;
+    const Component* component;
+  };
+  // An object's own space as seen in the scene: a local point p lands at origin + x * p.x + y *
+  // p.y.
+  struct Placement {
+    Vec2 origin;
+    Vec2 x;
+    Vec2 y;
+    Vec2 At(Vec2 local) const { return origin + x * local.x + y * local.y; }
+  };
+
+  void Collect(const GameObject& object, int inheritedDepth);
+  void DrawItem(const Item& item);
+  void DrawSprite(const Sprite& sprite);
+  void DrawLabel(const Label& label);
+  void DrawProgressBar(const ProgressBar& bar);
+  void DrawToggle(const Toggle& toggle);
+  void DrawParticles(const ParticleEffect& effect);
+  void DrawShape(const Placement& placement, Shape shape, Vec2 size, Color color,
+                 const ShapeMesh::Fill& fill = {}, bool outlined = false);
+  void DrawMesh(const Placement& placement, Color color);
+  // Draws a text at a local point of the placement (its centre, or its left or right end), in a
+  // font size of local units.
+  void DrawText(const Placement& placement, Vec2 anchor, std::string_view text, float fontSize,
+                Color color, Label::Alignment alignment = Label::Alignment::Center);
+  void FillRect(const ScreenMapping::PixelRect& rect, Color color);
+
+  static Placement PlacementOf(const GameObject& object);
+  // The colour a widget of this object shows: greyed under a disabled button, darkened on a toggle
+  // that is off.
+  static Color Shade(const GameObject& object, Color color);
+
+  Engine& m_engine;
+  SDL_Renderer* m_renderer;
+  SpriteStyles& m_styles;
+  TextCache m_texts;
+  ScreenMapping m_mapping{1, 1};
+  ShapeMesh m_mesh;
+  std::vector<Item> m_items;
+  std::vector<SDL_Vertex> m_vertices;
+};
+
+}  // namespace platform

@@ -1,0 +1,373 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/DebugLog.h"
+#include "platform/Resources.h"
+#include "puzzle/PBoardFixture.h"
+#include "puzzle/PMapValidator.h"
+#include "support/ByteBuilder.h"
+#include "support/LevelFixture.h"
+#include "tools/LevelFileWriter.h"
+
+namespace {
+
+using testing_support::FullLevel;
+using Type = PMapData::E_TYPE;
+
+enum class Part { Header, Tiles, WallVert, WallHori, Tail, Ext, Links, Bomb };
+
+constexpr Part kRequired[] = {Part::Header, Part::Tiles, Part::WallVert, Part::WallHori};
+constexpr Part kAll[] = {Part::Header, Part::Tiles, Part::WallVert, Part::WallHori,
+                         Part::Tail,   Part::Ext,   Part::Links,    Part::Bomb};
+
+// The messages of a level file for the given parts, in the given order.
+std::vector<std::uint8_t> File(const PMapData& map, std::span<const Part> parts) {
+  LevelFileWriter writer;
+  for (Part part : parts) {
+    switch (part) {
+      case Part::Header:
+        writer.AddHeader(map.header);
+        break;
+      case Part::Tiles:
+        writer.AddTiles(map.tiles);
+        break;
+      case Part::WallVert:
+        writer.AddWalls(map.wallVert);
+        break;
+      case Part::WallHori:
+        writer.AddWalls(map.wallHori);
+        break;
+      case Part::Tail:
+        writer.AddTail(map.tail);
+        break;
+      case Part::Ext:
+        writer.AddExtSetting(map.extSetting);
+        break;
+      case Part::Links:
+        writer.AddTiles(map.tilesLink);
+        break;
+      case Part::Bomb:
+        writer.AddBombTimer(map.bombTimer);
+        break;
+    }
+  }
+  return writer.bytes();
+}
+
+void ExpectDefaultOptionalGroups(const PMapData& map) {
+  EXPECT_TRUE(map.tail.empty());
+  EXPECT_TRUE(map.tilesLink.empty());
+  EXPECT_EQ(map.extSetting, ExtSetting{});
+  EXPECT_EQ(map.extSetting.booster, (std::vector<std::int32_t>{0, 0, 0}));
+  EXPECT_EQ(map.bombTimer, (BombTimerSetting{-1, -1}));
+}
+
+TEST(PMapDataTest, ANewObjectHoldsTheDefaults) {
+  const PMapData map;
+  EXPECT_EQ(map.width, 0);
+  EXPECT_TRUE(map.data.empty());
+  EXPECT_TRUE(map.createItem.empty());
+  EXPECT_EQ(map.header.isStartPoint.size(), 9u);
+  EXPECT_EQ(map.extSetting.counter.size(), 85u);
+  ExpectDefaultOptionalGroups(map);
+}
+
+TEST(PMapDataTest, LoadsEveryGroupAndDerivesTheBoard) {
+  const PMapData source = FullLevel();
+  PMapData map;
+  ASSERT_TRUE(map.LoadBytes("Map/1", File(source, kAll)));
+  EXPECT_EQ(map.header, source.header);
+  EXPECT_EQ(map.tiles, source.tiles);
+  EXPECT_EQ(map.wallVert, source.wallVert);
+  EXPECT_EQ(map.wallHori, source.wallHori);
+  EXPECT_EQ(map.tail, source.tail);
+  EXPECT_EQ(map.extSetting, source.extSetting);
+  EXPECT_EQ(map.tilesLink, source.tilesLink);
+  EXPECT_EQ(map.bombTimer, source.bombTimer);
+  EXPECT_EQ(map.width, 9);
+  EXPECT_EQ(map.height, 9);
+  EXPECT_EQ(map.limit, 25);
+  EXPECT_EQ(map.petCount, 5);
+  EXPECT_EQ(map.score, 4000);
+  EXPECT_EQ(map.rndSkillZombieHP, 12);
+  EXPECT_EQ(map.mode, PMapData::E_MODE::TimeLimit);
+  EXPECT_EQ(map.createItem, source.header.isStartPoint);
+  EXPECT_EQ(map.data[3 * 9 + 3], Type::ROCK);
+  EXPECT_EQ(map.data[0], Type::BLOCK);
+  // The level's arrays are the header's own.
+  map.step()[0] = 90;
+  EXPECT_EQ(map.header.step[0], 90);
+}
+
+TEST(PMapDataTest, ASmallerBoardTakesTheFirstEntriesOfEachNineEntryRow) {
+  PMapData source = FullLevel(7);
+  source.tiles[1 * 9 + 6].val = static_cast<std::int32_t>(Type::ICE);  // (6, 1)
+  PMapData map;
+  ASSERT_TRUE(map.LoadBytes("Map/7", File(source, kAll)));
+  ASSERT_EQ(map.data.size(), 49u);
+  EXPECT_EQ(map.data[1 * 7 + 6], Type::ICE);
+  EXPECT_EQ(map.data[3 * 7 + 3], Type::ROCK);
+}
+
+TEST(PMapDataTest, OnlyTheRequiredMessagesLeaveTheOptionalGroupsAtTheirDefaults) {
+  PMapData map;
+  ASSERT_TRUE(map.LoadBytes("Map/1", File(FullLevel(), kRequired)));
+  ExpectDefaultOptionalGroups(map);
+}
+
+TEST(PMapDataTest, AGroupThatFailsAbandonsItsRestAndTheNextGroupReadsOn) {
+  const PMapData source = FullLevel();
+  struct Case {
+    const char* name;
+    std::vector<Part> parts;
+    bool tail, ext, links, bomb;  // which groups come through
+  };
+  const Case cases[] = {
+      // Group A takes the ExtSetting message and fails on its class; group B finds the link
+      // list where it wants an ExtSetting; group C reads the bomb range.
+      {"tail omitted",
+       {Part::Header, Part::Tiles, Part::WallVert, Part::WallHori, Part::Ext, Part::Links,
+        Part::Bomb},
+       false,
+       false,
+       false,
+       true},
+      {"links omitted",
+       {Part::Header, Part::Tiles, Part::WallVert, Part::WallHori, Part::Tail, Part::Ext,
+        Part::Bomb},
+       true,
+       true,
+       false,
+       false},
+      {"a list of tiles where the tail belongs",
+       {Part::Header, Part::Tiles, Part::WallVert, Part::WallHori, Part::Links, Part::Ext,
+        Part::Links, Part::Bomb},
+       false,
+       true,
+       true,
+       true},
+      {"bomb range only",
+       {Part::Header, Part::Tiles, Part::WallVert, Part::WallHori, Part::Bomb},
+       false,
+       false,
+       false,
+       false},
+  };
+  for (const Case& c : cases) {
+    PMapData map;
+    ASSERT_TRUE(map.LoadBytes("Map/1", File(source, c.parts))) << c.name;
+    EXPECT_EQ(map.tail == source.tail, c.tail) << c.name;
+    EXPECT_EQ(map.extSetting == source.extSetting, c.ext) << c.name;
+    EXPECT_EQ(map.tilesLink == source.tilesLink, c.links) << c.name;
+    EXPECT_EQ(map.bombTimer == source.bombTimer, c.bomb) << c.name;
+  }
+}
+
+TEST(PMapDataTest, AFileCutInsideTheLinkListKeepsTheExtSettingAndDefaultsTheRest) {
+  const PMapData source = FullLevel();
+  const std::vector<std::uint8_t> upToExt =
+      File(source, std::vector<Part>(std::begin(kAll), std::begin(kAll) + 6));
+  std::vector<std::uint8_t> cut = File(source, kAll);
+  cut.resize(upToExt.size() + 40);
+  PMapData map;
+  ASSERT_TRUE(map.LoadBytes("Map/1", File(FullLevel(), kAll)));
+  ASSERT_TRUE(map.LoadBytes("Map/2", cut));
+  EXPECT_EQ(map.extSetting, source.extSetting);
+  EXPECT_TRUE(map.tilesLink.empty());
+  EXPECT_EQ(map.bombTimer, (BombTimerSetting{-1, -1}));
+}
+
+TEST(PMapDataTest, ALevelLoadedAfterAnotherNeverInheritsItsOptionalGroups) {
+  PMapData map;
+  ASSERT_TRUE(map.LoadBytes("Map/1", File(FullLevel(), kAll)));
+  PMapData second = FullLevel(7);
+  second.header.moveCnt = 11;
+  ASSERT_TRUE(map.LoadBytes("Map/2", File(second, kRequired)));
+  EXPECT_EQ(map.limit, 11);
+  EXPECT_EQ(map.width, 7);
+  ExpectDefaultOptionalGroups(map);
+}
+
+// A failed load logs one line and leaves the object exactly as the previous load left it.
+void ExpectFailureKeepsTheObject(const std::function<bool(PMapData&)>& load, const char* fragment) {
+  PMapData map;
+  ASSERT_TRUE(map.LoadBytes("Map/1", File(FullLevel(), kAll)));
+  const PMapData before = map;
+  platform::DebugLogCapture log;
+  EXPECT_FALSE(load(map)) << fragment;
+  ASSERT_EQ(log.lines().size(), 1u) << fragment;
+  EXPECT_TRUE(log.Contains("PMapData:Load() expcetion Map/9 ")) << log.lines()[0];
+  EXPECT_TRUE(log.Contains(fragment)) << log.lines()[0];
+  EXPECT_EQ(map.header, before.header);
+  EXPECT_EQ(map.tiles, before.tiles);
+  EXPECT_EQ(map.tail, before.tail);
+  EXPECT_EQ(map.data, before.data);
+  EXPECT_EQ(map.width, before.width);
+}
+
+TEST(PMapDataTest, TextThatIsNotBase64FailsWithTheErrorLine) {
+  ExpectFailureKeepsTheObject([](PMapData& map) { return map.LoadText("Map/9", "not base64!"); },
+                              "not Base64");
+}
+
+TEST(PMapDataTest, AFailureInARequiredMessageChangesNothing) {
+  const PMapData source = FullLevel();
+  ExpectFailureKeepsTheObject(
+      [&](PMapData& map) {
+        const Part parts[] = {Part::Header, Part::Tiles, Part::Tail, Part::WallHori};
+        return map.LoadBytes("Map/9", File(source, parts));
+      },
+      "expected a list of Wall");
+  ExpectFailureKeepsTheObject(
+      [&](PMapData& map) {
+        std::vector<std::uint8_t> bytes = File(source, kRequired);
+        bytes.pop_back();
+        return map.LoadBytes("Map/9", bytes);
+      },
+      "unexpected end of data");
+  ExpectFailureKeepsTheObject(
+      [&](PMapData& map) {
+        const Part parts[] = {Part::Tiles, Part::Tiles, Part::WallVert, Part::WallHori};
+        return map.LoadBytes("Map/9", File(source, parts));
+      },
+      "expected a MapFileHeader");
+}
+
+TEST(PMapDataTest, RejectsLevelsTheBoardCannotBeBuiltFrom) {
+  using Mutation = std::function<void(PMapData&)>;
+  const auto cell = [](PMapData& map, std::int32_t x, std::int32_t y, Type type) {
+    map.tiles[static_cast<std::size_t>(y * 9 + x)].val = static_cast<std::int32_t>(type);
+  };
+  const std::pair<Mutation, const char*> cases[] = {
+      {[](PMapData& m) { m.header.tileCnt = 0; }, "tileCnt 0"},
+      {[](PMapData& m) { m.header.tileCnt = 10; }, "tileCnt 10"},
+      {[](PMapData& m) { m.header.petCnt = 1; }, "petCnt 1"},
+      {[](PMapData& m) { m.header.petCnt = 7; }, "petCnt 7"},
+      {[](PMapData& m) { m.header.score = 0; }, "score 0"},
+      {[](PMapData& m) {
+         m.bombTimer = {5, 4};
+       },
+       "bombTimerMin"},
+      {[](PMapData& m) { m.header.step.pop_back(); }, "step has 2 entries"},
+      {[](PMapData& m) { m.header.isStartPoint.pop_back(); }, "isStartPoint has 8"},
+      {[](PMapData& m) { m.header.zombiePeriod.push_back(1); }, "zombiePeriod has 4"},
+      {[](PMapData& m) { m.extSetting.booster.pop_back(); }, "booster has 2"},
+      {[](PMapData& m) { m.extSetting.counter.pop_back(); }, "counter has 84"},
+      {[](PMapData& m) { m.tiles.resize(80); }, "the board needs 81"},
+      {[&](PMapData& m) { cell(m, 5, 5, Type::MISSION_DST); }, "cell (5, 5) has type 3"},
+      {[&](PMapData& m) { cell(m, 0, 0, static_cast<Type>(12)); }, "cell (0, 0) has type 12"},
+      {[](PMapData& m) { m.header.missionType[2] = static_cast<EMission>(42); }, "missionType 42"},
+      {[](PMapData& m) { m.header.zomebieHP[0] = 0; }, "kind 1 have no hit points"},
+      {[](PMapData& m) { m.extSetting.counter[static_cast<std::size_t>(Type::ZOMBIE3)] = 1; },
+       "kind 3 have no hit points"},
+      {[](PMapData& m) {
+         m.tail.push_back({true, 9, 0});
+       },
+       "mission target (9, 0)"},
+      {[&](PMapData& m) { cell(m, 4, 8, Type::NONE); }, "mission target (4, 8)"},
+      {[](PMapData& m) { m.tilesLink[4].linkY = -1; }, "link (4, 0) to (4, -1)"},
+      {[](PMapData& m) { m.tilesLink[3].linkX = 2; }, "does not form a closed loop"},
+      {[](PMapData& m) { m.tilesLink.push_back(m.tilesLink[0]); }, "listed twice"},
+  };
+  for (const auto& [mutate, fragment] : cases) {
+    PMapData source = FullLevel();
+    mutate(source);
+    ExpectFailureKeepsTheObject(
+        [&](PMapData& map) { return map.LoadBytes("Map/9", File(source, kAll)); }, fragment);
+  }
+}
+
+TEST(PMapDataTest, AcceptsHolesIgnoredLinkEntriesAndInactiveWallsAnywhere) {
+  PMapData source = FullLevel();
+  source.tiles[0].val = static_cast<std::int32_t>(Type::NONE);
+  source.tilesLink.push_back(Tile{5, 3, 3, static_cast<std::int32_t>(Type::ICE), true, 99, 99});
+  source.wallVert.push_back(Wall{81, 40, 40, false});
+  PMapData map;
+  EXPECT_TRUE(map.LoadBytes("Map/1", File(source, kAll)));
+  EXPECT_EQ(map.data[0], Type::NONE);
+}
+
+// A message assembled by hand in the untyped form, with every value as its own record.
+std::vector<std::uint8_t> UntypedBombTimer(std::int32_t min, std::int32_t max) {
+  testing_support::ByteBuilder bytes;
+  bytes.U8(0).I32(1).I32(-1).I32(1).I32(0);
+  bytes.U8(12).I32(2).Str("Assembly-CSharp");
+  bytes.U8(3).I32(1).Str("BombTimerSetting").I32(2).Str("bombTimerMin").Str("bombTimerMax");
+  bytes.I32(2).U8(8).U8(8).I32(min).U8(8).U8(8).I32(max).U8(11);
+  return bytes.bytes;
+}
+
+TEST(PMapDataTest, ReadsRecordsWrittenWithoutMemberTypes) {
+  const PMapData source = FullLevel();
+  std::vector<std::uint8_t> bytes = File(source, std::vector<Part>(kAll, kAll + 7));
+  const std::vector<std::uint8_t> bomb = UntypedBombTimer(2, 9);
+  bytes.insert(bytes.end(), bomb.begin(), bomb.end());
+  PMapData map;
+  ASSERT_TRUE(map.LoadBytes("Map/1", bytes));
+  EXPECT_EQ(map.bombTimer, (BombTimerSetting{2, 9}));
+}
+
+class PMapDataResourceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = std::filesystem::temp_directory_path() /
+           ("mossbury-map-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::create_directories(root / "Map");
+    // A byte-order mark, line breaks and spaces around the Base64 text are all skipped.
+    const std::string text = LevelFileWriter::WriteText(FullLevel());
+    std::ofstream(root / "Map/1.txt")
+        << "\xEF\xBB\xBF" << text.substr(0, 100) << "\r\n  " << text.substr(100) << "\n";
+  }
+  void TearDown() override { std::filesystem::remove_all(root); }
+
+  std::filesystem::path root;
+};
+
+TEST_F(PMapDataResourceTest, LoadsByResourcePathAndAMissingLevelFailsSilently) {
+  platform::Resources resources(root);
+  PMapData map;
+  platform::DebugLogCapture log;
+  EXPECT_TRUE(map.Load(resources, "Map/1"));
+  EXPECT_EQ(map.width, 9);
+  EXPECT_FALSE(map.Load(resources, "Map/2"));
+  EXPECT_TRUE(log.lines().empty());
+  EXPECT_EQ(map.width, 9);
+  EXPECT_FALSE(map.Load(resources, "Map/../Map/1"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PMapValidatorTest, AWarpWhoseRefillChainComesBackToItselfIsRefused) {
+  const char* grid =
+      "1 2 3\n"
+      "2 3 1\n"
+      "3 1 2\n";
+  struct Case {
+    const char* what;
+    int fromX, fromY, toX, toY;
+    bool loops;
+  };
+  const Case cases[] = {
+      {"a warp from the top row down into another column", 0, 0, 2, 2, false},
+      // The exit (0,0) refills from (0,2), whose chain climbs back to (0,0).
+      {"a warp from the bottom of a column to its top", 0, 2, 0, 0, true},
+      {"a warp from a cell below the exit's column", 1, 2, 1, 1, true},
+  };
+  for (const Case& c : cases) {
+    PMapData map = PBoardFixture::Build(grid);
+    PBoardFixture::AddWarp(map, c.fromX, c.fromY, c.toX, c.toY);
+    const std::vector<std::string> errors = PMapValidator::Errors(map);
+    const bool reported = std::any_of(errors.begin(), errors.end(), [](const std::string& e) {
+      return e.find("refill chain") != std::string::npos;
+    });
+    EXPECT_EQ(reported, c.loops) << c.what;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "tools/LevelTool.h"
+
+namespace {
+
+constexpr const char* kSource = R"(moveCnt = 15
+petCnt = 3
+score = 900
+step = 100 150 200
+missionType = PET1 NONE NONE
+missionCnt = 9 0 0
+booster = PetDelete Total Total
+bombTimerMin = 3
+bombTimerMax = 4
+missionDst = 1,1
+grid:
+BLOCK BLOCK
+BLOCK BLOCK
+)";
+
+class LevelToolTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("mossbury-levelc-" +
+           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  std::string Write(const std::string& name, const std::string& text) {
+    const std::filesystem::path file = dir / name;
+    std::ofstream(file) << text;
+    return file.string();
+  }
+
+  int Run(std::vector<std::string> args) {
+    out.str("");
+    err.str("");
+    return LevelTool::Run(args, out, err);
+  }
+
+  std::filesystem::path dir;
+  std::ostringstream out;
+  std::ostringstream err;
+};
+
+TEST_F(LevelToolTest, CompilesChecksAndDumpsALevel) {
+  const std::string source = Write("level.txt", kSource);
+  const std::string level = (dir / "1.txt").string();
+  ASSERT_EQ(Run({"compile", source, level}), 0) << err.str();
+  EXPECT_FALSE(std::filesystem::exists(level + ".tmp"));
+
+  EXPECT_EQ(Run({"check", level}), 0) << err.str();
+  EXPECT_EQ(out.str(), level + ": ok\n");
+
+  ASSERT_EQ(Run({"dump", level}), 0) << err.str();
+  const nlohmann::json dump = nlohmann::json::parse(out.str());
+  for (const char* key :
+       {"width", "height", "createItem", "data", "limit", "petCount", "score", "step",
+        "missionType", "missionCnt", "rndSkillZombieHP", "header", "tiles", "wallVert", "wallHori",
+        "tail", "extSetting", "tilesLink", "bombTimer"}) {
+    EXPECT_TRUE(dump.contains(key)) << key;
+  }
+  EXPECT_EQ(dump["width"], 2);
+  EXPECT_EQ(dump["data"], nlohmann::json::array({30, 30, 30, 30}));
+  EXPECT_EQ(dump["missionType"], nlohmann::json::array({1, 0, 0}));
+  EXPECT_EQ(dump["header"]["tileCnt"], 2);
+  EXPECT_EQ(dump["tiles"].size(), 81u);
+  EXPECT_EQ(dump["tiles"][1]["val"], 30);
+  EXPECT_EQ(dump["tail"][0]["missionDstX"], 1);
+  EXPECT_EQ(dump["extSetting"]["booster"], nlohmann::json::array({0, 10, 10}));
+  EXPECT_EQ(dump["bombTimer"]["bombTimerMax"], 4);
+}
+
+TEST_F(LevelToolTest, CompileRefusesWhatTheGameOrOurOwnRulesReject) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"petCnt = 3", "petCnt = 2"},
+      {"missionType = PET1 NONE NONE", "missionType = PET1 ARROW NONE"},
+      {"missionType = PET1 NONE NONE", "missionType = PET1 ZOMBIE NONE"},
+      {"bombTimerMin = 3", "bombTimerMin = 0"},
+      {"score = 900", "score = 0"},
+      {"missionDst = 1,1", "missionDst = 2,2"},
+  };
+  for (const auto& [from, to] : cases) {
+    std::string text = kSource;
+    text.replace(text.find(from), from.size(), to);
+    const std::string target = (dir / "bad.txt").string();
+    EXPECT_EQ(Run({"compile", Write("bad-source.txt", text), target}), 1) << to;
+    EXPECT_FALSE(err.str().empty()) << to;
+    EXPECT_FALSE(std::filesystem::exists(target)) << to;
+  }
+}
+
+TEST_F(LevelToolTest, CheckReportsEveryBadFileAndGoesOn) {
+  std::vector<std::string> errors;
+  std::string weak = kSource;
+  weak.replace(weak.find("petCnt = 3"), 10, "petCnt = 2");
+  weak.replace(weak.find("PET1 NONE"), 9, "ARROW NONE");
+  // The game plays it; only our own rules refuse it, and both of its faults are reported.
+  ASSERT_FALSE(LevelTool::CompileSource("weak", weak, errors).has_value());
+  EXPECT_EQ(errors.size(), 2u);
+
+  const std::string good = (dir / "good.txt").string();
+  ASSERT_EQ(Run({"compile", Write("src.txt", kSource), good}), 0);
+  const std::string broken = Write("broken.txt", "AAEAAAD/////");
+  EXPECT_EQ(Run({"check", broken, good, (dir / "missing.txt").string()}), 1);
+  EXPECT_NE(err.str().find("broken.txt: "), std::string::npos);
+  EXPECT_NE(err.str().find("missing.txt: cannot read"), std::string::npos);
+  EXPECT_EQ(out.str(), good + ": ok\n");
+  EXPECT_EQ(Run({"dump", broken}), 1);
+}
+
+TEST_F(LevelToolTest, UsageErrorsExitWithTwo) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {}, {"compile", "a"}, {"check"}, {"dump", "a", "b"}, {"build", "a"}}) {
+    EXPECT_EQ(Run(args), 2);
+    EXPECT_NE(err.str().find("usage:"), std::string::npos);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "puzzle/PMapData.h"
+
+// Loads a level file as the game does and adds the rules our own levels keep beyond what the game
+// accepts: at least three colours, missions that something can count, a time bomb range that
+// starts at 1.
+class LevelChecker {
+ public:
+  struct Result {
+    bool loaded = false;  // the game would play it (the tool's own rules aside)
+    PMapData map;
+    std::vector<std::string> errors;
+  };
+
+  static Result Check(std::string_view name, std::string_view text);
+};

@@ -1,0 +1,134 @@
+#include "tools/LevelTool.h"
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "tools/LevelChecker.h"
+#include "tools/LevelFileWriter.h"
+#include "tools/LevelJson.h"
+#include "tools/LevelSource.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: mossbury-levelc compile SRC OUT\n"
+    "       mossbury-levelc check FILE...\n"
+    "       mossbury-levelc dump FILE\n";
+
+std::optional<std::string> ReadFile(const std::string& path, std::ostream& err) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!in) {
+    err << path << ": cannot read\n";
+    return std::nullopt;
+  }
+  return text.str();
+}
+
+// Written to a temporary name and renamed over the target, so a failed write never leaves a torn
+// file.
+bool WriteFile(const std::string& path, const std::string& text, std::ostream& err) {
+  const std::string temporary = path + ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out.flush()) {
+      err << path << ": cannot write\n";
+      return false;
+    }
+  }
+  std::error_code error;
+  std::filesystem::rename(temporary, path, error);
+  if (error) {
+    err << path << ": cannot write: " << error.message() << "\n";
+    return false;
+  }
+  return true;
+}
+
+void Report(const std::string& file, const std::vector<std::string>& errors, std::ostream& err) {
+  for (const std::string& error : errors) {
+    err << file << ": " << error << "\n";
+  }
+}
+
+}  // namespace
+
+int LevelTool::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() == 3 && args[0] == "compile") {
+    return Compile(args[1], args[2], err);
+  }
+  if (args.size() >= 2 && args[0] == "check") {
+    return Check({args.begin() + 1, args.end()}, out, err);
+  }
+  if (args.size() == 2 && args[0] == "dump") {
+    return Dump(args[1], out, err);
+  }
+  err << kUsage;
+  return 2;
+}
+
+std::optional<std::string> LevelTool::CompileSource(std::string_view name, std::string_view source,
+                                                    std::vector<std::string>& errors) {
+  const std::optional<PMapData> map = LevelSource::Parse(source, errors);
+  if (!map) {
+    return std::nullopt;
+  }
+  std::string compiled = LevelFileWriter::WriteText(*map) + "\n";
+  LevelChecker::Result checked = LevelChecker::Check(name, compiled);
+  if (!checked.errors.empty()) {
+    errors = std::move(checked.errors);
+    return std::nullopt;
+  }
+  return compiled;
+}
+
+int LevelTool::Compile(const std::string& source, const std::string& target, std::ostream& err) {
+  const std::optional<std::string> text = ReadFile(source, err);
+  if (!text) {
+    return 1;
+  }
+  std::vector<std::string> errors;
+  const std::optional<std::string> compiled = CompileSource(source, *text, errors);
+  if (!compiled) {
+    Report(source, errors, err);
+    return 1;
+  }
+  return WriteFile(target, *compiled, err) ? 0 : 1;
+}
+
+int LevelTool::Check(const std::vector<std::string>& files, std::ostream& out, std::ostream& err) {
+  int status = 0;
+  for (const std::string& file : files) {
+    const std::optional<std::string> text = ReadFile(file, err);
+    if (!text) {
+      status = 1;
+      continue;
+    }
+    const LevelChecker::Result checked = LevelChecker::Check(file, *text);
+    Report(file, checked.errors, err);
+    if (checked.errors.empty()) {
+      out << file << ": ok\n";
+    } else {
+      status = 1;
+    }
+  }
+  return status;
+}
+
+int LevelTool::Dump(const std::string& file, std::ostream& out, std::ostream& err) {
+  const std::optional<std::string> text = ReadFile(file, err);
+  if (!text) {
+    return 1;
+  }
+  const LevelChecker::Result checked = LevelChecker::Check(file, *text);
+  if (!checked.loaded) {
+    Report(file, checked.errors, err);
+    return 1;
+  }
+  out << LevelJson::ToJson(checked.map).dump() << "\n";
+  return 0;
+}

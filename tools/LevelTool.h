@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The commands of mossbury-levelc:
+//   compile SRC OUT   compiles a level source into a level file
+//   check FILE...     loads each level file as the game does and reports every error
+//   dump FILE         prints the loaded level as one JSON object
+// Returns the process exit code: 0 done, 1 a file failed, 2 a usage error.
+class LevelTool {
+ public:
+  static int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+  // The level file text a source compiles to, checked as the game and the tool check it.
+  static std::optional<std::string> CompileSource(std::string_view name, std::string_view source,
+                                                  std::vector<std::string>& errors);
+
+ private:
+  static int Compile(const std::string& source, const std::string& target, std::ostream& err);
+  static int Check(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
+  static int Dump(const std::string& file, std::ostream& out, std::ostream& err);
+};

@@ -4,6 +4,7 @@
 #include "apps/DemoScene.h"
 #include "apps/HeadlessOptions.h"
 #include "apps/ProfileCommands.h"
+#include "apps/ProgressCommands.h"
 #include "apps/ScriptRunner.h"
 #include "data/PSceneAdmob.h"
 #include "framework/GCryptPlayerPrefs.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
   PSceneAdmob::RegisterScene(engine.scenes());
   ScriptRunner runner(backend, std::cout, std::cerr);
   AddProfileCommands(runner, engine, std::cout);
+  AddProgressCommands(runner, std::cout);
 
   if (options->help) {
     std::cout << HeadlessOptions::Usage() << "\nScript commands (one per line, # comments):\n"

@@ -4,6 +4,7 @@
 #include "apps/GameSetup.h"
 #include "apps/HeadlessOptions.h"
 #include "apps/ProfileCommands.h"
+#include "apps/ProgressCommands.h"
 #include "apps/ScriptRunner.h"
 
 int main(int argc, char** argv) {
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
   ScriptRunner runner(backend, std::cout, std::cerr);
   AddProfileCommands(runner, engine, std::cout);
   RegisterBoardCommands(runner, backend, std::cout);
+  AddProgressCommands(runner, std::cout);
 
   if (options->help) {
     std::cout << HeadlessOptions::Usage() << "\nScript commands (one per line, # comments):\n"

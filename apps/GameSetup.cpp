@@ -6,6 +6,7 @@
 #include "framework/GameSettings.h"
 #include "platform/DebugLog.h"
 #include "platform/Settings.h"
+#include "puzzle/PHudTemplates.h"
 #include "puzzle/PPuzzleTemplates.h"
 
 void GameSetup::LoadSettingsFiles(const std::filesystem::path& resources,
@@ -43,4 +44,5 @@ void GameSetup::RegisterContent(platform::Engine& engine) {
   RegisterDemoScene(engine);
   PSceneAdmob::RegisterScene(engine.scenes());
   RegisterPuzzleTemplates(engine.templates());
+  RegisterHudTemplates(engine.templates());
 }

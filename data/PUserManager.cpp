@@ -190,9 +190,12 @@ int PUserManager::GetGrade(int score, int maxScore, const std::array<int, 3>& st
   if (maxScore <= 0) {
     return 0;
   }
+  return GetGradeOfRatio(static_cast<float>(score) / static_cast<float>(maxScore), step);
+}
+
+int PUserManager::GetGradeOfRatio(float ratio, const std::array<int, 3>& step) {
   // In single precision, truncated towards zero, as the star thresholds were tuned with.
-  const float percent =
-      std::trunc(static_cast<float>(score) / static_cast<float>(maxScore) * 100.0f);
+  const float percent = std::trunc(ratio * 100.0f);
   if (percent >= static_cast<float>(step[2])) {
     return 3;
   }

@@ -105,6 +105,9 @@ class PUserManager : public GSingletonMono<PUserManager> {
   // The grade 0..3 of a score against the level's target score and its three thresholds in
   // percent; 0 for a target of 0 or less.
   static int GetGrade(int score, int maxScore, const std::array<int, 3>& step);
+  // The grade 0..3 of a score given as its share of the target score (1 = the target); the star
+  // bar of a level shows this same grade.
+  static int GetGradeOfRatio(float ratio, const std::array<int, 3>& step);
 
   void Load(bool cloud);
   bool Save(bool cloud);

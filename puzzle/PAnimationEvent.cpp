@@ -1,0 +1,11 @@
+#include "puzzle/PAnimationEvent.h"
+
+PAnimationEvent::PAnimationEvent() {
+  RegisterMessage(kEndEvent, [this] { OnEndOfAnimation(); });
+}
+
+void PAnimationEvent::OnEndOfAnimation() {
+  if (cbEnd) {
+    cbEnd();
+  }
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "framework/GSingletonMono.h"
+#include "platform/GameObject.h"
+#include "platform/Object.h"
+
+class PHudMission;
+class PHudMoves;
+class PLevelHudSource;
+class PLevelPopupActions;
+class PUIPopupInGameRewards;
+class PUIPopupInGameRewards_confirm;
+class PUIPopupMission;
+class PUIPopupOption;
+
+// The level scene's popup registry: its layers, the HUD widgets the scene holds, and one popup per
+// kind made from its template on first request. The registry lives for the whole process, but
+// everything it holds in a scene is held weakly: once the "Level" scene ends each reference reads
+// as none and is looked up or made again on the next request. Callers show the popups themselves.
+class PUIManager : public GSingletonMono<PUIManager> {
+ public:
+  enum class E_LAYER { Popup, PopupUpper, Hud, HudBoosterGuide, Total };
+  enum class E_POPUP {
+    LevelClear,
+    LevelFail,
+    OutOfMoves,
+    LockLevelNotif,
+    Option,
+    InGameRewards,
+    BossterPurchase,
+    Mission,
+    Bonus,
+    NotEnoughBerryForShop,
+    ConfirmItemPurchase,
+    PackagePurchase,
+    NoResponse,
+    RewardConfirm,
+    BoosterChoice,
+    NoMoreMatch,
+    Total
+  };
+  struct PopupEntry {
+    std::string_view path;
+    E_LAYER layer;
+    bool IsHiddenAtOnce;  // hidden as soon as it is made
+  };
+
+  static constexpr std::string_view kHudMovesPath = "UI Root (2D)/Panel (HUD)/Anchor (Top)/Score";
+  static constexpr std::string_view kHudMissionPath =
+      "UI Root (2D)/Panel (HUD)/Anchor (Top)/Mission";
+  static constexpr std::string_view kTutorialPath = "Prefabs/Tutorial/Tutorial-";
+  static constexpr double kGotoMapDelay = 0.1;
+
+  static std::string_view LayerPath(E_LAYER eLayer);
+  static const PopupEntry& Entry(E_POPUP ePopup);
+
+  // The level in play, as the HUD reads it and the popups act on it; both are dropped when the
+  // owner is destroyed.
+  void SetLevel(const platform::Object& owner, PLevelHudSource& source,
+                PLevelPopupActions& actions);
+  PLevelHudSource* levelSource() const;
+  PLevelPopupActions* levelActions() const;
+
+  // At every level start, once the board is built: finds the score and mission panels of the HUD
+  // and starts them.
+  void Init();
+  PHudMoves* hudMoves() const { return m_hudMoves.get(); }
+  PHudMission* hudMission() const { return m_hudMission.get(); }
+
+  platform::GameObject* Layer(E_LAYER eLayer);
+  platform::GameObject* tmPopup() { return Layer(E_LAYER::Popup); }
+  platform::GameObject* tmPopupUpper() { return Layer(E_LAYER::PopupUpper); }
+  platform::GameObject* tmHud() { return Layer(E_LAYER::Hud); }
+  platform::GameObject* tmHudBoosterGuide() { return Layer(E_LAYER::HudBoosterGuide); }
+
+  // The popup of the kind: the one made before while it still exists, else a new one from its
+  // template under its layer, at the layer's origin with scale 1. None, with a debug-log line,
+  // when its layer or its template is missing.
+  platform::GameObject* GetPopupObject(E_POPUP ePopup);
+  template <class T>
+  T* GetPopup(E_POPUP ePopup) {
+    platform::GameObject* popup = GetPopupObject(ePopup);
+    return popup != nullptr ? FindPopupComponent<T>(*popup) : nullptr;
+  }
+  PUIPopupOption* uiPopupOption();
+  PUIPopupInGameRewards* uiPopupInGameRewards();
+  PUIPopupMission* uiPopupMission();
+  PUIPopupInGameRewards_confirm* uiPopupRewardConfirm();
+  platform::GameObject* popupNoMoreMatch() { return GetPopupObject(E_POPUP::NoMoreMatch); }
+
+  // A new, shown instance of the stage's tutorial under the popup layer on every call; none when
+  // the stage has no tutorial template.
+  platform::GameObject* GetPopupTutorial(int nStageID);
+
+  // Loads the transition scene on the way back to the map, a moment after the asking popup has
+  // closed.
+  void GotoMapLater();
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  template <class T>
+  static T* FindPopupComponent(platform::GameObject& popup) {
+    T* component = popup.GetComponent<T>();
+    if (component == nullptr) {
+      ReportMissingComponent(popup);
+    }
+    return component;
+  }
+  static void ReportMissingComponent(const platform::GameObject& popup);
+  platform::GameObject* MakeUnder(std::string_view path, E_LAYER eLayer);
+
+  std::array<platform::Ref<platform::GameObject>, static_cast<std::size_t>(E_LAYER::Total)>
+      m_layers;
+  std::array<platform::Ref<platform::GameObject>, static_cast<std::size_t>(E_POPUP::Total)>
+      m_popups;
+  platform::Ref<PHudMoves> m_hudMoves;
+  platform::Ref<PHudMission> m_hudMission;
+  PLevelHudSource* m_levelSource = nullptr;
+  PLevelPopupActions* m_levelActions = nullptr;
+  std::weak_ptr<const int> m_levelOwner;
+};

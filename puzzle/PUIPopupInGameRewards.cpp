@@ -1,0 +1,71 @@
+#include "puzzle/PUIPopupInGameRewards.h"
+
+#include <string>
+
+#include "framework/RewardAdsManager.h"
+#include "platform/DebugLog.h"
+#include "platform/GameObject.h"
+#include "platform/GameRandom.h"
+#include "puzzle/PLevelPopupActions.h"
+#include "puzzle/PUIManager.h"
+#include "puzzle/PUIPopupInGameRewards_confirm.h"
+
+PUIPopupInGameRewards::PUIPopupInGameRewards() : PUIPopupBase(kEscapeFunc) {
+  RegisterMessage("OnClickReward", [this] { OnClickReward(); });
+  RegisterMessage("OnClose", [this] { OnClose(); });
+}
+
+PUIPopupInGameRewards::Reward PUIPopupInGameRewards::RewardOf(int nDraw) {
+  if (nDraw <= 4) {
+    return {PItemManager::Clover, 1};
+  }
+  if (nDraw <= 7) {
+    return {PItemManager::Clover, 2};
+  }
+  return {PItemManager::Berry, 1};
+}
+
+void PUIPopupInGameRewards::OnEnable() {
+  PUIPopupBase::OnEnable();
+  platform::RandomSource& random = platform::GameRandom();
+  if (petSprite) {
+    petSprite->spriteName = kPetSpritePrefix + std::to_string(random.RangeInclusive(0, 5));
+  }
+  rndRewardsNum = random.RangeInclusive(0, 10);
+  const Reward reward = RewardOf(rndRewardsNum);
+  rewardType = reward.eType;
+  rewardQty = reward.nQty;
+  const PLevelPopupActions* level = PUIManager::Inst().levelActions();
+  m_nRunID = level != nullptr ? level->runID() : 0;
+}
+
+void PUIPopupInGameRewards::OnClickReward() {
+  RewardAdsManager::Inst().ShowRewardedAd(*this, [this](bool error, int) { OnVideoResult(error); });
+}
+
+void PUIPopupInGameRewards::OnVideoResult(bool error) {
+  if (error) {
+    return;
+  }
+  PLevelPopupActions* level = PUIManager::Inst().levelActions();
+  if (level == nullptr) {
+    platform::DebugLog::Error("PUIPopupInGameRewards: no level to reward");
+    return;
+  }
+  level->PostGiftReward(rewardType, rewardQty);
+  level->ResumeIdle(m_nRunID);
+  if (inGamerewardsAni) {
+    inGamerewardsAni->SetTrigger(kDisappearTrigger);
+  }
+}
+
+void PUIPopupInGameRewards::OnClose() {
+  gameObject().SetActive(false);
+}
+
+void PUIPopupInGameRewards::OnFinishAni() {
+  gameObject().SetActive(false);
+  if (PUIPopupInGameRewards_confirm* confirm = PUIManager::Inst().uiPopupRewardConfirm()) {
+    confirm->gameObject().SetActive(true);
+  }
+}

@@ -1,0 +1,124 @@
+#include "puzzle/PHudMoves.h"
+
+#include <gtest/gtest.h>
+
+#include "data/PUserManager.h"
+#include "platform/HeadlessBackend.h"
+#include "puzzle/HudFixture.h"
+
+namespace {
+
+class PHudMovesTest : public testing_support::HudFixture {
+ protected:
+  void Show(int score) {
+    level->nScore = score;
+    backend().StepFixed();
+  }
+  platform::GameObject* rating() { return moves().goGrade.get(); }
+};
+
+TEST_F(PHudMovesTest, MovesAndScoreLabelsFollowTheLevelOnTheNextFixedStep) {
+  backend().StepFixed();
+  EXPECT_EQ(moves().lbMoves->text(), "20");
+  EXPECT_EQ(moves().lbScore->text(), "0");
+
+  level->nMoves = 19;
+  level->nScore = 12345;
+  EXPECT_EQ(moves().lbMoves->text(), "20");
+  backend().StepFixed();
+  EXPECT_EQ(moves().lbMoves->text(), "19");
+  EXPECT_EQ(moves().lbScore->text(), "12,345");
+
+  // Nothing changed in the level: nothing is drawn again.
+  moves().lbMoves->SetText("untouched");
+  backend().StepFixed();
+  EXPECT_EQ(moves().lbMoves->text(), "untouched");
+}
+
+TEST_F(PHudMovesTest, StarMarksSitAtTheThresholdsAlongTheBar) {
+  level->steps = {40, 70, 100};
+  moves().sprGrade[1]->transform().SetLocalPosition({0, 7, 3});
+  moves().Init();
+  const float expected[] = {170.4f, 298.2f, 426.0f};
+  for (int i = 0; i < 3; ++i) {
+    const platform::Vec3 at = moves().sprGrade[i]->transform().localPosition();
+    EXPECT_NEAR(at.x, expected[i], 1e-3) << i;
+    EXPECT_EQ(at.z, 0);
+  }
+  EXPECT_EQ(moves().sprGrade[1]->transform().localPosition().y, 7);
+}
+
+TEST_F(PHudMovesTest, StarsAppearAtTheirThresholdsInSinglePrecision) {
+  struct Case {
+    int target;
+    std::array<int, 3> steps;
+    int score;
+    float slider;
+    int stars;
+  };
+  const Case cases[] = {
+      {1000, {40, 70, 100}, 0, 0.0f, 0},    {1000, {40, 70, 100}, 399, 0.399f, 0},
+      {1000, {40, 70, 100}, 400, 0.4f, 1},  {1000, {40, 70, 100}, 699, 0.699f, 1},
+      {1000, {40, 70, 100}, 700, 0.7f, 2},  {1000, {40, 70, 100}, 1000, 1.0f, 3},
+      {1000, {40, 70, 100}, 2500, 1.0f, 3}, {1000, {53, 70, 100}, 530, 0.53f, 0},
+      {1000, {40, 70, 100}, -1, 0.0f, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.score);
+    level->nTarget = c.target;
+    level->steps = c.steps;
+    moves().Init();
+    Show(c.score);
+    EXPECT_FLOAT_EQ(moves().sldScore->value(), c.slider);
+    EXPECT_EQ(moves().prevGrade, c.stars);
+    // The grade recorded at the level's clear is computed by the same rule.
+    EXPECT_EQ(PUserManager::GetGrade(c.score, c.target, c.steps), c.stars);
+  }
+}
+
+TEST_F(PHudMovesTest, AThirdThresholdAboveTheTargetNeverShowsThreeStarsOnTheBar) {
+  level->steps = {40, 70, 120};
+  moves().Init();
+  Show(1500);
+  EXPECT_EQ(moves().sldScore->value(), 1.0f);
+  EXPECT_EQ(moves().prevGrade, 2);
+  EXPECT_EQ(PUserManager::GetGrade(1500, 1000, level->steps), 3);
+}
+
+TEST_F(PHudMovesTest, ALevelWithoutATargetScoreShowsAnEmptyBarAndNoStar) {
+  level->nTarget = 0;
+  moves().Init();
+  Show(5000);
+  EXPECT_EQ(moves().lbScore->text(), "5,000");
+  EXPECT_EQ(moves().sldScore->value(), 0.0f);
+  EXPECT_EQ(moves().prevGrade, 0);
+  EXPECT_EQ(rating(), nullptr);
+}
+
+TEST_F(PHudMovesTest, ANewGradeReplacesTheRatingObjectAndAFallToZeroOnlyHidesTheRatingSprite) {
+  Show(450);
+  platform::GameObject* one = rating();
+  ASSERT_NE(one, nullptr);
+  EXPECT_EQ(one->name(), "Score Rating-1(Clone)");
+  EXPECT_EQ(one->parent(), moves().holderGrade.get());
+
+  Show(500);  // the same grade keeps its object
+  EXPECT_EQ(rating(), one);
+
+  Show(750);
+  ASSERT_NE(rating(), nullptr);
+  EXPECT_EQ(rating()->name(), "Score Rating-2(Clone)");
+  Frames(1);
+  EXPECT_EQ(moves().holderGrade->childCount(), 1u);
+
+  // A retry starts the score again from 0: the rating sprite goes off, the last rating object
+  // stays until a star is reached again.
+  ASSERT_TRUE(moves().sprScoreRating->enabled());
+  Show(0);
+  EXPECT_FALSE(moves().sprScoreRating->enabled());
+  EXPECT_EQ(moves().prevGrade, 0);
+  ASSERT_NE(rating(), nullptr);
+  EXPECT_EQ(rating()->name(), "Score Rating-2(Clone)");
+}
+
+}  // namespace

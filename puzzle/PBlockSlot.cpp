@@ -5,6 +5,7 @@
 
 #include "data/PConfig.h"
 #include "framework/GPoolManager.h"
+#include "platform/DebugLog.h"
 #include "platform/World.h"
 #include "puzzle/PBlockItem.h"
 #include "puzzle/PBlockManager.h"
@@ -68,6 +69,15 @@ PBlockSlot& PBlockSlot::Create(platform::GameObject& tmParent, int x, int y, boo
   slot.searchSlotY = nSearchSlotY;
   slot.createItem = IsCreateItem;
   return slot;
+}
+
+void PBlockSlot::LowerWait() {
+  if (wait <= 0) {
+    platform::DebugLog::Warning("PBlockSlot: " + gameObject().name() +
+                                " has no pending effect to lower");
+    return;
+  }
+  --wait;
 }
 
 bool PBlockSlot::moving() const {

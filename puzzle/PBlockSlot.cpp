@@ -150,6 +150,8 @@ int PBlockSlot::UpdateSlotMovingItem(bool IsCross) {
   return 2;
 }
 
+void PBlockSlot::item(PBlockItem* pItem) { m_item = pItem; }
+
 void PBlockSlot::Take(PBlockSlot& source) {
   PBlockItem* block = source.item();
   item(block);

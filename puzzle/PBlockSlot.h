@@ -58,7 +58,7 @@ class PBlockSlot : public platform::Component {
                             int nSearchSlotX, int nSearchSlotY);
 
   PBlockItem* item() const { return m_item.get(); }
-  void item(PBlockItem* pItem) { m_item = pItem; }
+  void item(PBlockItem* pItem);
   // The block may fall: false when empty, else the block's drop rule as it stands now.
   bool moving() const;
 

@@ -7,6 +7,8 @@
 #include "platform/DebugLog.h"
 #include "platform/Settings.h"
 #include "puzzle/PPuzzleTemplates.h"
+#include "worldmap/PWorldMapTemplates.h"
+#include "worldmap/PWorldMapUIManager.h"
 
 void GameSetup::LoadSettingsFiles(const std::filesystem::path& resources,
                                   const std::filesystem::path& commandLineFile) {
@@ -43,4 +45,6 @@ void GameSetup::RegisterContent(platform::Engine& engine) {
   RegisterDemoScene(engine);
   PSceneAdmob::RegisterScene(engine.scenes());
   RegisterPuzzleTemplates(engine.templates());
+  RegisterWorldMapTemplates(engine.templates());
+  PWorldMapUIManager::Install();
 }

@@ -7,6 +7,7 @@
 #include "platform/DebugLog.h"
 #include "platform/Settings.h"
 #include "puzzle/PPuzzleTemplates.h"
+#include "puzzle/PScenePlay.h"
 
 void GameSetup::LoadSettingsFiles(const std::filesystem::path& resources,
                                   const std::filesystem::path& commandLineFile) {
@@ -42,5 +43,6 @@ std::optional<platform::EngineOptions> GameSetup::Prepare(const std::filesystem:
 void GameSetup::RegisterContent(platform::Engine& engine) {
   RegisterDemoScene(engine);
   PSceneAdmob::RegisterScene(engine.scenes());
+  PScenePlay::RegisterScene(engine.scenes());
   RegisterPuzzleTemplates(engine.templates());
 }

@@ -3,6 +3,8 @@
 #include "apps/BoardCommands.h"
 #include "apps/GameSetup.h"
 #include "apps/HeadlessOptions.h"
+#include "apps/LevelAutoplay.h"
+#include "apps/LevelCommands.h"
 #include "apps/ProfileCommands.h"
 #include "apps/ScriptRunner.h"
 
@@ -34,6 +36,7 @@ int main(int argc, char** argv) {
   ScriptRunner runner(backend, std::cout, std::cerr);
   AddProfileCommands(runner, engine, std::cout);
   RegisterBoardCommands(runner, backend, std::cout);
+  RegisterLevelCommands(runner, backend, std::cout);
 
   if (options->help) {
     std::cout << HeadlessOptions::Usage() << "\nScript commands (one per line, # comments):\n"
@@ -47,6 +50,9 @@ int main(int argc, char** argv) {
     }
     engine.scenes().LoadScene(options->scene);
     engine.scenes().ApplyPendingLoad();
+  }
+  if (!options->autoplay.empty()) {
+    return LevelAutoplay::Run(backend, options->autoplay, std::cout, std::cerr);
   }
   return runner.RunFile(options->script);
 }

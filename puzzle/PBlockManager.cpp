@@ -540,6 +540,12 @@ bool PBlockManager::IsEndMovingItem() const {
   return IsEnd;
 }
 
+bool PBlockManager::IsSlotWait() const {
+  bool IsWait = false;
+  ForEachSlot([&](PBlockSlot& slot) { IsWait = IsWait || slot.wait > 0; });
+  return IsWait;
+}
+
 bool PBlockManager::IsLineMovingBlock(int nX, int nY) const {
   for (int y = nY - 1; y >= 0; --y) {
     const PBlockSlot* slot = FindSlot(nX, y);

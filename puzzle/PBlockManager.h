@@ -107,6 +107,8 @@ class PBlockManager : public GSingletonMono<PBlockManager> {
   // --- Gravity, refill and spawn budget ---
   bool UpdateSlotMovingItem(PSlotList& listCheck);
   bool IsEndMovingItem() const;
+  // An effect is still on its way to some cell (a cell's wait count is above 0).
+  bool IsSlotWait() const;
   bool IsLineMovingBlock(int nX, int nY) const;
   float GetBlockFillAmount(const PBlockItem& item) const;
   void AddSpecialPetCount(PMapData::E_TYPE eType) { m_spawnBudget.AddSpecialPetCount(eType); }

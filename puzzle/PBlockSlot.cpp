@@ -6,6 +6,7 @@
 #include "data/PConfig.h"
 #include "framework/GPoolManager.h"
 #include "platform/World.h"
+#include "puzzle/PBlockHit.h"
 #include "puzzle/PBlockItem.h"
 #include "puzzle/PBlockManager.h"
 #include "puzzle/PBoardLayout.h"
@@ -194,4 +195,12 @@ bool PBlockSlot::EndMovingItem() {
   block->motion(PBlockItem::E_MOTION::Arrived);
   block->ResetMovingSpeed();
   return true;
+}
+
+bool PBlockSlot::DeleteItem(int nValue, bool IsImmediately, bool IsNear) {
+  return PBlockHit::DeleteItem(*this, nValue, IsImmediately, IsNear);
+}
+
+bool PBlockSlot::DeleteArrive() {
+  return PBlockHit::DeleteArrive(*this);
 }

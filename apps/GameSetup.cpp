@@ -8,6 +8,8 @@
 #include "platform/Settings.h"
 #include "puzzle/PPuzzleTemplates.h"
 #include "puzzle/PScenePlay.h"
+#include "worldmap/PWorldMapTemplates.h"
+#include "worldmap/PWorldMapUIManager.h"
 
 void GameSetup::LoadSettingsFiles(const std::filesystem::path& resources,
                                   const std::filesystem::path& commandLineFile) {
@@ -45,4 +47,6 @@ void GameSetup::RegisterContent(platform::Engine& engine) {
   PSceneAdmob::RegisterScene(engine.scenes());
   PScenePlay::RegisterScene(engine.scenes());
   RegisterPuzzleTemplates(engine.templates());
+  RegisterWorldMapTemplates(engine.templates());
+  PWorldMapUIManager::Install();
 }

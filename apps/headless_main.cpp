@@ -6,6 +6,7 @@
 #include "apps/LevelAutoplay.h"
 #include "apps/LevelCommands.h"
 #include "apps/ProfileCommands.h"
+#include "apps/ProgressCommands.h"
 #include "apps/ScriptRunner.h"
 
 int main(int argc, char** argv) {
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
   AddProfileCommands(runner, engine, std::cout);
   RegisterBoardCommands(runner, backend, std::cout);
   RegisterLevelCommands(runner, backend, std::cout);
+  AddProgressCommands(runner, std::cout);
 
   if (options->help) {
     std::cout << HeadlessOptions::Usage() << "\nScript commands (one per line, # comments):\n"

@@ -4,6 +4,7 @@
 
 #include "framework/GValueParse.h"
 #include "platform/DebugLog.h"
+#include "platform/TextSplit.h"
 
 namespace {
 
@@ -17,19 +18,6 @@ std::string_view Trim(std::string_view text) {
     return {};
   }
   return text.substr(first, text.find_last_not_of(kWhitespace) - first + 1);
-}
-
-// Every piece between separators, empty ones included.
-void SplitInto(std::vector<std::string_view>& pieces, std::string_view text,
-               std::string_view separators) {
-  pieces.clear();
-  std::size_t start = 0;
-  for (std::size_t at = text.find_first_of(separators); at != std::string_view::npos;
-       at = text.find_first_of(separators, start)) {
-    pieces.push_back(text.substr(start, at - start));
-    start = at + 1;
-  }
-  pieces.push_back(text.substr(start));
 }
 
 // The value of the column at the cursor, moving the cursor past every cell it takes.
@@ -67,9 +55,9 @@ void GCSVParser::LoadString(std::string_view text) {
     text.remove_prefix(kByteOrderMark.size());
   }
   std::vector<std::string_view> lines;
-  SplitInto(lines, text, "\n");
+  platform::SplitInto(lines, text, "\n");
   std::vector<std::string_view> pieces;
-  SplitInto(pieces, lines.front(), kSeparators);
+  platform::SplitInto(pieces, lines.front(), kSeparators);
   m_strFields.assign(pieces.begin(), pieces.end());
   const std::vector<std::string> columns = ColumnNames();
   Row row;
@@ -78,7 +66,7 @@ void GCSVParser::LoadString(std::string_view text) {
     if (line.empty()) {
       continue;
     }
-    SplitInto(pieces, line, kSeparators);
+    platform::SplitInto(pieces, line, kSeparators);
     FillRow(row, columns, pieces);
     if (m_OnCallback) {
       m_OnCallback(row);

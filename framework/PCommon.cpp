@@ -4,20 +4,9 @@
 
 #include "framework/GValueParse.h"
 #include "platform/InvariantNumber.h"
+#include "platform/TextSplit.h"
 
 namespace {
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  std::size_t start = 0;
-  for (std::size_t at = text.find(separator); at != std::string_view::npos;
-       at = text.find(separator, start)) {
-    pieces.push_back(text.substr(start, at - start));
-    start = at + 1;
-  }
-  pieces.push_back(text.substr(start));
-  return pieces;
-}
 
 std::string Text(int value) {
   return std::to_string(value);
@@ -71,7 +60,7 @@ void ReadPairs(GDictionary<Key, GCryptValue<T>>& dic, std::string_view text) {
   if (text.empty()) {
     return;
   }
-  for (std::string_view item : Split(text, ' ')) {
+  for (std::string_view item : platform::Split(text, " ")) {
     const std::size_t at = item.find('@');
     if (at == std::string_view::npos) {
       continue;
@@ -102,7 +91,7 @@ void PCommon::String2List(std::vector<GCryptValue<int>>& list, std::string_view 
   if (text.empty()) {
     return;
   }
-  for (std::string_view item : Split(text, '@')) {
+  for (std::string_view item : platform::Split(text, "@")) {
     list.emplace_back(GValueParse::IntParse(item));
   }
 }
@@ -148,7 +137,7 @@ void PCommon::stTime2Dic(GDictionary<int, std::string>& dic, std::string_view te
   if (text.empty()) {
     return;
   }
-  const std::vector<std::string_view> pieces = Split(text, '@');
+  const std::vector<std::string_view> pieces = platform::Split(text, "@");
   std::optional<int> key = platform::InvariantNumber::ParseInt(pieces[0]);
   for (std::size_t i = 1; i < pieces.size() && key; ++i) {
     std::string_view value = pieces[i];

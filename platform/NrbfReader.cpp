@@ -2,31 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/NrbfRecordType.h"
+
 namespace platform {
 namespace {
 
-enum RecordType : std::uint8_t {
-  kSerializedStreamHeader = 0,
-  kClassWithId = 1,
-  kSystemClassWithMembers = 2,
-  kClassWithMembers = 3,
-  kSystemClassWithMembersAndTypes = 4,
-  kClassWithMembersAndTypes = 5,
-  kBinaryObjectString = 6,
-  kBinaryArray = 7,
-  kMemberPrimitiveTyped = 8,
-  kMemberReference = 9,
-  kObjectNull = 10,
-  kMessageEnd = 11,
-  kBinaryLibrary = 12,
-  kObjectNullMultiple256 = 13,
-  kObjectNullMultiple = 14,
-  kArraySinglePrimitive = 15,
-  kArraySingleObject = 16,
-  kArraySingleString = 17,
-  kMethodCall = 21,
-  kMethodReturn = 22,
-};
+using namespace nrbf_record;
 
 // Array kinds of the binary array record that have lower bounds.
 constexpr std::uint8_t kSingleOffset = 3;

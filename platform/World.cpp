@@ -4,20 +4,10 @@
 
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
+#include "platform/TextSplit.h"
 
 namespace platform {
 namespace {
-
-std::vector<std::string_view> SplitPath(std::string_view path) {
-  std::vector<std::string_view> segments;
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    const std::size_t end = std::min(path.find('/', start), path.size());
-    segments.push_back(path.substr(start, end - start));
-    start = end + 1;
-  }
-  return segments;
-}
 
 // True when the object and its parents carry the names of the segments, last segment first.
 bool EndsWithPath(const GameObject& object, const std::vector<std::string_view>& segments) {
@@ -327,7 +317,7 @@ bool World::VisitActive(const std::function<bool(GameObject&)>& visit) const {
 
 GameObject* World::Find(std::string_view path) const {
   const bool rooted = !path.empty() && path.front() == '/';
-  const std::vector<std::string_view> segments = SplitPath(rooted ? path.substr(1) : path);
+  const std::vector<std::string_view> segments = Split(rooted ? path.substr(1) : path, "/");
   GameObject* found = nullptr;
   VisitActive([&](GameObject& object) {
     if (EndsWithPath(object, segments)) {

@@ -107,7 +107,7 @@ class PBlockManager : public GSingletonMono<PBlockManager> {
   // --- Gravity, refill and spawn budget ---
   bool UpdateSlotMovingItem(PSlotList& listCheck);
   bool IsEndMovingItem() const;
-  // An effect is still on its way to some cell (a cell's wait count is above 0).
+  // Some cell still waits for an effect on its way to it.
   bool IsSlotWait() const;
   bool IsLineMovingBlock(int nX, int nY) const;
   float GetBlockFillAmount(const PBlockItem& item) const;

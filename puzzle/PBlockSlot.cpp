@@ -5,6 +5,7 @@
 
 #include "data/PConfig.h"
 #include "framework/GPoolManager.h"
+#include "platform/DebugLog.h"
 #include "platform/World.h"
 #include "puzzle/PBlockHit.h"
 #include "puzzle/PBlockItem.h"
@@ -69,6 +70,15 @@ PBlockSlot& PBlockSlot::Create(platform::GameObject& tmParent, int x, int y, boo
   slot.searchSlotY = nSearchSlotY;
   slot.createItem = IsCreateItem;
   return slot;
+}
+
+void PBlockSlot::LowerWait() {
+  if (wait <= 0) {
+    platform::DebugLog::Warning("PBlockSlot: " + gameObject().name() +
+                                " has no pending effect to lower");
+    return;
+  }
+  --wait;
 }
 
 bool PBlockSlot::moving() const {
@@ -140,6 +150,8 @@ int PBlockSlot::UpdateSlotMovingItem(bool IsCross) {
   Take(*source);
   return 2;
 }
+
+void PBlockSlot::item(PBlockItem* pItem) { m_item = pItem; }
 
 void PBlockSlot::Take(PBlockSlot& source) {
   PBlockItem* block = source.item();

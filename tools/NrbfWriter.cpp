@@ -1,24 +1,12 @@
 #include "tools/NrbfWriter.h"
 
+#include "platform/NrbfRecordType.h"
+
 namespace {
 
 using platform::NrbfBinaryType;
 using platform::NrbfPrimitiveType;
-
-enum RecordType : std::uint8_t {
-  kSerializedStreamHeader = 0,
-  kClassWithId = 1,
-  kSystemClassWithMembersAndTypes = 4,
-  kClassWithMembersAndTypes = 5,
-  kBinaryArray = 7,
-  kMemberReference = 9,
-  kObjectNull = 10,
-  kMessageEnd = 11,
-  kBinaryLibrary = 12,
-  kObjectNullMultiple256 = 13,
-  kObjectNullMultiple = 14,
-  kArraySinglePrimitive = 15,
-};
+using namespace platform::nrbf_record;
 
 }  // namespace
 

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "WorldMapFixture.h"
+
+namespace {
+
+class PWorldMapManagerSnapshotTest : public WorldMapFixture {
+ protected:
+  StandInLiveWorld& AddLiveWorld() {
+    StandInLiveWorld& live = Add<StandInLiveWorld>();
+    live.pets = {{"Pet201", 40}, {"Pet202", 15}};
+    live.zombies = {{"Zombie201", 70}};
+    live.underCare = {{"Pet202", 30.0f}};
+    return live;
+  }
+};
+
+TEST_F(PWorldMapManagerSnapshotTest, TheLiveWorldIsWrittenBackIntoTheShownWorld) {
+  PWorldMapManager& p = FreshProgress();
+  p.worldMapID(2);
+  AddLiveWorld();
+  p.changed = false;
+
+  p.PetWorldSnapshot();
+  EXPECT_TRUE(p.changed);
+  EXPECT_EQ(p.GetWorldInTime(2), "2026-01-01 09:00:00");
+  EXPECT_EQ(p.GetWorldInTime(1), std::nullopt);
+  EXPECT_EQ(p.GetPetHp("Pet201"), 40);
+  EXPECT_EQ(p.GetPetHp("Pet202"), 15);
+  EXPECT_EQ(p.GetZombieHp("Zombie201"), 70);
+  EXPECT_EQ(p.GetInfect("Pet202"), 30.0f);
+  EXPECT_EQ(p.GetInfect("Pet201"), 0.0f);
+}
+
+TEST_F(PWorldMapManagerSnapshotTest, WithoutALiveWorldOnlyTheLeaveTimeIsWritten) {
+  PWorldMapManager& p = FreshProgress();
+  p.SetPetHp("Pet101", 12);
+  engine().clock().Advance(90);
+
+  p.PetWorldSnapshot();
+  EXPECT_EQ(p.GetWorldInTime(1), "2026-01-01 09:01:30");
+  EXPECT_EQ(p.GetPetHp("Pet101"), 12);
+}
+
+TEST_F(PWorldMapManagerSnapshotTest, InitSwitchesToTheCurrentWorldAndKeepsWhatTheShownWorldDid) {
+  struct Case {
+    const char* what;
+    bool liveWorld;
+    bool midSwitch;
+    bool switches;
+    bool snapshots;
+  };
+  const std::vector<Case> cases = {
+      {"the map's own start: no world runs yet", false, false, true, false},
+      {"a world is shown", true, false, true, true},
+      {"the overlay's own switch", true, true, false, false},
+  };
+  for (const Case& c : cases) {
+    DropManager<PWorldMapManager>();
+    PWorldMapManager& p = FreshProgress();
+    p.worldMapID(3);
+    StandInMapScene& scene = Add<StandInMapScene>();
+    scene.changing = c.midSwitch;
+    StandInLiveWorld* live = c.liveWorld ? &AddLiveWorld() : nullptr;
+
+    p.Init();
+    EXPECT_EQ(scene.changedTo, c.switches ? std::vector<int>{3} : std::vector<int>{}) << c.what;
+    if (c.switches) {
+      EXPECT_EQ(scene.inTimeAtChange.front().has_value(), c.snapshots)
+          << c.what << ": the snapshot comes before the switch";
+    }
+    EXPECT_EQ(p.GetWorldInTime(3).has_value(), c.snapshots) << c.what;
+    EXPECT_EQ(p.GetPetHp("Pet201"), c.snapshots ? 40 : 0) << c.what;
+    EXPECT_EQ(p.GetStageID(0), 1) << c.what << ": the stage table is built in every case";
+    world().Destroy(scene.gameObject());
+    if (live != nullptr) {
+      world().Destroy(live->gameObject());
+    }
+  }
+}
+
+TEST_F(PWorldMapManagerSnapshotTest, WithoutAMapSceneInitOnlyInitialisesTheStages) {
+  PWorldMapManager& p = FreshProgress();
+  AddLiveWorld();
+  p.Init();
+  EXPECT_EQ(p.Lv(), 1);
+  EXPECT_EQ(p.GetWorldInTime(1), std::nullopt);
+}
+
+}  // namespace

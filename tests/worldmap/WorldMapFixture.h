@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/StoredStateFixture.h"
+#include "platform/Label.h"
+#include "worldmap/PLiveWorld.h"
+#include "worldmap/PStrawberryLevelFlag.h"
+#include "worldmap/PWorldMapManager.h"
+#include "worldmap/PWorldMapScene.h"
+
+// The pet world of the map, with the actors a test gives it.
+class StandInLiveWorld : public platform::Component, public PLiveWorld {
+ public:
+  std::vector<ActorHp> pets;
+  std::vector<ActorHp> zombies;
+  std::vector<PetCare> underCare;
+
+  std::vector<ActorHp> LivePets() const override { return pets; }
+  std::vector<ActorHp> LiveZombies() const override { return zombies; }
+  std::vector<PetCare> PetsUnderCare() const override { return underCare; }
+};
+
+// The map scene's overlay and popup registry; records what the progress store asks of them.
+class StandInMapScene : public platform::Component, public PWorldMapScene {
+ public:
+  bool changing = false;
+  std::vector<int> changedTo;
+  // The stored in-time of each switched-to world at the moment of its switch.
+  std::vector<std::optional<std::string>> inTimeAtChange;
+  int levelMaxShown = 0;
+
+  bool IsChangingMap() const override { return changing; }
+  void ChangeMap(int worldID) override {
+    changedTo.push_back(worldID);
+    inTimeAtChange.push_back(PWorldMapManager::Inst().GetWorldInTime(worldID));
+  }
+  void ShowLevelMaxClear() override { ++levelMaxShown; }
+};
+
+// The event manager's strawberry-level flag.
+class StandInEventManager : public platform::Component, public PStrawberryLevelFlag {
+ public:
+  bool CheckStrawBerryLevel = true;
+  void ClearStrawBerryLevel() override { CheckStrawBerryLevel = false; }
+};
+
+class WorldMapFixture : public StoredStateFixture {
+ protected:
+  PWorldMapManager& progress() { return PWorldMapManager::Inst(); }
+
+  // A fresh install's progress: loaded from the empty store.
+  PWorldMapManager& FreshProgress() {
+    progress().Load(false);
+    return progress();
+  }
+
+  // The play button's caption in the map HUD.
+  platform::Label& AddPlayButtonCaption() {
+    platform::GameObject* parent = nullptr;
+    for (const char* name : {"Panel (HUD)", "HUD", "Bottom", "World Info", "Button(LV Start)"}) {
+      parent = &world().Create(name, parent);
+    }
+    return world().Create("Label (CurrentLv)", parent).AddComponent<platform::Label>();
+  }
+
+  template <class StandIn>
+  StandIn& Add() {
+    return world().Create(platform::TypeName(typeid(StandIn))).AddComponent<StandIn>();
+  }
+};

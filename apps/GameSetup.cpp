@@ -7,6 +7,7 @@
 #include "platform/DebugLog.h"
 #include "platform/Settings.h"
 #include "puzzle/PPuzzleTemplates.h"
+#include "puzzle/PScenePlay.h"
 #include "worldmap/PWorldMapTemplates.h"
 #include "worldmap/PWorldMapUIManager.h"
 
@@ -44,6 +45,7 @@ std::optional<platform::EngineOptions> GameSetup::Prepare(const std::filesystem:
 void GameSetup::RegisterContent(platform::Engine& engine) {
   RegisterDemoScene(engine);
   PSceneAdmob::RegisterScene(engine.scenes());
+  PScenePlay::RegisterScene(engine.scenes());
   RegisterPuzzleTemplates(engine.templates());
   RegisterWorldMapTemplates(engine.templates());
   PWorldMapUIManager::Install();

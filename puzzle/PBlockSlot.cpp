@@ -7,6 +7,7 @@
 #include "framework/GPoolManager.h"
 #include "platform/DebugLog.h"
 #include "platform/World.h"
+#include "puzzle/PBlockHit.h"
 #include "puzzle/PBlockItem.h"
 #include "puzzle/PBlockManager.h"
 #include "puzzle/PBoardLayout.h"
@@ -206,4 +207,12 @@ bool PBlockSlot::EndMovingItem() {
   block->motion(PBlockItem::E_MOTION::Arrived);
   block->ResetMovingSpeed();
   return true;
+}
+
+bool PBlockSlot::DeleteItem(int nValue, bool IsImmediately, bool IsNear) {
+  return PBlockHit::DeleteItem(*this, nValue, IsImmediately, IsNear);
+}
+
+bool PBlockSlot::DeleteArrive() {
+  return PBlockHit::DeleteArrive(*this);
 }

@@ -68,6 +68,11 @@ class PBlockSlot : public platform::Component {
   void DeleteItemPool();
   // Clears board, bubble, shield, water and the two highlights.
   void Reset();
+  // Hits the cell's block (a match, a blast, a booster or an effect); true when the block starts
+  // its "Match" animation, at whose end it is removed.
+  bool DeleteItem(int nValue, bool IsImmediately, bool IsNear);
+  // Collects a seed or vaccine resting on a mission target cell; true when one was collected.
+  bool DeleteArrive();
 
   bool overlay(E_OVERLAY eOverlay) const { return Overlay(eOverlay).on(); }
   void overlay(E_OVERLAY eOverlay, bool IsOn);

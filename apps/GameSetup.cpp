@@ -8,6 +8,9 @@
 #include "platform/Settings.h"
 #include "puzzle/PHudTemplates.h"
 #include "puzzle/PPuzzleTemplates.h"
+#include "puzzle/PScenePlay.h"
+#include "worldmap/PWorldMapTemplates.h"
+#include "worldmap/PWorldMapUIManager.h"
 
 void GameSetup::LoadSettingsFiles(const std::filesystem::path& resources,
                                   const std::filesystem::path& commandLineFile) {
@@ -43,6 +46,9 @@ std::optional<platform::EngineOptions> GameSetup::Prepare(const std::filesystem:
 void GameSetup::RegisterContent(platform::Engine& engine) {
   RegisterDemoScene(engine);
   PSceneAdmob::RegisterScene(engine.scenes());
+  PScenePlay::RegisterScene(engine.scenes());
   RegisterPuzzleTemplates(engine.templates());
   RegisterHudTemplates(engine.templates());
+  RegisterWorldMapTemplates(engine.templates());
+  PWorldMapUIManager::Install();
 }

@@ -17,7 +17,8 @@ class GameSetup {
                                                         const std::filesystem::path& saveDir,
                                                         std::optional<std::uint32_t> seed);
 
-  // Registers the game's scenes and object templates with the engine.
+  // Registers the game's scenes and object templates with the engine, and hooks the world map's
+  // popup registry into the back key and the sound setting.
   static void RegisterContent(platform::Engine& engine);
 
  private:

@@ -17,6 +17,8 @@ const OptionTable<HeadlessOptions>& Table() {
       {"--scene", [](HeadlessOptions& o, const std::string& v) { return !(o.scene = v).empty(); }},
       {"--script",
        [](HeadlessOptions& o, const std::string& v) { return !(o.script = v).empty(); }},
+      {"--autoplay",
+       [](HeadlessOptions& o, const std::string& v) { return !(o.autoplay = v).empty(); }},
       {"--seed",
        [](HeadlessOptions& o, const std::string& v) {
          std::uint32_t seed = 0;
@@ -55,5 +57,6 @@ std::string HeadlessOptions::Usage() {
          "  --frame-dt S         real length of one frame (default 1/60 s)\n"
          "  --scene NAME         the scene to start in\n"
          "  --script FILE        the script to run, or - for standard input (default)\n"
+         "  --autoplay LEVEL     plays a stage id or a level file to its end by its hints\n"
          "  --help, --version\n";
 }

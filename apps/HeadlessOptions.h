@@ -18,6 +18,7 @@ struct HeadlessOptions {
   double frameTime = 1.0 / 60.0;
   std::string scene;
   std::string script = "-";
+  std::string autoplay;  // a stage id or a level file to play through
   bool help = false;
   bool version = false;
 

@@ -16,14 +16,14 @@
 #include "platform/sdl/SdlRuntime.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SpriteStyles.h"
+#include "puzzle/PScenePlay.h"
 
 namespace {
 
-// The first scene. The stage opens once the level scene exists; until then the demo stands in.
+// The first scene: the level of the stage asked for.
 void StartFirstScene(platform::Engine& engine, int stage) {
-  platform::DebugLog::Info("Stage " + std::to_string(stage) +
-                           " asked for; starting the demo scene");
-  engine.scenes().LoadScene("Demo");
+  PScenePlay::NextLevel().nStageID = stage;
+  engine.scenes().LoadScene(PScenePlay::kSceneName);
   engine.scenes().ApplyPendingLoad();
 }
 

@@ -3,6 +3,8 @@
 #include "apps/BoardCommands.h"
 #include "apps/GameSetup.h"
 #include "apps/HeadlessOptions.h"
+#include "apps/LevelAutoplay.h"
+#include "apps/LevelCommands.h"
 #include "apps/ProfileCommands.h"
 #include "apps/ProgressCommands.h"
 #include "apps/ScriptRunner.h"
@@ -35,6 +37,7 @@ int main(int argc, char** argv) {
   ScriptRunner runner(backend, std::cout, std::cerr);
   AddProfileCommands(runner, engine, std::cout);
   RegisterBoardCommands(runner, backend, std::cout);
+  RegisterLevelCommands(runner, backend, std::cout);
   AddProgressCommands(runner, std::cout);
 
   if (options->help) {
@@ -49,6 +52,9 @@ int main(int argc, char** argv) {
     }
     engine.scenes().LoadScene(options->scene);
     engine.scenes().ApplyPendingLoad();
+  }
+  if (!options->autoplay.empty()) {
+    return LevelAutoplay::Run(backend, options->autoplay, std::cout, std::cerr);
   }
   return runner.RunFile(options->script);
 }

@@ -11,6 +11,11 @@
 
 namespace {
 
+std::function<void(bool)>& SfxMuteListener() {
+  static std::function<void(bool)> listener;
+  return listener;
+}
+
 // Stored key names; they are the stored format, spelling included.
 constexpr const char* kKeyClover = "tkw_usr_clover";
 constexpr const char* kKeyHeart = "tkw_usr_heart";
@@ -225,8 +230,13 @@ void PUserManager::sfxMute(bool value) {
   }
   StoreFlag(m_IsSfxMute, value);
   GSoundManager::Inst().sfxMute(value);
-  // The map's option popup, taken from the map's popup registry, gets the flag through its panel
-  // base when it is showing; the registry arrives with the world map.
+  if (const std::function<void(bool)>& listener = SfxMuteListener()) {
+    listener(value);
+  }
+}
+
+void PUserManager::SetSfxMuteListener(std::function<void(bool)> listener) {
+  SfxMuteListener() = std::move(listener);
 }
 
 void PUserManager::push(bool value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,11 @@ class PUserManager : public GSingletonMono<PUserManager> {
   bool bgmMute() const { return m_IsBgmMute; }
   void bgmMute(bool value);
   bool sfxMute() const { return m_IsSfxMute; }
+  // A change also reaches the sound player and the listener below.
   void sfxMute(bool value);
+  // Told of every change of the sound-effect setting, loading included. The world map installs
+  // the refresh of its option popup here, so that the profile needs nothing of the map.
+  static void SetSfxMuteListener(std::function<void(bool)> listener);
   bool push() const { return m_IsPush; }
   void push(bool value);
 

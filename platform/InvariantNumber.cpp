@@ -38,7 +38,12 @@ Decimal RoundedDecimal(double magnitude, int significantDigits) {
   const std::string_view written(text, result.ptr);
   const std::size_t e = written.find('e');
   Decimal decimal;
-  decimal.exponent = std::atoi(written.data() + e + 1);
+  // The exponent ends where the written text ends: the buffer holds no terminating zero.
+  const char* exponentStart = written.data() + e + 1;
+  if (*exponentStart == '+') {
+    ++exponentStart;
+  }
+  std::from_chars(exponentStart, written.data() + written.size(), decimal.exponent);
   const std::string all = std::string(1, written[0]) + std::string(written.substr(2, e - 2));
   decimal.digits = all.substr(0, significantDigits);
   if (all[significantDigits] >= '5') {

@@ -46,6 +46,10 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
   return Unscale(Rotate(inParent - m_localPosition, -m_localRotation), m_localScale);
 }
 
+Vec3 Transform::TransformDirection(Vec3 local) const {
+  return Rotate(local, rotation());
+}
+
 Vec3 Transform::position() const {
   const Transform* parent = ParentTransform();
   return parent != nullptr ? parent->TransformPoint(m_localPosition) : m_localPosition;

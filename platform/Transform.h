@@ -29,6 +29,8 @@ class Transform {
   // Maps a point of this object's space into the scene's space, and back.
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
+  // Turns a direction given in this object's axes into the scene's (rotation only).
+  Vec3 TransformDirection(Vec3 local) const;
 
  private:
   const Transform* ParentTransform() const;

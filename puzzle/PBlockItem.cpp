@@ -11,6 +11,7 @@
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/GameRandom.h"
+#include "puzzle/PBlockHit.h"
 #include "puzzle/PBlockItemDebris.h"
 #include "puzzle/PBlockItemHP.h"
 #include "puzzle/PBlockManager.h"
@@ -473,4 +474,8 @@ void PBlockItem::OnClick() {
   if (enableBoosterMoving() && board.hooks.click) {
     board.hooks.click(*this);
   }
+}
+
+bool PBlockItem::Delete(bool IsNear) {
+  return PBlockHit::Delete(*this, IsNear);
 }

@@ -103,6 +103,8 @@ class PBlockItem : public platform::Component, public platform::TouchReceiver {
 
   // Prepares the block for its return to the pool.
   void Reset();
+  // The block's own reaction to a hit; true when the block is to go.
+  bool Delete(bool IsNear);
   void ResetMovingSpeed();
   // Starts moving to a position given in the space of the slot panel (a slot's local position).
   void targetPos(platform::Vec3 vPos);

@@ -289,6 +289,12 @@ platform::GameObject* PBlockManager::AddTile(std::string_view path, platform::Ve
   return tile;
 }
 
+bool PBlockManager::IsSlotWait() const {
+  bool IsWait = false;
+  ForEachSlot([&](const PBlockSlot& slot) { IsWait = IsWait || slot.wait > 0; });
+  return IsWait;
+}
+
 void PBlockManager::Reset() {
   ForEachSlot([](PBlockSlot& slot) {
     slot.Reset();

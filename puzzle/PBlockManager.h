@@ -107,6 +107,8 @@ class PBlockManager : public GSingletonMono<PBlockManager> {
   // --- Gravity, refill and spawn budget ---
   bool UpdateSlotMovingItem(PSlotList& listCheck);
   bool IsEndMovingItem() const;
+  // Some cell still waits for an effect on its way to it.
+  bool IsSlotWait() const;
   bool IsLineMovingBlock(int nX, int nY) const;
   float GetBlockFillAmount(const PBlockItem& item) const;
   void AddSpecialPetCount(PMapData::E_TYPE eType) { m_spawnBudget.AddSpecialPetCount(eType); }

@@ -5,7 +5,9 @@
 
 #include "data/PConfig.h"
 #include "framework/GPoolManager.h"
+#include "platform/DebugLog.h"
 #include "platform/World.h"
+#include "puzzle/PBlockHit.h"
 #include "puzzle/PBlockItem.h"
 #include "puzzle/PBlockManager.h"
 #include "puzzle/PBoardLayout.h"
@@ -68,6 +70,15 @@ PBlockSlot& PBlockSlot::Create(platform::GameObject& tmParent, int x, int y, boo
   slot.searchSlotY = nSearchSlotY;
   slot.createItem = IsCreateItem;
   return slot;
+}
+
+void PBlockSlot::LowerWait() {
+  if (wait <= 0) {
+    platform::DebugLog::Warning("PBlockSlot: " + gameObject().name() +
+                                " has no pending effect to lower");
+    return;
+  }
+  --wait;
 }
 
 bool PBlockSlot::moving() const {
@@ -140,6 +151,8 @@ int PBlockSlot::UpdateSlotMovingItem(bool IsCross) {
   return 2;
 }
 
+void PBlockSlot::item(PBlockItem* pItem) { m_item = pItem; }
+
 void PBlockSlot::Take(PBlockSlot& source) {
   PBlockItem* block = source.item();
   item(block);
@@ -194,4 +207,12 @@ bool PBlockSlot::EndMovingItem() {
   block->motion(PBlockItem::E_MOTION::Arrived);
   block->ResetMovingSpeed();
   return true;
+}
+
+bool PBlockSlot::DeleteItem(int nValue, bool IsImmediately, bool IsNear) {
+  return PBlockHit::DeleteItem(*this, nValue, IsImmediately, IsNear);
+}
+
+bool PBlockSlot::DeleteArrive() {
+  return PBlockHit::DeleteArrive(*this);
 }

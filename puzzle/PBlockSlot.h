@@ -46,15 +46,19 @@ class PBlockSlot : public platform::Component {
   bool enableBottom = true;
   bool enableLeft = true;
   bool enableRight = true;
-  std::int32_t wait = 0;
+  std::int32_t wait = 0;  // effects still on their way to this cell
   bool m_IsWarp = false;
+
+  void RaiseWait() { ++wait; }
+  // Never below 0: a lowering with nothing pending is logged and ignored.
+  void LowerWait();
 
   // A new slot object "Slot_x_y" under the parent at (x·70, −y·70).
   static PBlockSlot& Create(platform::GameObject& tmParent, int x, int y, bool IsCreateItem,
                             int nSearchSlotX, int nSearchSlotY);
 
   PBlockItem* item() const { return m_item.get(); }
-  void item(PBlockItem* pItem) { m_item = pItem; }
+  void item(PBlockItem* pItem);
   // The block may fall: false when empty, else the block's drop rule as it stands now.
   bool moving() const;
 
@@ -64,6 +68,11 @@ class PBlockSlot : public platform::Component {
   void DeleteItemPool();
   // Clears board, bubble, shield, water and the two highlights.
   void Reset();
+  // Hits the cell's block (a match, a blast, a booster or an effect); true when the block starts
+  // its "Match" animation, at whose end it is removed.
+  bool DeleteItem(int nValue, bool IsImmediately, bool IsNear);
+  // Collects a seed or vaccine resting on a mission target cell; true when one was collected.
+  bool DeleteArrive();
 
   bool overlay(E_OVERLAY eOverlay) const { return Overlay(eOverlay).on(); }
   void overlay(E_OVERLAY eOverlay, bool IsOn);

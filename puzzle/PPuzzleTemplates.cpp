@@ -17,6 +17,7 @@
 #include "puzzle/PBlockItemHP.h"
 #include "puzzle/PBlockSlot.h"
 #include "puzzle/PBlockTemplatePath.h"
+#include "puzzle/PFXTemplates.h"
 #include "puzzle/PObstacleBox.h"
 
 namespace {
@@ -251,4 +252,5 @@ void RegisterPuzzleTemplates(platform::TemplateRegistry& registry) {
   RegisterZombies(registry);
   RegisterObstacles(registry);
   RegisterBoardObjects(registry);
+  RegisterFxTemplates(registry);
 }

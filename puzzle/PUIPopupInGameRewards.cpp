@@ -10,9 +10,8 @@
 #include "puzzle/PUIManager.h"
 #include "puzzle/PUIPopupInGameRewards_confirm.h"
 
-PUIPopupInGameRewards::PUIPopupInGameRewards() : PUIPopupBase(kEscapeFunc) {
+PUIPopupInGameRewards::PUIPopupInGameRewards() : PUIPopup(kEscapeFunc) {
   RegisterMessage("OnClickReward", [this] { OnClickReward(); });
-  RegisterMessage("OnClose", [this] { OnClose(); });
 }
 
 PUIPopupInGameRewards::Reward PUIPopupInGameRewards::RewardOf(int nDraw) {
@@ -26,7 +25,7 @@ PUIPopupInGameRewards::Reward PUIPopupInGameRewards::RewardOf(int nDraw) {
 }
 
 void PUIPopupInGameRewards::OnEnable() {
-  PUIPopupBase::OnEnable();
+  PUIPopup::OnEnable();
   platform::RandomSource& random = platform::GameRandom();
   if (petSprite) {
     petSprite->spriteName = kPetSpritePrefix + std::to_string(random.RangeInclusive(0, 5));

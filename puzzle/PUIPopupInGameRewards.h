@@ -1,13 +1,13 @@
 #pragma once
 
 #include "data/PItemManager.h"
-#include "framework/PUIPopupBase.h"
+#include "framework/PUIPopup.h"
 #include "platform/Animator.h"
 #include "platform/Sprite.h"
 
 // The mid-level gift: a small reward, drawn anew each time the popup is shown, that the player
 // gets by mail for watching a rewarded video. Closing it gives nothing.
-class PUIPopupInGameRewards : public PUIPopupBase {
+class PUIPopupInGameRewards : public PUIPopup {
  public:
   static constexpr const char* kEscapeFunc = "OnClose";
   static constexpr const char* kDisappearTrigger = "Disappear";
@@ -36,6 +36,7 @@ class PUIPopupInGameRewards : public PUIPopupBase {
   static Reward RewardOf(int nDraw);
 
  protected:
+  void OnBackKey() override { OnClose(); }
   void OnEnable() override;
 
  private:

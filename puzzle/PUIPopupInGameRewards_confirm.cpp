@@ -2,9 +2,7 @@
 
 #include "platform/GameObject.h"
 
-PUIPopupInGameRewards_confirm::PUIPopupInGameRewards_confirm() : PUIPopupBase(kEscapeFunc) {
-  RegisterMessage("OnClose", [this] { OnClose(); });
-}
+PUIPopupInGameRewards_confirm::PUIPopupInGameRewards_confirm() : PUIPopup(kEscapeFunc) {}
 
 void PUIPopupInGameRewards_confirm::OnClose() {
   gameObject().SetActive(false);

@@ -25,9 +25,7 @@ int LeadingMissions(const PLevelHudSource& level) {
 
 }  // namespace
 
-PUIPopupMission::PUIPopupMission() : PUIPopupBase(kEscapeFunc) {
-  RegisterMessage(kEscapeFunc, [this] { OnEndAnimation(); });
-}
+PUIPopupMission::PUIPopupMission() : PUIPopup(kEscapeFunc) {}
 
 std::string PUIPopupMission::HolderPath(int nCount, int place) {
   return LayoutPath(nCount) + "MissionIcon-" + std::to_string(nCount) + "-" + std::to_string(place);
@@ -39,7 +37,7 @@ std::string PUIPopupMission::LabelPath(int nCount, int place) {
 }
 
 void PUIPopupMission::Awake() {
-  PUIPopupBase::Awake();
+  PUIPopup::Awake();
   aniEvent = gameObject().GetComponentInChildren<PAnimationEvent>(true);
   if (aniEvent) {
     aniEvent->cbEnd = [this] { OnEndAnimation(); };

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "framework/PUIPopupBase.h"
+#include "framework/PUIPopup.h"
 #include "puzzle/PAnimationEvent.h"
 
 // The missions of the level, shown on the HUD when the level starts; it closes itself at the end
 // of its animation (or by the back key). Its layout has one set of places per mission count.
-class PUIPopupMission : public PUIPopupBase {
+class PUIPopupMission : public PUIPopup {
  public:
   static constexpr const char* kEscapeFunc = "OnEndAnimation";
 
@@ -25,6 +25,7 @@ class PUIPopupMission : public PUIPopupBase {
   static std::string LabelPath(int nCount, int place);
 
  protected:
+  void OnBackKey() override { OnEndAnimation(); }
   void Awake() override;
 
  private:

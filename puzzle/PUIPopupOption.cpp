@@ -20,8 +20,7 @@ PLevelPopupActions* LeaveRun() {
 
 }  // namespace
 
-PUIPopupOption::PUIPopupOption() : PUIPopupBase(kEscapeFunc) {
-  RegisterMessage("OnContinue", [this] { OnContinue(); });
+PUIPopupOption::PUIPopupOption() : PUIPopup(kEscapeFunc) {
   RegisterMessage("OnRestart", [this] { OnRestart(); });
   RegisterMessage("OnGotoMap", [this] { OnGotoMap(); });
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/PUIPopupBase.h"
+#include "framework/PUIPopup.h"
 
 // The pause popup of a level: continue, restart the level in place, or go back to the map. Showing
 // it pauses nothing.
-class PUIPopupOption : public PUIPopupBase {
+class PUIPopupOption : public PUIPopup {
  public:
   static constexpr const char* kEscapeFunc = "OnContinue";
 
@@ -13,6 +13,9 @@ class PUIPopupOption : public PUIPopupBase {
   void OnContinue();
   void OnRestart();
   void OnGotoMap();
+
+ protected:
+  void OnBackKey() override { OnContinue(); }
 
  private:
   void Hide();

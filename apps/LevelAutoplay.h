@@ -1,0 +1,29 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "puzzle/PBlockItem.h"
+#include "puzzle/PBlockSlot.h"
+#include "puzzle/PBoardTypes.h"
+
+namespace platform {
+class HeadlessBackend;
+}
+
+// Plays a level to its end by taking the first hint that moves each time: one line per move, then
+// a line with the outcome, score, moves used and grade. The level is a stage id or a level file.
+class LevelAutoplay {
+ public:
+  struct Move {
+    int x1, y1, x2, y2;
+  };
+
+  // 0 when the level was played to its end (won or failed), 1 when it cannot be loaded or gets
+  // stuck.
+  static int Run(platform::HeadlessBackend& backend, const std::string& level, std::ostream& out,
+                 std::ostream& err);
+  // The swap a hint stands for: its two cells, or for a line its odd pet's move into the line.
+  static std::optional<Move> HintMove(const PSlotList& hint);
+};

@@ -1,0 +1,75 @@
+#include "apps/LevelCommands.h"
+
+#include <memory>
+#include <ostream>
+
+#include "apps/LevelDriver.h"
+#include "apps/ScriptRunner.h"
+#include "puzzle/PPlayManager.h"
+
+namespace {
+
+int Whole(const std::string& text, const char* what) {
+  const double number = ScriptRunner::Number(text, what);
+  if (number != static_cast<int>(number)) {
+    throw ScriptRunner::Error(std::string(what) + " must be a whole number");
+  }
+  return static_cast<int>(number);
+}
+
+void PlayOrFail(LevelDriver& driver, PScenePlay::Choice choice, const std::string& name) {
+  if (!driver.Play(std::move(choice))) {
+    throw ScriptRunner::Error("level " + name + " cannot be loaded");
+  }
+}
+
+}  // namespace
+
+void RegisterLevelCommands(ScriptRunner& runner, platform::HeadlessBackend& backend,
+                           std::ostream& out) {
+  auto driver = std::make_shared<LevelDriver>(backend);
+  runner.AddCommand("play", "STAGE  enter the level scene for a stage id",
+                    [driver](const ScriptRunner::Line& line) {
+                      if (line.args.size() != 1) {
+                        throw ScriptRunner::Error("play needs one stage id");
+                      }
+                      PScenePlay::Choice choice;
+                      choice.nStageID = Whole(line.args[0], "STAGE");
+                      PlayOrFail(*driver, std::move(choice), line.args[0]);
+                    });
+  runner.AddCommand("play-event", "NAME  enter the level scene for an event level",
+                    [driver](const ScriptRunner::Line& line) {
+                      if (line.args.size() != 1) {
+                        throw ScriptRunner::Error("play-event needs one event level name");
+                      }
+                      PScenePlay::Choice choice;
+                      choice.strEventName = line.args[0];
+                      PlayOrFail(*driver, std::move(choice), line.args[0]);
+                    });
+  runner.AddCommand("swap", "X1 Y1 X2 Y2  drag the block of a cell towards its neighbour",
+                    [driver](const ScriptRunner::Line& line) {
+                      if (line.args.size() != 4) {
+                        throw ScriptRunner::Error("swap needs four cell coordinates");
+                      }
+                      if (!driver->Swap(Whole(line.args[0], "X1"), Whole(line.args[1], "Y1"),
+                                        Whole(line.args[2], "X2"), Whole(line.args[3], "Y2"))) {
+                        throw ScriptRunner::Error("swap needs a block and a neighbouring cell");
+                      }
+                    });
+  runner.AddCommand("until-idle",
+                    "[MAX_FRAMES]  run until the level waits for input again or has ended",
+                    [driver, &out](const ScriptRunner::Line& line) {
+                      const int maxFrames = line.args.empty() ? LevelDriver::kDefaultMaxFrames
+                                                              : Whole(line.args[0], "MAX_FRAMES");
+                      const int frames = driver->UntilIdle(maxFrames);
+                      if (frames < 0) {
+                        throw ScriptRunner::Error(
+                            std::string("the level is stuck in state ") +
+                            LevelDriver::StateName(static_cast<int>(PPlayManager::Inst().state())));
+                      }
+                      out << nlohmann::json{{"idle", frames}}.dump() << "\n";
+                    });
+  runner.AddCommand(
+      "level-state", " print the level's state as one JSON line",
+      [&out](const ScriptRunner::Line&) { out << LevelDriver::State().dump() << "\n"; });
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <iosfwd>
+
+class ScriptRunner;
+
+namespace platform {
+class HeadlessBackend;
+}
+
+// The headless runner's level commands: "play STAGE" and "play-event NAME" enter the "Level"
+// scene, "swap X1 Y1 X2 Y2" drags a block towards its neighbour, "until-idle [MAX_FRAMES]" runs
+// until the level waits for input again, "level-state" prints the level as one JSON line.
+void RegisterLevelCommands(ScriptRunner& runner, platform::HeadlessBackend& backend,
+                           std::ostream& out);

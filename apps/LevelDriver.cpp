@@ -1,0 +1,84 @@
+#include "apps/LevelDriver.h"
+
+#include <array>
+#include <cstdlib>
+
+#include "platform/HeadlessBackend.h"
+#include "platform/HitArea.h"
+#include "puzzle/PBlockManager.h"
+#include "puzzle/PPlayManager.h"
+
+namespace {
+
+constexpr float kCell = 70;
+
+}  // namespace
+
+bool LevelDriver::Play(PScenePlay::Choice choice) {
+  PScenePlay::NextLevel() = std::move(choice);
+  platform::Engine& engine = m_backend.engine();
+  engine.scenes().LoadScene(PScenePlay::kSceneName);
+  engine.scenes().ApplyPendingLoad();
+  m_backend.StepFrame();
+  return engine.scenes().activeScene() == PScenePlay::kSceneName && !engine.scenes().loadPending();
+}
+
+bool LevelDriver::Swap(int x1, int y1, int x2, int y2) {
+  if (std::abs(x2 - x1) + std::abs(y2 - y1) != 1) {
+    return false;
+  }
+  const PBlockSlot* slot = PBlockManager::Inst().FindSlot(x1, y1);
+  const PBlockItem* block = slot != nullptr ? slot->item() : nullptr;
+  const auto* area =
+      block != nullptr ? block->gameObject().GetComponent<platform::HitArea>() : nullptr;
+  if (area == nullptr) {
+    return false;
+  }
+  const platform::Vec2 point = area->SceneCenter();
+  const platform::Vec2 delta{static_cast<float>(x2 - x1) * kCell,
+                             static_cast<float>(y1 - y2) * kCell};
+  platform::Input& input = m_backend.engine().input();
+  input.Queue({platform::Input::TouchKind::Press, point, {}});
+  input.Queue({platform::Input::TouchKind::Drag, point, delta});
+  input.Queue({platform::Input::TouchKind::Release, point, {}});
+  m_backend.StepFrame();
+  return true;
+}
+
+int LevelDriver::UntilIdle(int maxFrames) {
+  const PPlayManager& play = PPlayManager::Inst();
+  for (int frame = 0; frame <= maxFrames; ++frame) {
+    if (play.waitingForInput() || play.IsLevelOver()) {
+      return frame;
+    }
+    m_backend.StepFrame();
+  }
+  return -1;
+}
+
+const char* LevelDriver::StateName(int nState) {
+  static constexpr std::array<const char*, 12> kNames = {
+      "Start",       "Idle",       "BlockDragBegin", "BlockDragEnd", "BlockCheck", "BlockDelete",
+      "BlockMoving", "ClearCheck", "Success",        "Failure",      "UseItem",    "Total"};
+  return nState >= 0 && nState < static_cast<int>(kNames.size())
+             ? kNames[static_cast<std::size_t>(nState)]
+             : "?";
+}
+
+nlohmann::json LevelDriver::State() {
+  const PPlayManager& play = PPlayManager::Inst();
+  const PMapData& map = PBlockManager::Inst().map();
+  nlohmann::json missions = nlohmann::json::array();
+  for (int i = 0; i < 3; ++i) {
+    const auto index = static_cast<std::size_t>(i);
+    missions.push_back({{"type", static_cast<int>(map.missionType().at(index))},
+                        {"left", play.missionCount(i)},
+                        {"target", map.missionCnt().at(index)}});
+  }
+  return {{"state", StateName(static_cast<int>(play.state()))},
+          {"score", play.score()},
+          {"moves", play.moveLimit()},
+          {"combo", play.combo()},
+          {"missions", std::move(missions)},
+          {"success", play.success()}};
+}

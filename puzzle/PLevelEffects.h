@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+class PBlockItem;
+class PBlockSlot;
+
+// The effects that hits, matches and removals launch on the board. The level calls them through
+// this interface; the pooled effect objects implement it, and PLevelEffectsInstant stands in for
+// them by acting at once, as effects of zero length would.
+class PLevelEffects {
+ public:
+  virtual ~PLevelEffects() = default;
+
+  // A floating score label with the points over the cell; 0 shows nothing.
+  virtual void Score(PBlockSlot& cell, int nValue) = 0;
+  // An animation effect played at the cell that acts on nothing.
+  virtual void Effect(std::string_view strPath, PBlockSlot& cell) = 0;
+  // Debris thrown from the cell, gone after fDeleteTime seconds.
+  virtual void Debris(std::string_view strPath, PBlockSlot& cell, float fDeleteTime) = 0;
+  // A killed zombie's block, already out of its cell, flies off as debris and then goes back to
+  // the pool.
+  virtual void ZombieDebris(PBlockItem& zombie) = 0;
+  // An arrow from the cell to the target cell, which the level already counts as a target of an
+  // arrow in flight; true when it started. On landing it reports the cell back to the level
+  // (RemoveArrowPet) and hits the target's block.
+  virtual bool Arrow(PBlockSlot& from, PBlockSlot& target) = 0;
+  // Ends every effect in flight without acting (a restart or the end of the level).
+  virtual void CancelAll() = 0;
+};

@@ -1,0 +1,28 @@
+#include "puzzle/PLevelEffectsInstant.h"
+
+#include "framework/GPoolManager.h"
+#include "puzzle/PBlockItem.h"
+#include "puzzle/PBlockSlot.h"
+#include "puzzle/PPlayManager.h"
+
+void PLevelEffectsInstant::Score(PBlockSlot& /*cell*/, int /*nValue*/) {}
+
+void PLevelEffectsInstant::Effect(std::string_view /*strPath*/, PBlockSlot& /*cell*/) {}
+
+void PLevelEffectsInstant::Debris(std::string_view /*strPath*/, PBlockSlot& /*cell*/,
+                                  float /*fDeleteTime*/) {}
+
+void PLevelEffectsInstant::ZombieDebris(PBlockItem& zombie) {
+  zombie.Reset();
+  GPoolManager::Inst().Delete(zombie.gameObject());
+}
+
+bool PLevelEffectsInstant::Arrow(PBlockSlot& /*from*/, PBlockSlot& target) {
+  PPlayManager::Inst().RemoveArrowPet(&target);
+  if (PBlockItem* block = target.item()) {
+    block->Delete(false);
+  }
+  return true;
+}
+
+void PLevelEffectsInstant::CancelAll() {}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "puzzle/PLevelEffects.h"
+
+// The level's effects without pictures: each acts on the board at once, the way an effect of zero
+// length would, so a level plays through before the pooled effect objects are plugged in.
+class PLevelEffectsInstant : public PLevelEffects {
+ public:
+  void Score(PBlockSlot& cell, int nValue) override;
+  void Effect(std::string_view strPath, PBlockSlot& cell) override;
+  void Debris(std::string_view strPath, PBlockSlot& cell, float fDeleteTime) override;
+  void ZombieDebris(PBlockItem& zombie) override;
+  bool Arrow(PBlockSlot& from, PBlockSlot& target) override;
+  void CancelAll() override;
+};

@@ -1,0 +1,940 @@
+#include "puzzle/PPlayManager.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "data/PConfig.h"
+#include "framework/GSoundManager.h"
+#include "platform/DebugLog.h"
+#include "platform/Engine.h"
+#include "platform/GameRandom.h"
+#include "puzzle/PBlockManager.h"
+#include "puzzle/PBlockSlot.h"
+#include "puzzle/PLevelEffectsInstant.h"
+#include "puzzle/PScenePlay.h"
+
+namespace {
+
+using E_STATE = PPlayManager::E_STATE;
+using E_MAP = PMapData::E_TYPE;
+using E_SPECIAL = PBlockItem::E_SPECIAL;
+
+constexpr int kTwinkleRate = 20;
+constexpr double kGiftAfterSeconds = 30;
+constexpr double kSpeedUpAfterSeconds = 5;
+constexpr float kSpeedStep = 0.2f;
+constexpr float kMaxSpeed = 3;
+constexpr float kUnicornSpecialDeleteDelay = 0.1f;
+constexpr int kDeleteDecAfter = static_cast<int>(PConfig::DELETE_BLOCK_DEC_DELAY_COUNT);
+constexpr const char* kPetMatchingFx = "Prefabs/Fx/Block/Fx-PetMatching";
+
+// Extra points of the special that a group creates, by PBlockItem::E_SPECIAL.
+constexpr std::array<int, 7> kSpecialScore = {0, 30, 30, 0, 80, 50, 0};
+
+void Play(std::string_view path) {
+  GSoundManager::Inst().Add(path, false, nullptr, 0);
+}
+
+template <std::size_t N>
+void PlayOneOf(const std::array<std::string_view, N>& paths) {
+  Play(paths[static_cast<std::size_t>(platform::GameRandom().Range(0, static_cast<int>(N)))]);
+}
+
+platform::GameTime& Time() {
+  return platform::Engine::Current().time();
+}
+
+platform::DateTime Now() {
+  return platform::Engine::Current().clock().Now();
+}
+
+void AddUnique(PSlotList& list, PBlockSlot* slot) {
+  if (slot != nullptr && !PSlotListHas(list, slot)) {
+    list.emplace_back(slot);
+  }
+}
+
+}  // namespace
+
+void PPlayManager::OnCreate() {
+  m_effects = std::make_unique<PLevelEffectsInstant>();
+}
+
+void PPlayManager::SetEffects(std::unique_ptr<PLevelEffects> effects) {
+  m_effects = effects != nullptr ? std::move(effects) : std::make_unique<PLevelEffectsInstant>();
+}
+
+int PPlayManager::GroupScore(int n, PBlockItem::E_SPECIAL eSpecial, int nCombo) {
+  const int base = n * PConfig::SCORE_BLOCK_NORMAL;
+  const float rate = static_cast<float>(nCombo) * PConfig::SCORE_COMBO_RATE;
+  const float comboPart = std::ceil(rate * static_cast<float>(base));
+  return base + kSpecialScore[static_cast<std::size_t>(eSpecial)] + static_cast<int>(comboPart);
+}
+
+// --- Level run ---
+
+void PPlayManager::Init() {
+  Release();
+  HookBoard();
+  inGameStartTime = Now();
+  isAbleInGamereward =
+      platform::GameRandom().RangeInclusive(1, 100) < PConfig::INGAME_REWARD_RATE && StageID() > 24;
+  ClearSwapPair();
+  success(false);
+  m_IsFailure = false;
+  m_IsOutOfMoves = false;
+  m_IsLevelOver = false;
+  // A run left in the middle of a cascade leaves nothing to the next one.
+  m_IsUpdateTurn = false;
+  m_fDeleteDelay = 0;
+  m_IsTutorialOpen = false;
+  m_nShuffleCount = 0;
+  score(-1);
+  score(0);
+  combo(0);
+  const PMapData& map = PBlockManager::Inst().map();
+  moveLimit(map.limit);
+  seedCount = 0;
+  virusCount = 0;
+  for (std::size_t i = 0; i < m_cvMissionCnt.size(); ++i) {
+    const bool IsSet = i < map.missionType().size() && i < map.missionCnt().size() &&
+                       map.missionType()[i] != EMission::NONE;
+    m_cvMissionCnt[i].emplace(IsSet ? std::max(map.missionCnt()[i], 0) : 0);
+  }
+  GoTo(E_STATE::Start);
+}
+
+void PPlayManager::Reset() {
+  Release();
+  PBlockManager::Inst().Reset();
+  if (hooks.onReset) {
+    hooks.onReset();
+  }
+  Init();
+}
+
+void PPlayManager::Release() {
+  StopAllRoutines();
+  ++m_nRunID;
+  m_routineHint = {};
+  m_IsHintRunning = false;
+  m_IsCheckMoving = false;
+  m_IsInputOpen = false;
+  ClearSwapPair();
+  for (PSlotList* list :
+       {&m_listCheck, &m_listMatch, &m_listMatchAni, &m_listDeleteNear, &m_listSeedBottle,
+        &m_listRandomBox, &m_listWaterBottle, &m_listSlotArrow, &m_listSuccess}) {
+    list->clear();
+  }
+  m_listSpecial.clear();
+  m_hashBlast.clear();
+  if (m_effects != nullptr) {
+    m_effects->CancelAll();
+  }
+  if (PBlockManager::IsValid()) {
+    PBlockManager& board = PBlockManager::Inst();
+    board.listWaterGroup().clear();
+    board.ForEachSlot([](PBlockSlot& slot) { slot.wait = 0; });
+  }
+}
+
+void PPlayManager::HookBoard() {
+  PBlockManager::Hooks& board = PBlockManager::Inst().hooks;
+  board.press = [this](PBlockItem& item, bool isDown) { OnPressItem(item, isDown); };
+  board.drag = [this](PBlockItem& item, platform::Vec2 delta) { OnDragItem(item, delta); };
+  board.matchEnded = [](PBlockSlot& slot, int nValue) { slot.DeleteItem(nValue, true, false); };
+  board.arrived = [](PBlockSlot& slot) { return slot.DeleteArrive(); };
+  board.madeCounts = [this] { return PSpawnBudget::MadeCounts{virusCount, seedCount}; };
+}
+
+int PPlayManager::StageID() const {
+  const platform::GameObject* scene = gameObject().world().Find("ScenePlay");
+  const PScenePlay* controller = scene != nullptr ? scene->GetComponent<PScenePlay>() : nullptr;
+  return controller != nullptr ? controller->CheckLevel : 0;
+}
+
+// --- Properties ---
+
+void PPlayManager::WriteState(E_STATE eState, int nRunID) {
+  if (nRunID == m_nRunID) {
+    m_eState = eState;
+  }
+}
+
+void PPlayManager::moveLimit(int nValue) {
+  if (nValue == moveLimit()) {
+    return;
+  }
+  m_cvMoveLimit.value(nValue);
+  if (hooks.showMoves) {
+    hooks.showMoves(nValue);
+  }
+}
+
+void PPlayManager::combo(int nValue) {
+  if (nValue != combo()) {
+    m_cvCombo.value(nValue);
+  }
+}
+
+void PPlayManager::score(int nValue) {
+  if (nValue == score()) {
+    return;
+  }
+  m_cvScore.value(nValue);
+  if (hooks.showScore) {
+    hooks.showScore(nValue);
+  }
+}
+
+int PPlayManager::missionCount(int nIndex) const {
+  const auto& count = m_cvMissionCnt.at(static_cast<std::size_t>(nIndex));
+  return count ? count->value() : 0;
+}
+
+bool PPlayManager::_IsCompleteMission() const {
+  for (int i = 0; i < static_cast<int>(m_cvMissionCnt.size()); ++i) {
+    if (missionCount(i) > 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// --- States ---
+
+void PPlayManager::GoTo(E_STATE eState) {
+  m_eState = eState;
+  _NextState();
+}
+
+void PPlayManager::_NextState() {
+  const auto start = [this](const std::function<platform::Routine()>& hook,
+                            platform::Routine (PPlayManager::*standIn)()) {
+    StartRoutine(hook ? hook() : (this->*standIn)());
+  };
+  switch (m_eState) {
+    case E_STATE::Start:
+      StartRoutine(OnStartState());
+      break;
+    case E_STATE::Idle:
+      StartRoutine(OnIdleState());
+      break;
+    case E_STATE::BlockDragBegin:
+      StartRoutine(OnBlockDragBeginState());
+      break;
+    case E_STATE::BlockDragEnd:
+      StartRoutine(OnBlockDragEndState());
+      break;
+    case E_STATE::BlockCheck:
+      StartRoutine(OnBlockCheckState());
+      break;
+    case E_STATE::BlockDelete:
+      StartRoutine(OnBlockDeleteState());
+      break;
+    case E_STATE::BlockMoving:
+      StartRoutine(OnBlockMovingState());
+      break;
+    case E_STATE::ClearCheck:
+      StartRoutine(OnClearCheckState());
+      break;
+    case E_STATE::Success:
+      start(hooks.onSuccess, &PPlayManager::OnSuccessState);
+      break;
+    case E_STATE::Failure:
+      start(hooks.onFailure, &PPlayManager::OnFailureState);
+      break;
+    case E_STATE::UseItem:
+      m_nShuffleCount = 0;
+      start(hooks.onUseItem, &PPlayManager::OnUseItemState);
+      break;
+    case E_STATE::Total:
+      break;
+  }
+}
+
+void PPlayManager::AddCheck(PBlockSlot& slot) {
+  AddUnique(m_listCheck, &slot);
+}
+
+void PPlayManager::QueueEveryCell() {
+  PBlockManager::Inst().ForEachSlot([this](PBlockSlot& slot) { AddCheck(slot); });
+}
+
+void PPlayManager::ChangeBlockState(PBlockSlot& blockSlot) {
+  AddCheck(blockSlot);
+  m_eState = E_STATE::BlockCheck;
+}
+
+platform::Routine PPlayManager::OnStartState() {
+  Play("Sounds/Mission (Show)");
+  if (hooks.openMissionPopup) {
+    hooks.openMissionPopup();
+  }
+  while (hooks.missionPopupShown && hooks.missionPopupShown()) {
+    co_await platform::NextFrame{};
+  }
+  if (PBlockManager::Inst().map().header.tutorial && hooks.openTutorial) {
+    m_IsTutorialOpen = hooks.openTutorial(StageID());
+  }
+  QueueEveryCell();
+  co_await platform::NextFrame{};
+  GoTo(E_STATE::BlockCheck);
+}
+
+platform::Routine PPlayManager::OnIdleState() {
+  PBlockManager& board = PBlockManager::Inst();
+  board.IdleBlockTwinkle(kTwinkleRate);
+  ClearSwapPair();
+  combo(0);
+  std::vector<PSlotList> listHints = board.SearchHint();
+  if (listHints.empty()) {
+    // A board that never yields a hint stops shuffling after a while and fails.
+    if (!board.IsEnableResetAllItem() || m_nShuffleCount >= kMaxShuffles) {
+      GoTo(E_STATE::Failure);
+      co_return;
+    }
+    ++m_nShuffleCount;
+    if (hooks.showNoMoreMatch) {
+      hooks.showNoMoreMatch(true);
+    }
+    co_await platform::Seconds{PConfig::POPUP_NO_MORE_MATCH_RESET_DELAY};
+    board.ResetAllItem();
+    co_await platform::Seconds{PConfig::POPUP_NO_MORE_MATCH_CLOSE_TIME};
+    if (hooks.showNoMoreMatch) {
+      hooks.showNoMoreMatch(false);
+    }
+    board.ForEachSlot([this](PBlockSlot& slot) {
+      if (slot.DeleteArrive()) {
+        m_IsCheckMoving = true;
+      }
+      AddCheck(slot);
+    });
+    GoTo(E_STATE::BlockCheck);
+    co_return;
+  }
+  m_IsHintRunning = true;
+  m_routineHint = StartRoutine(OnHint(std::move(listHints)));
+  m_IsInputOpen = true;
+  while (m_eState == E_STATE::Idle) {
+    co_await platform::NextFrame{};
+  }
+  m_IsInputOpen = false;
+  while (m_IsHintRunning) {
+    co_await platform::NextFrame{};
+  }
+  _NextState();
+}
+
+platform::Routine PPlayManager::OnHint(std::vector<PSlotList> listHints) {
+  const auto index =
+      static_cast<std::size_t>(platform::GameRandom().Range(0, static_cast<int>(listHints.size())));
+  while (m_eState == E_STATE::Idle && index < listHints.size()) {
+    const PSlotList hint = listHints[index];
+    for (double waited = 0; m_eState == E_STATE::Idle && waited < PConfig::HINT_START_DELAY;
+         waited += Time().deltaTime()) {
+      co_await platform::NextFrame{};
+    }
+    if (m_eState == E_STATE::Idle) {
+      for (const auto& entry : hint) {
+        PBlockItem* block = entry ? entry->item() : nullptr;
+        if (block == nullptr) {
+          listHints.erase(listHints.begin() + static_cast<std::ptrdiff_t>(index));
+          break;
+        }
+        block->motion(PBlockItem::E_MOTION::Hint);
+      }
+    }
+    for (double waited = 0; m_eState == E_STATE::Idle && waited < PConfig::HINT_WAIT_DELAY;
+         waited += Time().deltaTime()) {
+      co_await platform::NextFrame{};
+    }
+    for (const auto& entry : hint) {
+      if (PBlockItem* block = entry ? entry->item() : nullptr) {
+        block->motion(PBlockItem::E_MOTION::HintStop);
+      }
+    }
+  }
+  m_routineHint = {};
+  m_IsHintRunning = false;
+}
+
+void PPlayManager::OnPressItem(PBlockItem& item, bool isDown) {
+  if (IsInputAccepted()) {
+    m_slotSelect = isDown ? item.slot() : nullptr;
+  }
+}
+
+void PPlayManager::OnDragItem(PBlockItem& /*item*/, platform::Vec2 delta) {
+  PBlockSlot* selected = m_slotSelect.get();
+  if (!IsInputAccepted() || selected == nullptr) {
+    return;
+  }
+  int x = selected->x;
+  int y = selected->y;
+  if (std::fabs(delta.x) >= std::fabs(delta.y)) {
+    x += delta.x > 0 ? 1 : -1;
+  } else {
+    y += delta.y > 0 ? -1 : 1;
+  }
+  PBlockSlot* target = PBlockManager::Inst().GetEnableSwapItem(selected->x, selected->y, x, y);
+  if (target != nullptr) {
+    m_slotDrag = target;
+    m_eState = E_STATE::BlockDragBegin;
+  }
+}
+
+void PPlayManager::ClearSwapPair() {
+  m_slotSelect.reset();
+  m_slotDrag.reset();
+}
+
+bool PPlayManager::StartSwapMove() {
+  PBlockSlot* lhs = m_slotSelect.get();
+  PBlockSlot* rhs = m_slotDrag.get();
+  if (lhs == nullptr || rhs == nullptr || lhs->item() == nullptr || rhs->item() == nullptr) {
+    return false;
+  }
+  lhs->item()->swiching = true;
+  rhs->item()->swiching = true;
+  lhs->item()->targetPos(rhs->transform().localPosition());
+  rhs->item()->targetPos(lhs->transform().localPosition());
+  PBlockSlot::Swap(*lhs, *rhs);
+  return true;
+}
+
+bool PPlayManager::IsSwapMoving() const {
+  for (const PBlockSlot* slot : {m_slotSelect.get(), m_slotDrag.get()}) {
+    if (slot != nullptr && slot->item() != nullptr && slot->item()->isMoving()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void PPlayManager::EndSwapMove() {
+  for (PBlockSlot* slot : {m_slotSelect.get(), m_slotDrag.get()}) {
+    if (slot != nullptr) {
+      slot->EndMovingItem();
+    }
+  }
+}
+
+platform::Routine PPlayManager::OnBlockDragBeginState() {
+  m_nShuffleCount = 0;
+  Play("Sounds/PetMatch (Swap)");
+  if (!StartSwapMove()) {
+    platform::DebugLog::Warning("PPlayManager: a swap without two blocks was dropped");
+    GoTo(E_STATE::Idle);
+    co_return;
+  }
+  while (IsSwapMoving()) {
+    co_await platform::NextFrame{};
+  }
+  EndSwapMove();
+  AddCheck(*m_slotSelect);
+  AddCheck(*m_slotDrag);
+  m_IsUpdateTurn = true;
+  GoTo(E_STATE::BlockCheck);
+}
+
+platform::Routine PPlayManager::OnBlockDragEndState() {
+  co_await platform::Seconds{PConfig::BLOCK_DRAG_RETURN_DELAY};
+  Play("Sounds/PetMatch (Fail)");
+  if (StartSwapMove()) {
+    while (IsSwapMoving()) {
+      co_await platform::NextFrame{};
+    }
+    EndSwapMove();
+  }
+  m_IsUpdateTurn = false;
+  ClearSwapPair();
+  GoTo(E_STATE::Idle);
+}
+
+platform::Routine PPlayManager::OnBlockCheckState() {
+  PBlockManager::Inst().MakeRandomItem();
+  PBlockSlot* lhs = m_slotSelect.get();
+  PBlockSlot* rhs = m_slotDrag.get();
+  bool IsMatchPass = !m_listCheck.empty();
+  if (IsMatchPass && lhs != nullptr && rhs != nullptr && hooks.swapCombo) {
+    SwapCombo result = hooks.swapCombo(*lhs, *rhs);
+    switch (result.eOutcome) {
+      case SwapCombo::E_OUTCOME::Wait:
+        if (result.routine) {
+          co_await std::move(*result.routine);
+        }
+        if (result.IsUnicornSpecial) {
+          m_fDeleteDelay = kUnicornSpecialDeleteDelay;
+        }
+        ClearSwapPair();
+        IsMatchPass = false;
+        break;
+      case SwapCombo::E_OUTCOME::Started:
+        ClearSwapPair();
+        IsMatchPass = false;
+        break;
+      case SwapCombo::E_OUTCOME::Refused:
+        m_listMatch.clear();
+        m_listCheck.clear();
+        break;
+      case SwapCombo::E_OUTCOME::NoCombo:
+        break;
+    }
+  }
+  if (IsMatchPass) {
+    MatchPass();
+    m_listCheck.clear();
+  }
+  ChooseAfterCheck();
+  co_await platform::NextFrame{};
+  _NextState();
+}
+
+void PPlayManager::MatchPass() {
+  PBlockManager& board = PBlockManager::Inst();
+  for (std::size_t i = 0; i < m_listCheck.size(); ++i) {
+    PBlockSlot* slot = m_listCheck[i].get();
+    if (slot == nullptr || slot->item() == nullptr) {
+      continue;
+    }
+    const std::size_t before = m_listMatch.size();
+    int n = 0;
+    const E_SPECIAL eSpecial = board.SearchSameItem(slot->x, slot->y, m_listMatch, n);
+    if (eSpecial != E_SPECIAL::Normal && eSpecial != E_SPECIAL::Total) {
+      _AddSpecialData(*slot, before, eSpecial);
+    }
+    if (n < 3) {
+      continue;
+    }
+    const int points = GroupScore(n, eSpecial, combo());
+    score(score() + points);
+    if (m_listMatch.size() > before) {
+      const int pick = platform::GameRandom().Range(static_cast<int>(before),
+                                                    static_cast<int>(m_listMatch.size()));
+      if (PBlockSlot* shown = m_listMatch[static_cast<std::size_t>(pick)].get()) {
+        m_effects->Score(*shown, points);
+      }
+    }
+  }
+}
+
+void PPlayManager::_AddSpecialData(PBlockSlot& slot, std::size_t nFrom,
+                                   PBlockItem::E_SPECIAL eSpecial) {
+  S_Special special;
+  special.listSlot.emplace_back(&slot);
+  for (std::size_t i = nFrom; i < m_listMatch.size(); ++i) {
+    AddUnique(special.listSlot, m_listMatch[i].get());
+  }
+  special.eSpecial = eSpecial;
+  special.nValue = slot.item()->value;
+  m_listSpecial.push_back(std::move(special));
+}
+
+void PPlayManager::ChooseAfterCheck() {
+  PBlockSlot* lhs = m_slotSelect.get();
+  PBlockSlot* rhs = m_slotDrag.get();
+  if (!m_listMatch.empty() || !m_listCheck.empty()) {
+    Play("Sounds/PetMatch (Match)");
+    m_eState = E_STATE::BlockDelete;
+    if (lhs != nullptr || rhs != nullptr) {
+      for (PBlockSlot* slot : {lhs, rhs}) {
+        if (slot != nullptr) {
+          slot->DeleteArrive();
+        }
+      }
+    } else {
+      combo(combo() + 1);
+      PlayComboVoices();
+    }
+  } else if (lhs != nullptr && rhs != nullptr) {
+    m_eState = E_STATE::BlockDragEnd;
+  } else if (m_IsCheckMoving) {
+    m_IsCheckMoving = false;
+    m_eState = E_STATE::BlockMoving;
+  } else {
+    m_eState = E_STATE::ClearCheck;
+  }
+}
+
+void PPlayManager::PlayComboVoices() {
+  const int nCombo = combo();
+  switch (nCombo) {
+    case 2:
+      PlayOneOf(PConfig::SOUND_VOICE_2_COMBO);
+      break;
+    case 4:
+      PlayOneOf(PConfig::SOUND_VOICE_4_COMBO);
+      break;
+    case 6:
+      PlayOneOf(PConfig::SOUND_VOICE_6_COMBO);
+      break;
+    default:
+      break;
+  }
+  if (nCombo >= 3) {
+    Play("Sounds/PetMatch (Combo)-" + std::to_string(std::min(9, nCombo)));
+  }
+}
+
+platform::Routine PPlayManager::OnBlockDeleteState() {
+  // Every matched cell is checked already, so no blast fired from the list takes one again.
+  for (const auto& entry : m_listMatch) {
+    AddUnique(m_listCheck, entry.get());
+  }
+  const std::size_t n = m_listMatch.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    PBlockSlot* slot = m_listMatch[i].get();
+    if (slot == nullptr) {
+      continue;
+    }
+    const int nValue = slot->item() != nullptr ? slot->item()->value : 0;
+    if (slot->DeleteItem(nValue, false, false)) {
+      m_listMatchAni.emplace_back(slot);
+    }
+    AddCheck(*slot);
+    if (slot->item() != nullptr) {
+      m_effects->Effect(kPetMatchingFx, *slot);
+    }
+    if (m_fDeleteDelay > 0) {
+      co_await platform::Seconds{m_fDeleteDelay};
+      if (static_cast<int>(i) >= kDeleteDecAfter) {
+        m_fDeleteDelay -= PConfig::DELETE_BLOCK_DEC_DELAY;
+      }
+    }
+  }
+  DeleteMatchList();
+  while (!_EndAnimationMatchItem()) {
+    co_await platform::NextFrame{};
+  }
+  while (!m_hashBlast.empty()) {
+    co_await platform::NextFrame{};
+  }
+  MakeSeeds();
+  MakeCandies();
+  FillWaterBottles();
+  while (!m_listSlotArrow.empty()) {
+    co_await platform::NextFrame{};
+  }
+  MakeSpecials();
+  for (const auto& entry : m_listDeleteNear) {
+    AddUnique(m_listCheck, entry.get());
+  }
+  m_listDeleteNear.clear();
+  GoTo(E_STATE::BlockMoving);
+}
+
+void PPlayManager::DeleteMatchList() {
+  PBlockManager& board = PBlockManager::Inst();
+  for (const auto& entry : board.listWaterGroup()) {
+    if (PBlockSlot* slot = entry.get(); slot != nullptr && !slot->water()) {
+      slot->water(true);
+    }
+  }
+  board.listWaterGroup().clear();
+  board.ForEachSlot([this](PBlockSlot& slot) {
+    if (slot.item() != nullptr && slot.item()->isWaterBottle()) {
+      AddWaterBottle(&slot);
+    }
+  });
+  m_listMatch.clear();
+  ClearSwapPair();
+}
+
+void PPlayManager::CreateFrom(PBlockSlot& cell, PMapData::E_TYPE eType, PBlockSlot& from,
+                              int nValue) {
+  const platform::Vec3 target = cell.transform().localPosition();
+  PBlockItem* block =
+      PBlockItem::Create(&cell, eType, from.transform().localPosition() - target, nValue);
+  if (block != nullptr) {
+    block->targetPos(target);
+  }
+}
+
+void PPlayManager::MakeSeeds() {
+  PBlockManager& board = PBlockManager::Inst();
+  for (const auto& entry : m_listSeedBottle) {
+    PBlockSlot* bottle = entry.get();
+    if (bottle == nullptr) {
+      continue;
+    }
+    const PSlotList candidates = board.FindSeedEnableSlot(bottle->x, bottle->y);
+    const int k =
+        std::min(static_cast<int>(candidates.size()), platform::GameRandom().RangeInclusive(1, 3));
+    for (int i = 0; i < k; ++i) {
+      PBlockSlot* cell = candidates[static_cast<std::size_t>(i)].get();
+      cell->DeleteItemPool();
+      CreateFrom(*cell, E_MAP::SEED, *bottle, 0);
+      ++seedCount;
+    }
+  }
+  m_listSeedBottle.clear();
+}
+
+void PPlayManager::MakeCandies() {
+  PBlockManager& board = PBlockManager::Inst();
+  platform::RandomSource& random = platform::GameRandom();
+  for (const auto& entry : m_listRandomBox) {
+    PBlockSlot* box = entry.get();
+    if (box == nullptr) {
+      continue;
+    }
+    PSlotList candidates = board.FindCandyEnableSlot(box->x, box->y);
+    if (candidates.empty()) {
+      continue;
+    }
+    auto pick = static_cast<std::size_t>(random.Range(0, static_cast<int>(candidates.size())));
+    if (candidates[pick]->item() != nullptr) {
+      candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(pick));
+      if (candidates.empty()) {
+        continue;
+      }
+      pick = static_cast<std::size_t>(random.Range(0, static_cast<int>(candidates.size())));
+    }
+    PBlockSlot* cell = candidates[pick].get();
+    cell->DeleteItemPool();
+    CreateFrom(*cell, E_MAP::CANDY, *box, random.RangeInclusive(1, 5));
+  }
+  m_listRandomBox.clear();
+}
+
+void PPlayManager::FillWaterBottles() {
+  for (const auto& entry : m_listWaterBottle) {
+    PBlockItem* block = entry ? entry->item() : nullptr;
+    if (block != nullptr && block->isWaterBottle() && !block->fillWater) {
+      block->motion(PBlockItem::E_MOTION::FillWater);
+      UpdateMission(EMission::WATER_BOTTLE);
+      block->fillWater = true;
+    }
+  }
+  m_listWaterBottle.clear();
+}
+
+void PPlayManager::MakeSpecials() {
+  PBlockManager& board = PBlockManager::Inst();
+  for (const S_Special& special : m_listSpecial) {
+    E_MAP eType = E_MAP::NONE;
+    switch (special.eSpecial) {
+      case E_SPECIAL::Horz:
+        eType = E_MAP::Special_Horz;
+        Play("Sounds/Block (Rocket Pet)");
+        break;
+      case E_SPECIAL::Vert:
+        eType = E_MAP::Special_Vert;
+        Play("Sounds/Block (Rocket Pet)");
+        break;
+      case E_SPECIAL::Bomb:
+        eType = E_MAP::Special_Bomb;
+        Play("Sounds/Block (Bomb Pet)");
+        break;
+      case E_SPECIAL::Unicorn:
+        eType = E_MAP::Special_Unicorn;
+        Play("Sounds/Block (Unicorn)");
+        break;
+      default:
+        continue;
+    }
+    if (special.listSlot.empty()) {
+      continue;
+    }
+    const auto empty = std::find_if(special.listSlot.begin(), special.listSlot.end(),
+                                    [](const auto& entry) { return entry && !entry->item(); });
+    if (empty != special.listSlot.end()) {
+      PBlockItem::Create(empty->get(), eType, {}, special.nValue);
+      AddCheck(**empty);
+    } else if (PBlockSlot* first = special.listSlot.front().get()) {
+      board.ChangeItem(first->item(), eType, special.nValue);
+    }
+  }
+  m_listSpecial.clear();
+}
+
+platform::Routine PPlayManager::OnBlockMovingState() {
+  PBlockManager& board = PBlockManager::Inst();
+  while (board.UpdateSlotMovingItem(m_listCheck)) {
+    co_await platform::NextFrame{};
+  }
+  if (success() && Now().SecondsSince(fxStartTime) > kSpeedUpAfterSeconds &&
+      Time().timeScale() < kMaxSpeed) {
+    Time().SetTimeScale(Time().timeScale() + kSpeedStep);
+  }
+  GoTo(E_STATE::BlockCheck);
+}
+
+platform::Routine PPlayManager::OnClearCheckState() {
+  PBlockManager& board = PBlockManager::Inst();
+  const std::size_t nCheck = m_listCheck.size();
+  if (m_IsUpdateTurn) {
+    platform::Ref<platform::GameObject> explosion =
+        hooks.updateBombCount ? hooks.updateBombCount() : nullptr;
+    if (explosion) {
+      while (explosion && explosion->activeInHierarchy()) {
+        co_await platform::NextFrame{};
+      }
+      m_IsUpdateTurn = false;
+      GoTo(E_STATE::Failure);
+      co_return;
+    }
+    if (hooks.setTurnMovingItem && hooks.setTurnMovingItem()) {
+      Play("Sounds/Object (MovingWalk)");
+    }
+    m_IsCheckMoving = hooks.updateTurnMovingItem && hooks.updateTurnMovingItem(m_listCheck);
+    while (!board.IsEndMovingItem()) {
+      co_await platform::NextFrame{};
+    }
+  }
+  if (_IsCompleteMission()) {
+    m_IsUpdateTurn = false;
+    GoTo(E_STATE::Success);
+    co_return;
+  }
+  if (hooks.skillMatched) {
+    hooks.skillMatched();
+  }
+  while (hooks.skillWait && hooks.skillWait()) {
+    co_await platform::NextFrame{};
+  }
+  while (board.IsSlotWait()) {
+    co_await platform::NextFrame{};
+  }
+  if (m_IsUpdateTurn) {
+    if (hooks.processTurn && hooks.processTurn(m_listCheck)) {
+      m_IsCheckMoving = true;
+    }
+    while (!board.IsEndMovingItem()) {
+      co_await platform::NextFrame{};
+    }
+    while (board.IsSlotWait()) {
+      co_await platform::NextFrame{};
+    }
+    SpendMove();
+  }
+  E_STATE eNext = E_STATE::Idle;
+  if (m_listCheck.size() != nCheck || m_IsCheckMoving) {
+    eNext = E_STATE::BlockCheck;
+  } else if (m_IsFailure) {
+    m_IsFailure = false;
+    eNext = E_STATE::Failure;
+  }
+  // The gift comes only at a real return to Idle, never in the bonus phase of a won level.
+  if (eNext == E_STATE::Idle && !success() && isAbleInGamereward &&
+      Now().SecondsSince(inGameStartTime) > kGiftAfterSeconds) {
+    if (hooks.offerInGameReward) {
+      hooks.offerInGameReward();
+    }
+    isAbleInGamereward = false;
+  }
+  if (success()) {
+    eNext = E_STATE::Success;
+  }
+  m_IsUpdateTurn = false;
+  GoTo(eNext);
+}
+
+void PPlayManager::SpendMove() {
+  moveLimit(std::max(moveLimit() - 1, 0));
+  if (m_IsTutorialOpen && hooks.tutorialNext) {
+    hooks.tutorialNext();
+  }
+  if (moveLimit() <= 0) {
+    m_IsFailure = true;
+  }
+}
+
+platform::Routine PPlayManager::OnSuccessState() {
+  success(true);
+  return OnLevelOverState();
+}
+
+platform::Routine PPlayManager::OnFailureState() {
+  return OnLevelOverState();
+}
+
+platform::Routine PPlayManager::OnLevelOverState() {
+  m_IsLevelOver = true;
+  co_return;
+}
+
+platform::Routine PPlayManager::OnUseItemState() {
+  GoTo(E_STATE::Idle);
+  co_return;
+}
+
+// --- Hits and removal ---
+
+void PPlayManager::DeleteNearBlock(int x, int y) {
+  PBlockSlot* slot = PBlockManager::Inst().FindSlot(x, y);
+  if (slot == nullptr || PSlotListHas(m_listDeleteNear, slot) || PSlotListHas(m_listCheck, slot)) {
+    return;
+  }
+  m_listDeleteNear.emplace_back(slot);
+  slot->DeleteItem(0, false, true);
+}
+
+void PPlayManager::UpdateMission(EMission eMission) {
+  const auto& types = PBlockManager::Inst().map().missionType();
+  for (std::size_t i = 0; i < m_cvMissionCnt.size() && i < types.size(); ++i) {
+    auto& count = m_cvMissionCnt[i];
+    if (types[i] != eMission || !count || count->value() <= 0) {
+      continue;
+    }
+    count->value(count->value() - 1);
+    if (hooks.showMission) {
+      hooks.showMission(static_cast<int>(i), count->value());
+    }
+  }
+}
+
+void PPlayManager::Quest(std::string_view strType, std::string_view strSubType) {
+  if (hooks.quest) {
+    hooks.quest(strType, strSubType, 1);
+  }
+}
+
+void PPlayManager::AddArrowPet(PBlockSlot* slot) {
+  if (slot != nullptr) {
+    m_listSlotArrow.emplace_back(slot);
+  }
+}
+
+void PPlayManager::RemoveArrowPet(PBlockSlot* slot) {
+  if (slot == nullptr) {
+    return;
+  }
+  if (slot->item() == nullptr) {
+    AddUnique(m_listCheck, slot);
+  }
+  const auto entry = std::find_if(m_listSlotArrow.begin(), m_listSlotArrow.end(),
+                                  [slot](const auto& ref) { return ref.get() == slot; });
+  if (entry != m_listSlotArrow.end()) {
+    m_listSlotArrow.erase(entry);
+  }
+}
+
+void PPlayManager::AddSeedBottle(PBlockSlot* slot) {
+  AddUnique(m_listSeedBottle, slot);
+}
+
+void PPlayManager::AddRandomBox(PBlockSlot* slot) {
+  AddUnique(m_listRandomBox, slot);
+}
+
+void PPlayManager::AddWaterBottle(PBlockSlot* slot) {
+  const PBlockItem* block = slot != nullptr ? slot->item() : nullptr;
+  if (block != nullptr && block->isWaterBottle() && !block->fillWater &&
+      PBlockManager::Inst().FindWaterEnableSlot(slot->x, slot->y)) {
+    AddUnique(m_listWaterBottle, slot);
+  }
+}
+
+bool PPlayManager::_EndAnimationMatchItem() {
+  for (const auto& entry : m_listMatchAni) {
+    if (entry && entry->item() != nullptr) {
+      return false;
+    }
+  }
+  m_listMatchAni.clear();
+  return true;
+}

@@ -1,0 +1,242 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "framework/GCryptValue.h"
+#include "framework/GSingletonMono.h"
+#include "platform/DateTime.h"
+#include "platform/Routine.h"
+#include "platform/Vector.h"
+#include "puzzle/EMission.h"
+#include "puzzle/PBlockItem.h"
+#include "puzzle/PBlockSlot.h"
+#include "puzzle/PBoardTypes.h"
+#include "puzzle/PLevelEffects.h"
+
+// The play of one level, from the moment its board is built until it is won, failed or left: the
+// state machine (each state a step routine that chooses the next), the player's swaps, the
+// cascade of checks, deletions and falls, combos and score, moves, hints and the shuffle, and the
+// mission counts. One manager lives for the whole process; every level start initialises it.
+class PPlayManager : public GSingletonMono<PPlayManager> {
+ public:
+  enum class E_STATE : std::int32_t {
+    Start = 0,
+    Idle = 1,
+    BlockDragBegin = 2,
+    BlockDragEnd = 3,
+    BlockCheck = 4,
+    BlockDelete = 5,
+    BlockMoving = 6,
+    ClearCheck = 7,
+    Success = 8,
+    Failure = 9,
+    UseItem = 10,
+    Total = 11
+  };
+
+  // A special pet to create after the delete step: the cell the group was found at, then its
+  // other cells, each once.
+  struct S_Special {
+    PSlotList listSlot;
+    PBlockItem::E_SPECIAL eSpecial = PBlockItem::E_SPECIAL::Normal;
+    int nValue = 0;
+  };
+
+  // What the swap-combo resolution made of a swap pair.
+  struct SwapCombo {
+    enum class E_OUTCOME { NoCombo, Refused, Started, Wait };
+    E_OUTCOME eOutcome = E_OUTCOME::NoCombo;
+    std::optional<platform::Routine> routine;  // awaited for Wait
+    bool IsUnicornSpecial = false;             // a unicorn and a special: later deletions pace
+  };
+
+  // What the rest of the level plugs in. Each may be left empty; an empty one stands in as noted.
+  struct Hooks {
+    // Special blasts and swap combos. None: no pair is a combo, and a hit special pet only leaves.
+    std::function<SwapCombo(PBlockSlot&, PBlockSlot&)> swapCombo;
+    std::function<void(PBlockSlot&, int)> deleteSpecial;
+    // The board turn after a move. None: no time bombs, conveyors, zombie moves or virus spread.
+    std::function<platform::GameObject*()> updateBombCount;  // a bomb's explosion, or none
+    std::function<bool()> setTurnMovingItem;
+    std::function<bool(PSlotList&)> updateTurnMovingItem;
+    std::function<bool(PSlotList&)> processTurn;
+    // The handlers of the level's end and of the boosters. None: the level ends in that state
+    // (a win sets success), and a booster state returns to Idle.
+    std::function<platform::Routine()> onSuccess;
+    std::function<platform::Routine()> onFailure;
+    std::function<platform::Routine()> onUseItem;
+    // The random skill: a settle, whether it still plays, a removed block's colour.
+    std::function<void()> skillMatched;
+    std::function<bool()> skillWait;
+    std::function<void(int)> skillAddMatched;
+    // HUD and popups. None: nothing shown, the mission popup closes at once.
+    std::function<void(int)> showMoves;
+    std::function<void(int)> showScore;
+    std::function<void(int, int)> showMission;  // mission place, count left
+    std::function<void()> openMissionPopup;
+    std::function<bool()> missionPopupShown;
+    std::function<void(bool)> showNoMoreMatch;
+    std::function<void()> offerInGameReward;
+    // Tutorials: open the stage's popup, advance it by one move.
+    std::function<bool(int)> openTutorial;
+    std::function<void()> tutorialNext;
+    // A restart in place: the random skill and the mission HUD start again.
+    std::function<void()> onReset;
+    // Quest progress (type, sub-type, amount).
+    std::function<void(std::string_view, std::string_view, int)> quest;
+  };
+  Hooks hooks;
+
+  // Starts a level run on the board that was just built.
+  void Init();
+  // Restarts the running level in place with a fresh board.
+  void Reset();
+  // Ends the run: every list emptied, every routine and effect of the run stopped.
+  void Release();
+
+  // Block input, from the board's touch handlers.
+  void OnPressItem(PBlockItem& item, bool isDown);
+  void OnDragItem(PBlockItem& item, platform::Vec2 delta);
+  // Queues the cell for a check and sets BlockCheck without starting it (the settle picks it up).
+  void ChangeBlockState(PBlockSlot& blockSlot);
+  // Starts the handler of the current state.
+  void _NextState();
+
+  // --- Hits and removal ---
+  void DeleteNearBlock(int x, int y);
+  void UpdateMission(EMission eMission);
+  void AddArrowPet(PBlockSlot* slot);
+  void RemoveArrowPet(PBlockSlot* slot);
+  void AddSeedBottle(PBlockSlot* slot);
+  void AddRandomBox(PBlockSlot* slot);
+  void AddWaterBottle(PBlockSlot* slot);
+  bool _EndAnimationMatchItem();
+  void Quest(std::string_view strType, std::string_view strSubType);
+
+  // Points of a matched group of n cells that creates the special, at the combo.
+  static int GroupScore(int n, PBlockItem::E_SPECIAL eSpecial, int nCombo);
+
+  // --- Properties ---
+  E_STATE state() const { return m_eState; }
+  void state(E_STATE eState) { m_eState = eState; }
+  // A write from outside that began in the given run; dropped once that run has ended.
+  void WriteState(E_STATE eState, int nRunID);
+  int runID() const { return m_nRunID; }
+  int moveLimit() const { return m_cvMoveLimit.value(); }
+  void moveLimit(int nValue);
+  int combo() const { return m_cvCombo.value(); }
+  void combo(int nValue);
+  int score() const { return m_cvScore.value(); }
+  void score(int nValue);
+  bool success() const { return m_cvSuccess.value(); }
+  void success(bool IsSuccess) { m_cvSuccess.value(IsSuccess); }
+  platform::DateTime InGameStarTime() const { return inGameStartTime; }
+  void InGameStarTime(platform::DateTime time) { inGameStartTime = time; }
+  int missionCount(int nIndex) const;
+  // The idle handler waits for the player's input.
+  bool waitingForInput() const { return m_IsInputOpen; }
+  // The run has ended in Success or Failure and waits for nothing more.
+  bool IsLevelOver() const { return m_IsLevelOver; }
+  PLevelEffects& effects() { return *m_effects; }
+  void SetEffects(std::unique_ptr<PLevelEffects> effects);
+
+  PSlotList& listCheck() { return m_listCheck; }
+  PSlotList& listMatch() { return m_listMatch; }
+  std::vector<S_Special>& listSpecial() { return m_listSpecial; }
+  const PSlotList& listSlotArrow() const { return m_listSlotArrow; }
+
+  int seedCount = 0;
+  int virusCount = 0;
+  bool isAbleInGamereward = false;
+  int countIntoOnSuccess = 0;
+  platform::DateTime inGameStartTime;
+  platform::DateTime fxStartTime;
+  bool DoubleXCross = false;
+  bool HorzCheck = false;
+  float m_fDeleteDelay = 0;
+  // Running blasts by index; the delete step waits until none runs.
+  std::map<int, platform::RoutineHandle> m_hashBlast;
+  int m_nBlastIndex = 0;
+  // Consecutive shuffles that left no hint; a swap or a booster starts the count again.
+  int m_nShuffleCount = 0;
+  static constexpr int kMaxShuffles = 10;
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void HookBoard();
+  void GoTo(E_STATE eState);
+  platform::Routine OnStartState();
+  platform::Routine OnIdleState();
+  platform::Routine OnBlockDragBeginState();
+  platform::Routine OnBlockDragEndState();
+  platform::Routine OnBlockCheckState();
+  platform::Routine OnBlockDeleteState();
+  platform::Routine OnBlockMovingState();
+  platform::Routine OnClearCheckState();
+  platform::Routine OnSuccessState();
+  platform::Routine OnFailureState();
+  platform::Routine OnUseItemState();
+  platform::Routine OnHint(std::vector<PSlotList> listHints);
+  platform::Routine OnLevelOverState();
+
+  bool IsInputAccepted() const { return m_IsInputOpen && m_eState == E_STATE::Idle; }
+  // Sends both blocks of the swap pair towards each other's cell; false without a pair.
+  bool StartSwapMove();
+  bool IsSwapMoving() const;
+  void EndSwapMove();
+  void ClearSwapPair();
+  void QueueEveryCell();
+  void MatchPass();
+  void _AddSpecialData(PBlockSlot& slot, std::size_t nFrom, PBlockItem::E_SPECIAL eSpecial);
+  void ChooseAfterCheck();
+  void PlayComboVoices();
+  bool _IsCompleteMission() const;
+  void AddCheck(PBlockSlot& slot);
+  void DeleteMatchList();
+  static void CreateFrom(PBlockSlot& cell, PMapData::E_TYPE eType, PBlockSlot& from, int nValue);
+  void MakeSeeds();
+  void MakeCandies();
+  void FillWaterBottles();
+  void MakeSpecials();
+  void SpendMove();
+  int StageID() const;
+
+  E_STATE m_eState = E_STATE::Total;
+  platform::Ref<PBlockSlot> m_slotSelect;
+  platform::Ref<PBlockSlot> m_slotDrag;
+  PSlotList m_listCheck;
+  PSlotList m_listMatch;
+  PSlotList m_listMatchAni;
+  PSlotList m_listDeleteNear;
+  PSlotList m_listSeedBottle;
+  PSlotList m_listRandomBox;
+  PSlotList m_listWaterBottle;
+  PSlotList m_listSlotArrow;
+  PSlotList m_listSuccess;
+  std::vector<S_Special> m_listSpecial;
+  std::array<std::optional<GCryptValue<std::int32_t>>, 3> m_cvMissionCnt;
+  GCryptValue<std::int32_t> m_cvMoveLimit;
+  GCryptValue<std::int32_t> m_cvCombo;
+  GCryptValue<std::int32_t> m_cvScore;
+  GCryptValue<bool> m_cvSuccess;
+  platform::RoutineHandle m_routineHint;
+  bool m_IsHintRunning = false;
+  bool m_IsLevelOver = false;
+  bool m_IsUpdateTurn = false;
+  bool m_IsFailure = false;
+  bool m_IsCheckMoving = false;
+  bool m_IsOutOfMoves = false;
+  bool m_IsInputOpen = false;
+  bool m_IsTutorialOpen = false;
+  int m_nRunID = 0;
+  std::unique_ptr<PLevelEffects> m_effects;
+};

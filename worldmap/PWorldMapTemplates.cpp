@@ -1,0 +1,46 @@
+#include "worldmap/PWorldMapTemplates.h"
+
+#include <string>
+#include <utility>
+
+#include "framework/PUIPopup.h"
+#include "platform/GameObject.h"
+#include "platform/Label.h"
+#include "platform/TemplateRegistry.h"
+#include "platform/World.h"
+#include "worldmap/PHudCount.h"
+#include "worldmap/PWorldMapPopup.h"
+#include "worldmap/PWorldMapUIManager.h"
+
+namespace {
+
+// The map tutorials: the stage each one belongs to and its type.
+constexpr std::pair<int, const char*> kMapTutorials[] = {
+    {1, "Roulette"}, {2, "LandChange"}, {3, "FreeReward"}, {4, "Quest"}, {5, "Lab"}, {8, "Lab"},
+};
+constexpr const char* kTutorialBackKey = "OnClickSkip";
+
+void RegisterPopup(platform::TemplateRegistry& registry, std::string path,
+                   std::string backKeyFunc) {
+  registry.Register(std::move(path),
+                    [backKeyFunc = std::move(backKeyFunc)](platform::GameObject& root) {
+                      root.AddComponent<PUIPopup>(backKeyFunc);
+                    });
+}
+
+void BuildCounter(platform::GameObject& root) {
+  root.AddComponent<PHudCount>();
+  root.world().Create("Label (Count)", &root).AddComponent<platform::Label>();
+}
+
+}  // namespace
+
+void RegisterWorldMapTemplates(platform::TemplateRegistry& registry) {
+  for (const PWorldMapPopup& popup : PWorldMapPopup::All()) {
+    RegisterPopup(registry, std::string(popup.path), std::string(popup.backKeyFunc));
+  }
+  registry.Register(PWorldMapUIManager::kCounterTemplate, BuildCounter);
+  for (const auto& [stageID, type] : kMapTutorials) {
+    RegisterPopup(registry, PWorldMapUIManager::TutorialPath(stageID, type), kTutorialBackKey);
+  }
+}

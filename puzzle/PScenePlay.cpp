@@ -8,6 +8,8 @@
 #include "platform/SceneManager.h"
 #include "puzzle/PBlockManager.h"
 #include "puzzle/PBoardScene.h"
+#include "puzzle/PHudTemplates.h"
+#include "puzzle/PLevelHudLink.h"
 #include "puzzle/PPlayManager.h"
 
 PScenePlay::Choice& PScenePlay::NextLevel() {
@@ -18,7 +20,12 @@ PScenePlay::Choice& PScenePlay::NextLevel() {
 void PScenePlay::RegisterScene(platform::SceneManager& scenes) {
   scenes.Register(kSceneName, [](platform::World& world) {
     PBoardScene::Build(world);
-    world.Create(kObjectName).AddComponent<PScenePlay>();
+    if (platform::GameObject* uiRoot = world.Find("/UI Root (2D)")) {
+      BuildLevelHud(*uiRoot);
+    }
+    platform::GameObject& controller = world.Create(kObjectName);
+    controller.AddComponent<PLevelHudLink>();
+    controller.AddComponent<PScenePlay>();
   });
 }
 
@@ -34,6 +41,9 @@ void PScenePlay::Start() {
     platform::DebugLog::Error("PScenePlay: the level cannot be loaded; back to the map");
     platform::Engine::Current().scenes().LoadScene(PSceneAdmob::kSceneName);
     return;
+  }
+  if (PLevelHudLink* hud = gameObject().GetComponent<PLevelHudLink>()) {
+    hud->Connect();
   }
   PPlayManager::Inst().Init();
 }

@@ -18,11 +18,15 @@ void PLevelEffectsInstant::ZombieDebris(PBlockItem& zombie) {
 }
 
 bool PLevelEffectsInstant::Arrow(PBlockSlot& /*from*/, PBlockSlot& target) {
+  LandArrow(target);
+  return true;
+}
+
+void PLevelEffectsInstant::LandArrow(PBlockSlot& target) {
   PPlayManager::Inst().RemoveArrowPet(&target);
   if (PBlockItem* block = target.item()) {
     block->Delete(false);
   }
-  return true;
 }
 
 void PLevelEffectsInstant::CancelAll() {}

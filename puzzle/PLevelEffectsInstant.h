@@ -12,4 +12,9 @@ class PLevelEffectsInstant : public PLevelEffects {
   void ZombieDebris(PBlockItem& zombie) override;
   bool Arrow(PBlockSlot& from, PBlockSlot& target) override;
   void CancelAll() override;
+
+ protected:
+  // What an arrow does when it reaches its target: reports the cell back to the level, then hits
+  // the block standing there.
+  static void LandArrow(PBlockSlot& target);
 };

@@ -9,6 +9,7 @@
 #include "puzzle/PBlockManager.h"
 #include "puzzle/PBoardScene.h"
 #include "puzzle/PHudTemplates.h"
+#include "puzzle/PLevelEffectsPooled.h"
 #include "puzzle/PLevelHudLink.h"
 #include "puzzle/PPlayManager.h"
 
@@ -45,7 +46,9 @@ void PScenePlay::Start() {
   if (PLevelHudLink* hud = gameObject().GetComponent<PLevelHudLink>()) {
     hud->Connect();
   }
-  PPlayManager::Inst().Init();
+  PPlayManager& play = PPlayManager::Inst();
+  play.SetEffects(std::make_unique<PLevelEffectsPooled>());
+  play.Init();
 }
 
 bool PScenePlay::BuildBoard() {

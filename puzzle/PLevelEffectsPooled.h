@@ -1,0 +1,14 @@
+#pragma once
+
+#include "puzzle/PLevelEffectsInstant.h"
+
+// The level's effects as the pooled effect objects that the player sees: score labels, match and
+// obstacle effects, debris and arrows. A killed zombie still leaves at once.
+class PLevelEffectsPooled : public PLevelEffectsInstant {
+ public:
+  void Score(PBlockSlot& cell, int nValue) override;
+  void Effect(std::string_view strPath, PBlockSlot& cell) override;
+  void Debris(std::string_view strPath, PBlockSlot& cell, float fDeleteTime) override;
+  bool Arrow(PBlockSlot& from, PBlockSlot& target) override;
+  void CancelAll() override;
+};

@@ -11,12 +11,12 @@
 
 namespace {
 
-// A seeded engine with the game's content, in the level scene of the 9 by 9 stage 4.
+// A seeded engine with the game's content, in the level scene of the 9 by 9 stage 100.
 struct LevelBench {
   LevelBench() : engine(Options()), backend(engine), driver(backend) {
     GameSetup::RegisterContent(engine);
     PScenePlay::Choice choice;
-    choice.nStageID = 4;
+    choice.nStageID = 100;
     driver.Play(choice);
     driver.UntilIdle(LevelDriver::kDefaultMaxFrames);
   }

@@ -6,18 +6,17 @@
 
 namespace {
 
-// A shipped 9 by 9 stage with every group: mission target cells, extra settings, conveyors and a
-// warp, and a bomb range.
+// A shipped 9 by 9 stage with its optional groups: extra settings, conveyor links and a bomb range.
 std::string FullLevelText() {
   const platform::Resources resources(MOSSBURY_RESOURCES_DIR);
-  return resources.LoadText("Map/4").value_or("");
+  return resources.LoadText("Map/197").value_or("");
 }
 
 void BM_LoadFullLevelFromItsText(benchmark::State& state) {
   const std::string text = FullLevelText();
   PMapData map;
   for (auto _ : state) {
-    if (!map.LoadText("Map/4", text)) {
+    if (!map.LoadText("Map/197", text)) {
       state.SkipWithError("the level did not load");
       break;
     }

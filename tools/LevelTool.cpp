@@ -9,13 +9,15 @@
 #include "tools/LevelFileWriter.h"
 #include "tools/LevelJson.h"
 #include "tools/LevelSource.h"
+#include "tools/StageGenerator.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: mossbury-levelc compile SRC OUT\n"
     "       mossbury-levelc check FILE...\n"
-    "       mossbury-levelc dump FILE\n";
+    "       mossbury-levelc dump FILE\n"
+    "       mossbury-levelc plan PLAN LEVELDIR [MAPDIR]\n";
 
 std::optional<std::string> ReadFile(const std::string& path, std::ostream& err) {
   std::ifstream in(path, std::ios::binary);
@@ -66,6 +68,9 @@ int LevelTool::Run(const std::vector<std::string>& args, std::ostream& out, std:
   }
   if (args.size() == 2 && args[0] == "dump") {
     return Dump(args[1], out, err);
+  }
+  if ((args.size() == 3 || args.size() == 4) && args[0] == "plan") {
+    return Plan(args[1], args[2], args.size() == 4 ? args[3] : std::string(), out, err);
   }
   err << kUsage;
   return 2;
@@ -130,5 +135,40 @@ int LevelTool::Dump(const std::string& file, std::ostream& out, std::ostream& er
     return 1;
   }
   out << LevelJson::ToJson(checked.map).dump() << "\n";
+  return 0;
+}
+
+int LevelTool::Plan(const std::string& plan, const std::string& levelDir, const std::string& mapDir,
+                    std::ostream& out, std::ostream& err) {
+  const std::optional<std::string> text = ReadFile(plan, err);
+  if (!text) {
+    return 1;
+  }
+  std::vector<std::string> errors;
+  const auto sources = StageGenerator::GenerateAll(*text, errors);
+  std::vector<std::string> compiled;
+  for (std::size_t i = 0; sources && i < sources->size(); ++i) {
+    const auto& [name, source] = (*sources)[i];
+    std::vector<std::string> stageErrors;
+    compiled.push_back(CompileSource(name, source, stageErrors).value_or(""));
+    for (const std::string& error : stageErrors) {
+      errors.push_back("stage " + name + ": " + error);
+    }
+  }
+  if (!errors.empty()) {
+    Report(plan, errors, err);
+    return 1;
+  }
+  const auto path = [](const std::string& dir, const std::string& name) {
+    return (std::filesystem::path(dir) / (name + ".txt")).string();
+  };
+  for (std::size_t i = 0; i < sources->size(); ++i) {
+    const std::string& name = (*sources)[i].first;
+    if (!WriteFile(path(levelDir, name), (*sources)[i].second, err) ||
+        (!mapDir.empty() && !WriteFile(path(mapDir, name), compiled[i], err))) {
+      return 1;
+    }
+  }
+  out << plan << ": " << sources->size() << " stages\n";
   return 0;
 }

@@ -10,6 +10,9 @@
 //   compile SRC OUT   compiles a level source into a level file
 //   check FILE...     loads each level file as the game does and reports every error
 //   dump FILE         prints the loaded level as one JSON object
+//   plan PLAN LEVELDIR [MAPDIR]   writes the level source of every stage of a stage plan, and with
+//                     MAPDIR also its compiled level file; nothing is written unless every stage
+//                     of the plan compiles
 // Returns the process exit code: 0 done, 1 a file failed, 2 a usage error.
 class LevelTool {
  public:
@@ -22,4 +25,6 @@ class LevelTool {
   static int Compile(const std::string& source, const std::string& target, std::ostream& err);
   static int Check(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
   static int Dump(const std::string& file, std::ostream& out, std::ostream& err);
+  static int Plan(const std::string& plan, const std::string& levelDir, const std::string& mapDir,
+                  std::ostream& out, std::ostream& err);
 };

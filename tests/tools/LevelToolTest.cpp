@@ -117,9 +117,31 @@ TEST_F(LevelToolTest, CheckReportsEveryBadFileAndGoesOn) {
   EXPECT_EQ(Run({"dump", broken}), 1);
 }
 
+// A plan writes every source and level file, or, when one stage fails, nothing at all.
+TEST_F(LevelToolTest, PlanWritesEveryStageOrNone) {
+  const std::string plan =
+      "defaults\n  booster = Total Total Total\n  bombTimerMin = 3\n  bombTimerMax = 4\n"
+      "  board = square 5\n  colours = 4\n  missions = PET:8\n  moves = auto\n  score = 100\n"
+      "stages 1-2\n";
+  std::filesystem::create_directories(dir / "levels");
+  std::filesystem::create_directories(dir / "Map");
+  const std::string levels = (dir / "levels").string();
+  const std::string maps = (dir / "Map").string();
+  ASSERT_EQ(Run({"plan", Write("plan.txt", plan), levels, maps}), 0) << err.str();
+  for (const char* stage : {"1.txt", "2.txt"}) {
+    EXPECT_EQ(Run({"check", (dir / "Map" / stage).string()}), 0) << err.str();
+    EXPECT_TRUE(std::filesystem::exists(dir / "levels" / stage));
+  }
+  std::filesystem::remove_all(dir / "Map");
+  std::filesystem::create_directories(dir / "Map");
+  EXPECT_EQ(Run({"plan", Write("bad.txt", plan + "stage 3\n  colours = 2\n"), levels, maps}), 1);
+  EXPECT_NE(err.str().find("stage 3: petCnt 2 is below 3"), std::string::npos) << err.str();
+  EXPECT_TRUE(std::filesystem::is_empty(dir / "Map"));
+}
+
 TEST_F(LevelToolTest, UsageErrorsExitWithTwo) {
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {}, {"compile", "a"}, {"check"}, {"dump", "a", "b"}, {"build", "a"}}) {
+           {}, {"compile", "a"}, {"check"}, {"dump", "a", "b"}, {"build", "a"}, {"plan", "a"}}) {
     EXPECT_EQ(Run(args), 2);
     EXPECT_NE(err.str().find("usage:"), std::string::npos);
   }

@@ -5,16 +5,26 @@
 
 namespace platform {
 
-// Pins its object to a side or corner of the screen, at an offset in UI units; the backend places
-// it there for the screen it draws on (safe area included).
+// Pins its object to a side or corner of the design screen, at an offset in UI units. The place is
+// set when the object is shown and again after every frame's updates, before drawing.
 class Anchor : public Component {
  public:
   enum class Side { Center, Top, Bottom, Left, Right, TopLeft, TopRight, BottomLeft, BottomRight };
 
   explicit Anchor(Side side = Side::Center, Vec2 offset = {}) : side(side), offset(offset) {}
 
+  // The point of the design screen a side stands for.
+  static Vec2 SidePoint(Side side);
+
   Side side;
   Vec2 offset;
+
+ protected:
+  void OnEnable() override { Place(); }
+  void LateUpdate() override { Place(); }
+
+ private:
+  void Place();
 };
 
 }  // namespace platform

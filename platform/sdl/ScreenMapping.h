@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DesignScreen.h"
 #include "platform/Vector.h"
 
 namespace platform {
@@ -11,7 +12,7 @@ namespace platform {
 // are bars at the sides or at the top and bottom.
 class ScreenMapping {
  public:
-  static constexpr Vec2 kDesignSize{720, 1280};
+  static constexpr Vec2 kDesignSize = DesignScreen::kSize;
 
   struct PixelRect {
     int x = 0;

@@ -8,7 +8,10 @@
 #include <sstream>
 
 #include "apps/LevelDriver.h"
+#include "data/PUserManager.h"
+#include "platform/Engine.h"
 #include "puzzle/PBlockManager.h"
+#include "puzzle/PLevelHudLink.h"
 #include "puzzle/PPlayManager.h"
 
 namespace {
@@ -39,11 +42,11 @@ std::optional<PScenePlay::Choice> ChoiceOf(const std::string& level, std::ostrea
   return choice;
 }
 
-// Stars by the level's three score steps (the clear result grades the same way).
+// The grade the profile gives the score: its star steps are shares of the target score.
 int Grade(int nScore) {
-  const auto& steps = PBlockManager::Inst().map().step();
-  return static_cast<int>(
-      std::count_if(steps.begin(), steps.end(), [nScore](int step) { return nScore >= step; }));
+  const PLevelHudLink* level = platform::Engine::Current().world().FindComponent<PLevelHudLink>();
+  return level != nullptr ? PUserManager::GetGrade(nScore, level->targetScore(), level->starSteps())
+                          : 0;
 }
 
 }  // namespace

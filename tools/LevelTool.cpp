@@ -138,14 +138,21 @@ int LevelTool::Dump(const std::string& file, std::ostream& out, std::ostream& er
   return 0;
 }
 
+std::string LevelTool::CalibrationPath(const std::string& plan) {
+  return (std::filesystem::path(plan).parent_path() / "calibration.txt").string();
+}
+
 int LevelTool::Plan(const std::string& plan, const std::string& levelDir, const std::string& mapDir,
                     std::ostream& out, std::ostream& err) {
   const std::optional<std::string> text = ReadFile(plan, err);
-  if (!text) {
+  const std::string calibrationFile = CalibrationPath(plan);
+  const std::optional<std::string> calibration =
+      std::filesystem::exists(calibrationFile) ? ReadFile(calibrationFile, err) : std::string();
+  if (!text || !calibration) {
     return 1;
   }
   std::vector<std::string> errors;
-  const auto sources = StageGenerator::GenerateAll(*text, errors);
+  const auto sources = StageGenerator::GenerateAll(*text, *calibration, errors);
   std::vector<std::string> compiled;
   for (std::size_t i = 0; sources && i < sources->size(); ++i) {
     const auto& [name, source] = (*sources)[i];

@@ -20,6 +20,8 @@ class LevelTool {
   // The level file text a source compiles to, checked as the game and the tool check it.
   static std::optional<std::string> CompileSource(std::string_view name, std::string_view source,
                                                   std::vector<std::string>& errors);
+  // The stage calibration that `plan` reads beside a plan when it exists.
+  static std::string CalibrationPath(const std::string& plan);
 
  private:
   static int Compile(const std::string& source, const std::string& target, std::ostream& err);

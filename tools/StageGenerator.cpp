@@ -15,7 +15,10 @@ using TypeSet = std::set<std::string, std::less<>>;
 
 const std::set<std::string_view> kPlanKeys = {"note",     "board", "colours", "walls",
                                               "conveyor", "warp",  "targets", "place",
-                                              "missions", "moves", "score"};
+                                              "missions", "moves", "score",   "target"};
+
+// The keys that a calibration may set for a stage.
+const std::set<std::string_view> kCalibrationKeys = {"moves", "target", "step"};
 
 // Mission kinds of one pet colour; the plan may leave the colour to the stage.
 const std::set<std::string_view> kColourKinds = {"PET", "ROCKET_PET_H", "ROCKET_PET_V", "BOMB_PET"};
@@ -85,12 +88,11 @@ class Generator {
     Place(*board);
     const std::vector<Mission> missions = Missions(*board, *colours);
     const int moves = Moves(*board, *colours, missions);
-    const std::optional<int> perMove = RequiredNumber("score");
+    const std::optional<int> target = Target(moves);
     if (m_errors.size() != m_errorsBefore) {
       return std::nullopt;
     }
-    return Text(*board, *colours, missions, moves,
-                std::max(1, (moves * *perMove + 50) / 100) * 100);
+    return Text(*board, *colours, missions, moves, *target);
   }
 
  private:
@@ -120,6 +122,20 @@ class Generator {
       Error(std::string(key) + " is not set to a number");
     }
     return number;
+  }
+
+  // A calibrated target score, else moves x the points per move, rounded to hundreds.
+  std::optional<int> Target(int moves) {
+    if (StagePlan::Find(m_stage, "target") != nullptr) {
+      const std::optional<int> target = RequiredNumber("target");
+      if (target && *target < 1) {
+        Error("target is below 1");
+      }
+      return target;
+    }
+    const std::optional<int> perMove = RequiredNumber("score");
+    return perMove ? std::optional<int>(std::max(1, (moves * *perMove + 50) / 100) * 100)
+                   : std::nullopt;
   }
 
   std::optional<StageBoard> MakeBoard() {
@@ -269,10 +285,44 @@ std::optional<std::string> StageGenerator::Generate(const StagePlan::Stage& stag
   return Generator(stage, errors).Run();
 }
 
+namespace {
+
+// Sets the calibrated values over the plan's, stage by stage; false with one line per error for a
+// stage the plan does not make or a key a calibration may not set.
+bool Calibrate(std::vector<StagePlan::Stage>& stages, std::string_view calibration,
+               std::vector<std::string>& errors) {
+  const std::size_t errorsBefore = errors.size();
+  const std::optional<std::vector<StagePlan::Stage>> calibrated =
+      StagePlan::Parse(calibration, errors);
+  for (const StagePlan::Stage& entry : calibrated.value_or(std::vector<StagePlan::Stage>{})) {
+    const auto stage = std::find_if(stages.begin(), stages.end(), [&](const StagePlan::Stage& s) {
+      return s.name == entry.name;
+    });
+    if (stage == stages.end()) {
+      errors.push_back("calibration line " + std::to_string(entry.line) + ": stage " + entry.name +
+                       " is not in the plan");
+      continue;
+    }
+    for (const StagePlan::Setting& setting : entry.settings) {
+      if (!kCalibrationKeys.contains(setting.first)) {
+        errors.push_back("calibration line " + std::to_string(entry.line) + ": " + setting.first +
+                         " cannot be calibrated");
+        continue;
+      }
+      std::erase_if(stage->settings,
+                    [&](const StagePlan::Setting& s) { return s.first == setting.first; });
+      stage->settings.push_back(setting);
+    }
+  }
+  return errors.size() == errorsBefore;
+}
+
+}  // namespace
+
 std::optional<std::vector<StageGenerator::Source>> StageGenerator::GenerateAll(
-    std::string_view plan, std::vector<std::string>& errors) {
-  const std::optional<std::vector<StagePlan::Stage>> stages = StagePlan::Parse(plan, errors);
-  if (!stages) {
+    std::string_view plan, std::string_view calibration, std::vector<std::string>& errors) {
+  std::optional<std::vector<StagePlan::Stage>> stages = StagePlan::Parse(plan, errors);
+  if (!stages || !Calibrate(*stages, calibration, errors)) {
     return std::nullopt;
   }
   std::vector<Source> sources;

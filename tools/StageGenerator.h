@@ -20,6 +20,7 @@
 //             count "all" is the number of cells placed that the mission clears
 //   moves     a number, or "auto" with an optional +N or -N: the move rule below
 //   score     the target score per move
+//   target    the target score itself (a calibrated stage's), in place of the points per move
 // The same plan always gives the same sources.
 class StageGenerator {
  public:
@@ -27,8 +28,11 @@ class StageGenerator {
 
   static std::optional<std::string> Generate(const StagePlan::Stage& stage,
                                              std::vector<std::string>& errors);
-  // Every stage of a plan's text, in plan order; none when any stage fails.
+  // Every stage of a plan's text, in plan order; none when any stage fails. The calibration (the
+  // same syntax, "stage N" blocks only) sets a stage's measured "moves", "target" and "step" over
+  // the plan's.
   static std::optional<std::vector<Source>> GenerateAll(std::string_view plan,
+                                                        std::string_view calibration,
                                                         std::vector<std::string>& errors);
   // The move rule: 8 moves, one more per ten cells, and the missions' own share (a pet of the
   // level's colours c costs c/12 moves, an obstacle from half a move to four).

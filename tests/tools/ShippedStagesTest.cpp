@@ -16,6 +16,7 @@ namespace {
 
 const std::filesystem::path kResources = MOSSBURY_RESOURCES_DIR;
 const std::filesystem::path kPlan = kResources / "levels" / "plan.txt";
+const std::filesystem::path kCalibration = LevelTool::CalibrationPath(kPlan.string());
 // The strawberry event stages, "Map/" + name.
 const char* const kEventStages[] = {"Strawberry-A", "Strawberry-B", "Strawberry-C", "Strawberry-D",
                                     "Strawberry-E"};
@@ -29,7 +30,7 @@ std::string ReadFile(const std::filesystem::path& file) {
 
 std::vector<StageGenerator::Source> PlannedSources() {
   std::vector<std::string> errors;
-  auto sources = StageGenerator::GenerateAll(ReadFile(kPlan), errors);
+  auto sources = StageGenerator::GenerateAll(ReadFile(kPlan), ReadFile(kCalibration), errors);
   EXPECT_TRUE(sources.has_value()) << (errors.empty() ? "" : errors[0]);
   return sources.value_or(std::vector<StageGenerator::Source>{});
 }
@@ -37,7 +38,7 @@ std::vector<StageGenerator::Source> PlannedSources() {
 std::set<std::string> Stems(const std::filesystem::path& dir) {
   std::set<std::string> stems;
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    if (entry.path() != kPlan) {
+    if (entry.path() != kPlan && entry.path() != kCalibration) {
       stems.insert(entry.path().stem().string());
     }
   }

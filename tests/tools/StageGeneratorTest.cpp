@@ -41,7 +41,7 @@ std::string Line(const std::string& source, const std::string& key) {
 
 TEST(StageGeneratorTest, WritesAStageThatCompiles) {
   std::vector<std::string> errors;
-  const auto sources = StageGenerator::GenerateAll(kPlan, errors);
+  const auto sources = StageGenerator::GenerateAll(kPlan, "", errors);
   ASSERT_TRUE(sources.has_value()) << errors[0];
   ASSERT_EQ(sources->size(), 2u);
   const auto& [name, source] = (*sources)[0];
@@ -90,9 +90,34 @@ TEST(StageGeneratorTest, ReportsWhatThePlanCannotMake) {
   };
   for (const Case& c : cases) {
     std::vector<std::string> errors;
-    EXPECT_FALSE(StageGenerator::GenerateAll(std::string("stage 3\n") + c.settings, errors));
+    EXPECT_FALSE(StageGenerator::GenerateAll(std::string("stage 3\n") + c.settings, "", errors));
     ASSERT_FALSE(errors.empty()) << c.settings;
     EXPECT_EQ(errors[0], std::string("stage 3 (plan line 1): ") + c.error) << c.settings;
+  }
+}
+
+// A calibrated stage takes its measured moves, target and star steps over the plan's rule; a
+// calibration naming a stage the plan does not make, or a key it may not set, is refused.
+TEST(StageGeneratorTest, ACalibrationSetsMovesTargetAndSteps) {
+  std::vector<std::string> errors;
+  const auto sources = StageGenerator::GenerateAll(
+      kPlan, "stage 7\n  moves = 17\n  target = 4200\n  step = 100 140 190\n", errors);
+  ASSERT_TRUE(sources.has_value()) << errors[0];
+  const std::string& source = (*sources)[0].second;
+  EXPECT_EQ(Line(source, "moveCnt"), "moveCnt = 17");
+  EXPECT_EQ(Line(source, "score"), "score = 4200");
+  EXPECT_EQ(Line(source, "step"), "step = 100 140 190");
+  EXPECT_EQ(Line((*sources)[1].second, "moveCnt"), "moveCnt = 20") << "uncalibrated stage";
+
+  const std::pair<const char*, const char*> refused[] = {
+      {"stage 8\n  moves = 17\n", "calibration line 1: stage 8 is not in the plan"},
+      {"stage 7\n  colours = 5\n", "calibration line 1: colours cannot be calibrated"},
+  };
+  for (const auto& [calibration, error] : refused) {
+    errors.clear();
+    EXPECT_FALSE(StageGenerator::GenerateAll(kPlan, calibration, errors));
+    ASSERT_FALSE(errors.empty()) << calibration;
+    EXPECT_EQ(errors[0], error);
   }
 }
 

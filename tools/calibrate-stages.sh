@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# Calibrates the stages of the plan from autoplay runs and writes resources/levels/calibration.txt,
+# which `mossbury-levelc plan` reads beside the plan (tools/README.md, "Calibration").
+#
+#   tools/calibrate-stages.sh            calibrates every stage, writes the file, remakes the stages
+#   tools/calibrate-stages.sh STAGE...   prints the blocks of the stages named, changes nothing
+#
+# Environment: BUILD (the build folder, default build), SEEDS (autoplay seeds per stage, default 6),
+# JOBS (stages measured at once, default 8).
+#
+# For each stage: the autoplay plays the stage with 60 moves on each seed, which gives the moves it
+# needs to complete the missions; the move limit is the 60th percentile of those, plus a slack
+# that is larger on early stages. The autoplay then plays the stage with that limit on each seed:
+# the lowest winning score becomes the target score (one star for a plain play), the median winning
+# score reaches two stars, and three stars ask a tenth more than the best (good play). A stage
+# that the autoplay never wins keeps the plan's values and says so in its block.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD:-$root/build}
+seeds=${SEEDS:-6}
+jobs=${JOBS:-8}
+levels=$root/resources/levels
+levelc=$build/tools/mossbury-levelc
+headless=$build/apps/mossbury-headless
+out=$levels/calibration.txt
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Prints "won SCORE MOVES" or "failed SCORE MOVES" for each seed of STAGE played with MOVES moves.
+measure() {
+  local stage=$1 moves=$2 dir=$work/$1
+  mkdir -p "$dir"
+  sed "s/^moveCnt = .*/moveCnt = $moves/" "$levels/$stage.txt" >"$dir/source.txt"
+  "$levelc" compile "$dir/source.txt" "$dir/level.txt"
+  for seed in $(seq 1 "$seeds"); do
+    "$headless" --resources "$root/resources" --seed "$seed" --autoplay "$dir/level.txt" |
+      awk '$1 == "outcome" { print $2, $4, $6 }' | tail -n 1
+  done
+}
+
+# Rounds up to a multiple of five.
+ceil5() { echo $(((($1) + 4) / 5 * 5)); }
+
+calibrate() {
+  local stage=$1 slack=2
+  case $stage in
+    [1-9] | 10) slack=4 ;;
+    1[1-9] | [2-3][0-9] | 40) slack=3 ;;
+    Strawberry-*) slack=3 ;;
+  esac
+  local needed
+  needed=$(measure "$stage" 60 | awk '$1 == "won" { print $3 }' | sort -n | tr '\n' ' ')
+  local wins
+  wins=$(echo "$needed" | wc -w)
+  echo "stage $stage"
+  if [ "$wins" -eq 0 ]; then
+    echo "  # never won by the autoplay in $seeds seeds at 60 moves: the plan's values stay"
+    return
+  fi
+  echo "  # seeds 1-$seeds at 60 moves: won $wins, moves needed $needed"
+  local moves
+  moves=$(echo "$needed" | tr ' ' '\n' | awk -v n="$wins" 'NF { a[++i] = $1 }
+    END { k = int((n * 6 + 9) / 10); print a[k < 1 ? 1 : k] }')
+  moves=$((moves + slack))
+  moves=$((moves < 10 ? 10 : moves > 50 ? 50 : moves))
+  local scores
+  for _ in 1 2 3; do
+    scores=$(measure "$stage" "$moves" | awk '$1 == "won" { print $2 }' | sort -n | tr '\n' ' ')
+    [ -n "${scores// /}" ] && break
+    moves=$((moves + 2))
+  done
+  if [ -z "${scores// /}" ]; then
+    echo "  # never won by the autoplay at $moves moves: the plan's values stay"
+    return
+  fi
+  echo "  # at $moves moves: won $(echo "$scores" | wc -w), scores $scores"
+  local lowest median best target
+  lowest=$(echo "$scores" | awk '{ print $1 }')
+  median=$(echo "$scores" | awk '{ print $(int((NF + 1) / 2)) }')
+  best=$(echo "$scores" | awk '{ print $NF }')
+  target=$((lowest / 100 * 100))
+  target=$((target < 100 ? 100 : target))
+  local two three
+  two=$(ceil5 $(((median * 100 + target - 1) / target)))
+  two=$((two < 110 ? 110 : two))
+  three=$(ceil5 $(((best * 110 + target - 1) / target)))
+  three=$((three < two + 20 ? two + 20 : three))
+  echo "  moves = $moves"
+  echo "  target = $target"
+  echo "  step = 100 $two $three"
+}
+
+stages=("$@")
+if [ ${#stages[@]} -eq 0 ]; then
+  mapfile -t stages < <(awk '$1 ~ /^(stage|stages|event)$/ { print $2 }' "$levels/plan.txt" |
+    while read -r entry; do
+      if [[ $entry == *-* && $entry != Strawberry-* ]]; then seq "${entry%-*}" "${entry#*-}"
+      else echo "$entry"; fi
+    done)
+fi
+
+export -f measure calibrate ceil5
+export work levels levelc headless seeds root
+printf '%s\n' "${stages[@]}" | xargs -P "$jobs" -I{} bash -c 'calibrate "$1" >"$work/$1.block"' _ {}
+
+if [ $# -gt 0 ]; then
+  for stage in "${stages[@]}"; do cat "$work/$stage.block"; done
+  exit 0
+fi
+{
+  echo "# Stage calibration, written by tools/calibrate-stages.sh from autoplay runs; each block"
+  echo "# records what the autoplay did and the move limit, target score and star steps it gives."
+  echo "# \`mossbury-levelc plan\` sets these over the plan's values."
+  for stage in "${stages[@]}"; do
+    echo
+    cat "$work/$stage.block"
+  done
+} >"$out.new"
+mv "$out.new" "$out"
+"$levelc" plan "$levels/plan.txt" "$levels" "$root/resources/Map"

@@ -24,7 +24,7 @@ bool IsStageID(const std::string& text) {
 std::optional<PScenePlay::Choice> ChoiceOf(const std::string& level, std::ostream& err) {
   PScenePlay::Choice choice;
   if (IsStageID(level)) {
-    choice.nStageID = std::stoi(level);
+    LevelDriver::ChooseStage(std::stoi(level));
     return choice;
   }
   std::ifstream file(level, std::ios::binary);

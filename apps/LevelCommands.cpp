@@ -6,6 +6,9 @@
 #include "apps/LevelDriver.h"
 #include "apps/ScriptRunner.h"
 #include "puzzle/PPlayManager.h"
+#include "puzzle/PUIManager.h"
+#include "puzzle/PUIPopupLevelClear.h"
+#include "puzzle/PUIPopupLevelFail.h"
 
 namespace {
 
@@ -17,10 +20,35 @@ int Whole(const std::string& text, const char* what) {
   return static_cast<int>(number);
 }
 
-void PlayOrFail(LevelDriver& driver, PScenePlay::Choice choice, const std::string& name) {
-  if (!driver.Play(std::move(choice))) {
+void PlayOrFail(bool IsPlaying, const std::string& name) {
+  if (!IsPlaying) {
     throw ScriptRunner::Error("level " + name + " cannot be loaded");
   }
+}
+
+int MaxFrames(const ScriptRunner::Line& line) {
+  return line.args.empty() ? LevelDriver::kDefaultMaxFrames : Whole(line.args[0], "MAX_FRAMES");
+}
+
+void ThrowStuck() {
+  throw ScriptRunner::Error(std::string("the level is stuck in state ") +
+                            LevelDriver::StateName(static_cast<int>(PPlayManager::Inst().state())));
+}
+
+// What a test aid led to: the clear popup's grade, or whether the fail popup shows.
+nlohmann::json Outcome(const char* what, int frames) {
+  PUIManager& ui = PUIManager::Inst();
+  const PUIPopupLevelClear* clear = ui.uiPopupLevelClear();
+  const PUIPopupLevelFail* fail = ui.uiPopupLevelFail();
+  nlohmann::json outcome = LevelDriver::State();
+  outcome["aid"] = what;
+  outcome["frames"] = frames;
+  outcome["clearPopup"] = clear != nullptr && clear->IsShowing();
+  outcome["failPopup"] = fail != nullptr && fail->IsShowing();
+  if (clear != nullptr && clear->IsShowing()) {
+    outcome["grade"] = clear->gradePoint;
+  }
+  return outcome;
 }
 
 }  // namespace
@@ -33,9 +61,7 @@ void RegisterLevelCommands(ScriptRunner& runner, platform::HeadlessBackend& back
                       if (line.args.size() != 1) {
                         throw ScriptRunner::Error("play needs one stage id");
                       }
-                      PScenePlay::Choice choice;
-                      choice.nStageID = Whole(line.args[0], "STAGE");
-                      PlayOrFail(*driver, std::move(choice), line.args[0]);
+                      PlayOrFail(driver->PlayStage(Whole(line.args[0], "STAGE")), line.args[0]);
                     });
   runner.AddCommand("play-event", "NAME  enter the level scene for an event level",
                     [driver](const ScriptRunner::Line& line) {
@@ -44,7 +70,7 @@ void RegisterLevelCommands(ScriptRunner& runner, platform::HeadlessBackend& back
                       }
                       PScenePlay::Choice choice;
                       choice.strEventName = line.args[0];
-                      PlayOrFail(*driver, std::move(choice), line.args[0]);
+                      PlayOrFail(driver->Play(std::move(choice)), line.args[0]);
                     });
   runner.AddCommand("swap", "X1 Y1 X2 Y2  drag the block of a cell towards its neighbour",
                     [driver](const ScriptRunner::Line& line) {
@@ -59,15 +85,31 @@ void RegisterLevelCommands(ScriptRunner& runner, platform::HeadlessBackend& back
   runner.AddCommand("until-idle",
                     "[MAX_FRAMES]  run until the level waits for input again or has ended",
                     [driver, &out](const ScriptRunner::Line& line) {
-                      const int maxFrames = line.args.empty() ? LevelDriver::kDefaultMaxFrames
-                                                              : Whole(line.args[0], "MAX_FRAMES");
-                      const int frames = driver->UntilIdle(maxFrames);
+                      const int frames = driver->UntilIdle(MaxFrames(line));
                       if (frames < 0) {
-                        throw ScriptRunner::Error(
-                            std::string("the level is stuck in state ") +
-                            LevelDriver::StateName(static_cast<int>(PPlayManager::Inst().state())));
+                        ThrowStuck();
                       }
                       out << nlohmann::json{{"idle", frames}}.dump() << "\n";
+                    });
+  runner.AddCommand("win",
+                    "[MAX_FRAMES]  test aid: win the level as the cheat panel does, through its "
+                    "bonus phase to the clear popup",
+                    [driver, &out](const ScriptRunner::Line& line) {
+                      const int frames = driver->Win(MaxFrames(line));
+                      if (frames < 0) {
+                        ThrowStuck();
+                      }
+                      out << Outcome("win", frames).dump() << "\n";
+                    });
+  runner.AddCommand("lose",
+                    "[MAX_FRAMES]  test aid: spend the moves and close every offer, up to the "
+                    "fail popup (stages below 25 give free moves and go on)",
+                    [driver, &out](const ScriptRunner::Line& line) {
+                      const int frames = driver->Lose(MaxFrames(line));
+                      if (frames < 0) {
+                        ThrowStuck();
+                      }
+                      out << Outcome("lose", frames).dump() << "\n";
                     });
   runner.AddCommand(
       "level-state", " print the level's state as one JSON line",

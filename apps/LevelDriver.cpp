@@ -7,12 +7,29 @@
 #include "platform/HitArea.h"
 #include "puzzle/PBlockManager.h"
 #include "puzzle/PPlayManager.h"
+#include "puzzle/PUIManager.h"
+#include "puzzle/PUIPopupLevelFail.h"
+#include "puzzle/PUIPopupOutOfMoves.h"
+#include "worldmap/PWorldMapManager.h"
 
 namespace {
 
 constexpr float kCell = 70;
 
 }  // namespace
+
+void LevelDriver::ChooseStage(int nStageID) {
+  PWorldMapManager& progress = PWorldMapManager::Inst();
+  if (progress.GetStageID(0) < 0) {
+    progress._Init();
+  }
+  progress.playStageIndex(nStageID - 1);
+}
+
+bool LevelDriver::PlayStage(int nStageID) {
+  ChooseStage(nStageID);
+  return Play();
+}
 
 bool LevelDriver::Play(PScenePlay::Choice choice) {
   PScenePlay::NextLevel() = std::move(choice);
@@ -45,15 +62,62 @@ bool LevelDriver::Swap(int x1, int y1, int x2, int y2) {
   return true;
 }
 
-int LevelDriver::UntilIdle(int maxFrames) {
-  const PPlayManager& play = PPlayManager::Inst();
+template <class Done>
+int LevelDriver::RunUntil(int maxFrames, Done done) {
   for (int frame = 0; frame <= maxFrames; ++frame) {
-    if (play.waitingForInput() || play.IsLevelOver()) {
+    if (done()) {
       return frame;
     }
     m_backend.StepFrame();
   }
   return -1;
+}
+
+int LevelDriver::UntilIdle(int maxFrames) {
+  const PPlayManager& play = PPlayManager::Inst();
+  return RunUntil(maxFrames, [&] { return play.waitingForInput() || play.IsLevelOver(); });
+}
+
+bool LevelDriver::WriteFromIdle(PPlayManager::E_STATE eState, int maxFrames) {
+  PPlayManager& play = PPlayManager::Inst();
+  if (UntilIdle(maxFrames) < 0 || !play.waitingForInput()) {
+    return false;
+  }
+  play.WriteState(eState, play.runID());
+  return true;
+}
+
+int LevelDriver::Win(int maxFrames) {
+  if (!WriteFromIdle(PPlayManager::E_STATE::Success, maxFrames)) {
+    return -1;
+  }
+  const PPlayManager& play = PPlayManager::Inst();
+  platform::SceneManager& scenes = m_backend.engine().scenes();
+  return RunUntil(maxFrames, [&] {
+    return play.IsLevelOver() || scenes.loadPending() ||
+           scenes.activeScene() != PScenePlay::kSceneName;
+  });
+}
+
+int LevelDriver::Lose(int maxFrames) {
+  PPlayManager& play = PPlayManager::Inst();
+  if (UntilIdle(maxFrames) < 0 || !play.waitingForInput()) {
+    return -1;
+  }
+  play.moveLimit(0);
+  play.WriteState(PPlayManager::E_STATE::Failure, play.runID());
+  PUIManager& ui = PUIManager::Inst();
+  const auto shown = [](const platform::Component* popup) {
+    return popup != nullptr && popup->gameObject().activeInHierarchy();
+  };
+  m_backend.StepFrame();
+  return RunUntil(maxFrames, [&] {
+    if (PUIPopupOutOfMoves* offer = ui.uiPopupOutOfMoves(); shown(offer)) {
+      offer->gameObject().SendMessage("OnClose");
+      return false;
+    }
+    return shown(ui.uiPopupLevelFail()) || play.waitingForInput();
+  });
 }
 
 const char* LevelDriver::StateName(int nState) {

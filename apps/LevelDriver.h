@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "puzzle/PPlayManager.h"
 #include "puzzle/PScenePlay.h"
 
 namespace platform {
@@ -16,18 +17,36 @@ class LevelDriver {
 
   explicit LevelDriver(platform::HeadlessBackend& backend) : m_backend(backend) {}
 
-  // Enters the "Level" scene for the level; false when it cannot be loaded (back to the map).
-  bool Play(PScenePlay::Choice choice);
+  // Makes the stage id the progress store's stage to play, as the map's level popup does (the
+  // store's stage table is built first when no map has built it yet).
+  static void ChooseStage(int nStageID);
+  // Enters the "Level" scene for the progress store's stage to play, or for a level chosen outside
+  // the map; false when it cannot be loaded (back to the map).
+  bool Play(PScenePlay::Choice choice = {});
+  bool PlayStage(int nStageID);
   // A press on the block at (x1, y1), a drag towards the neighbour (x2, y2) and a release; false
   // when the cells are not neighbours or the first holds no block.
   bool Swap(int x1, int y1, int x2, int y2);
   // Runs frames until the level waits for input again or has ended; the frames run, or -1 when it
   // still had not after maxFrames.
   int UntilIdle(int maxFrames);
+  // Test aids. Win: the running level is won as the test panel of cheat builds wins it (its state
+  // set to Success while it waits for input), through its bonus phase to the clear popup. Lose:
+  // its moves are spent (set to 0 and Failure, as that panel does) and every offer of more moves
+  // is closed, up to the fail popup; early stages give free moves instead and play goes on. The
+  // frames run, or -1 when the level did not get there within maxFrames.
+  int Win(int maxFrames);
+  int Lose(int maxFrames);
   // State, score, moves left, combo, mission counts and targets, success.
   static nlohmann::json State();
   static const char* StateName(int nState);
 
  private:
+  // Runs frames until done() holds; the frames run, or -1 after maxFrames.
+  template <class Done>
+  int RunUntil(int maxFrames, Done done);
+  // Brings the level to wait for input and writes the state as the test panel does.
+  bool WriteFromIdle(PPlayManager::E_STATE eState, int maxFrames);
+
   platform::HeadlessBackend& m_backend;
 };

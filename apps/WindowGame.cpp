@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "apps/GameSetup.h"
+#include "apps/LevelDriver.h"
 #include "apps/ScriptRunner.h"
 #include "framework/GameSettings.h"
 #include "platform/DebugLog.h"
@@ -22,7 +23,7 @@ namespace {
 
 // The first scene: the level of the stage asked for.
 void StartFirstScene(platform::Engine& engine, int stage) {
-  PScenePlay::NextLevel().nStageID = stage;
+  LevelDriver::ChooseStage(stage);
   engine.scenes().LoadScene(PScenePlay::kSceneName);
   engine.scenes().ApplyPendingLoad();
 }

@@ -15,9 +15,7 @@ namespace {
 struct LevelBench {
   LevelBench() : engine(Options()), backend(engine), driver(backend) {
     GameSetup::RegisterContent(engine);
-    PScenePlay::Choice choice;
-    choice.nStageID = 100;
-    driver.Play(choice);
+    driver.PlayStage(100);
     driver.UntilIdle(LevelDriver::kDefaultMaxFrames);
   }
   static platform::EngineOptions Options() {

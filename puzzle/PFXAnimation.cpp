@@ -32,12 +32,16 @@ int PFXAnimation::BonusScore(int nValue) {
   }
 }
 
+void PFXAnimation::AddBonusScore(int nValue) {
+  if (const int points = BonusScore(nValue); points > 0 && onBonusScore) {
+    onBonusScore(points);
+  }
+}
+
 PFXAnimation* PFXAnimation::Create(std::string_view path, platform::GameObject* parent,
                                    PBlockSlot* slot, int nValue, bool IsBonus, PFXLand onLand) {
-  if (IsBonus && onBonusScore) {
-    if (const int points = BonusScore(nValue); points > 0) {
-      onBonusScore(points);
-    }
+  if (IsBonus) {
+    AddBonusScore(nValue);
   }
   return Launch(path, parent, PFXLanding(slot, std::move(onLand)), nValue);
 }

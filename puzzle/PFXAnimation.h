@@ -45,6 +45,8 @@ class PFXAnimation : public PFXEffect {
                               PFXLanding landing, int nValue);
   // The points a bonus conversion into the cell type adds.
   static int BonusScore(int nValue);
+  // Adds those points to the level's score.
+  static void AddBonusScore(int nValue);
 
   // Sets the effect up in the pooled instance root, under the parent, with its hit and value.
   void Prepare(platform::GameObject& root, platform::GameObject* parent, PFXLanding landing,

@@ -1,6 +1,7 @@
 #include "puzzle/PHudTemplates.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/Anchor.h"
 #include "platform/Animator.h"
@@ -15,16 +16,24 @@
 #include "platform/Tween.h"
 #include "platform/World.h"
 #include "puzzle/PAnimationEvent.h"
+#include "puzzle/PFXAnimation.h"
 #include "puzzle/PHudMission.h"
 #include "puzzle/PHudMoves.h"
 #include "puzzle/PHudOption.h"
 #include "puzzle/PUIDamageCount.h"
 #include "puzzle/PUIManager.h"
+#include "puzzle/PUIPopupBonus.h"
 #include "puzzle/PUIPopupInGameReward_ani.h"
 #include "puzzle/PUIPopupInGameRewards.h"
 #include "puzzle/PUIPopupInGameRewards_confirm.h"
+#include "puzzle/PUIPopupLevelClear.h"
+#include "puzzle/PUIPopupLevelFail.h"
+#include "puzzle/PUIPopupLockLevelNotif.h"
 #include "puzzle/PUIPopupMission.h"
+#include "puzzle/PUIPopupNotEnoughBerryForShop.h"
 #include "puzzle/PUIPopupOption.h"
+#include "puzzle/PUIPopupOutOfMoves.h"
+#include "puzzle/PUIPopupPackagePurchase.h"
 
 namespace {
 
@@ -36,6 +45,8 @@ constexpr platform::Vec2 kButton = {220, 90};
 constexpr float kMissionShowTime = 2.0f;
 constexpr float kGiftDisappearTime = 0.5f;
 constexpr float kDamageRiseTime = 0.8f;
+constexpr float kBonusBannerTime = 1.0f;
+constexpr float kStarsTime = 0.5f;
 
 GameObject& Child(GameObject& parent, std::string name, platform::Vec3 position = {}) {
   GameObject& child = parent.world().Create(std::move(name), &parent);
@@ -174,6 +185,130 @@ void BuildDamageCount(GameObject& root) {
   };
 }
 
+// --- The popups of the level's end ---
+
+void BuildBonus(GameObject& root) {
+  root.SetActive(false);
+  auto& bonus = root.AddComponent<PUIPopupBonus>();
+  GameObject& animation = Child(root, "Animation");
+  AddSprite(animation, "Bonus (Popout)");
+  auto& animator = animation.AddComponent<platform::Animator>();
+  animator.AddClip({"Show", kBonusBannerTime, false, {{kBonusBannerTime, "OnEvent_1", {}}}, ""});
+  bonus.m_fxAnimation = animation.AddComponent<PFXAnimation>();
+  AddLabel(animation, "Label (Bonus)", {}, "Bonus_Text");
+}
+
+platform::Animator& AddTriggeredAnimator(GameObject& object, const std::vector<std::string>& states,
+                                         float length) {
+  auto& animator = object.AddComponent<platform::Animator>();
+  animator.AddClip({"Idle", length, true, {}, ""});
+  for (const std::string& state : states) {
+    animator.AddClip({state, length, false, {}, ""});
+    animator.AddTransition({"", state, platform::AnimatorTransition::Condition::Trigger, state});
+  }
+  return animator;
+}
+
+void BuildLevelClear(GameObject& root) {
+  HiddenPopup(root, "Popup (Level Clear)");
+  auto& clear = root.AddComponent<PUIPopupLevelClear>();
+  GameObject& window = Child(root, "Window (Clear)", {0, -83, 0});
+  clear.clearWindow = window;
+  AddLabel(window, "Label (Title)", {0, 360, 0}, "LevelClear_Title");
+  clear.lbLevel = AddLabel(window, "Label (Level)", {0, 300, 0});
+  clear.lbScore = AddLabel(window, "Label (Score)", {0, 140, 0});
+  GameObject& stars = Child(window, "Stars", {0, 220, 0});
+  AddSprite(stars, "Score Rating");
+  clear.ani =
+      AddTriggeredAnimator(stars, {"ScoreRating-1", "ScoreRating-2", "ScoreRating-3"}, kStarsTime);
+  GameObject& reward = Child(window, "Group (Reward)", {0, 60, 0});
+  clear.goClearReward = reward;
+  AddSprite(Child(reward, "Sprite (Clover)", {-60, 0, 0}), "Clover");
+  clear.lbClover = AddLabel(reward, "Label (Clover)", {20, 0, 0});
+  clear.lbRewardMsg = AddLabel(window, "Label (Message)", {0, 0, 0});
+  GameObject& notice = Child(window, "Group (Notice)", {0, 60, 0});
+  clear.goRewardNotice = notice;
+  AddLabel(notice, "Label (Text)", {}, "LevelClear_NoReward");
+  GameObject& video = Child(window, "Group (AddReward)", {0, -80, 0});
+  clear.AddReward = video;
+  AddButton(video, root, "Button (Video)", {}, "LevelClear_Video", "GetAddReward");
+  clear.lbRewardClover = AddLabel(video, "Label (Clover)", {150, 0, 0});
+  AddButton(window, root, "Button (Next)", {120, -200, 0}, "LevelClear_Next", "OnNextLevel");
+  AddButton(window, root, "Button (Map)", {-120, -200, 0}, "LevelClear_Map", "OnWorldMap");
+  AddButton(window, root, "Button (Retry)", {-120, -310, 0}, "LevelClear_Retry", "OnRestart");
+  AddButton(window, root, "Button (Close)", {260, 380, 0}, "Popup_Close", "OnClose");
+  AddButton(window, root, "Button (Package1)", {-120, -420, 0}, "LevelClear_Package1",
+            "OnPackageGood1");
+  AddButton(window, root, "Button (Package2)", {120, -420, 0}, "LevelClear_Package2",
+            "OnPackageGood2");
+  GameObject& nuts = Child(root, "Window (Chestnut)", {0, 480, 0});
+  clear.getNutWindow = nuts;
+  AddLabel(nuts, "Label (Title)", {0, 40, 0}, "LevelClear_Chestnut");
+  GameObject& bar = Child(nuts, "Progress (Chestnut)");
+  clear.chestnutProgress = bar.AddComponent<platform::ProgressBar>();
+  GameObject& chestnut = Child(nuts, "Sprite (Chestnut)", {220, 0, 0});
+  AddSprite(chestnut, "Chestnut");
+  clear.aniGetNut =
+      AddTriggeredAnimator(chestnut, {"GetChestnut"}, PUIPopupLevelClear::kChestnutWait);
+}
+
+void BuildLevelFail(GameObject& root) {
+  HiddenPopup(root, "Popup (Level Fail)");
+  auto& fail = root.AddComponent<PUIPopupLevelFail>();
+  AddLabel(root, "Label (Title)", {0, 260, 0}, "LevelFail_Title");
+  fail.uiLabelScore = AddLabel(root, "Label (Score)", {0, 100, 0});
+  AddButton(root, root, "Button (Restart)", {0, -60, 0}, "PopupOption_Restart", "OnRestart");
+  AddButton(root, root, "Button (Close)", {0, -180, 0}, "PopupOption_Map", "OnClose");
+}
+
+void BuildOutOfMoves(GameObject& root) {
+  HiddenPopup(root, "Popup (Out Of Moves)");
+  auto& offer = root.AddComponent<PUIPopupOutOfMoves>();
+  AddLabel(root, "Label (Title)", {0, 300, 0}, "OutOfMoves_Title");
+  GameObject& free = Child(root, "Free Moves", {0, 160, 0});
+  offer.freeMoves = free;
+  AddLabel(free, "Label (Text)", {}, "OutOfMoves_Free");
+  GameObject& viaBerry = Child(root, "Moves Via Berry");
+  offer.movesViaBerry = viaBerry;
+  AddButton(viaBerry, root, "Button (Berry)", {0, 60, 0}, "OutOfMoves_Berry", "OnAddMoves");
+  offer.myBerry = AddLabel(viaBerry, "Label (MyBerry)", {0, -20, 0});
+  GameObject& description = Child(viaBerry, "Description", {0, -120, 0});
+  offer.movesViaBerryDsc = description;
+  offer.MovesLabel = AddLabel(description, "Label (Moves)", {-150, 0, 0});
+  offer.MovesMent = AddLabel(description, "Label (Ment)", {60, 0, 0});
+  AddButton(description, root, "Button (Video)", {0, -90, 0}, "OutOfMoves_Video", "OnFreeMoves");
+  AddButton(root, root, "Button (Close)", {260, 340, 0}, "Popup_Close", "OnClose");
+}
+
+void BuildLockLevelNotif(GameObject& root) {
+  HiddenPopup(root, "Popup (LevelLockAlert)");
+  auto& notice = root.AddComponent<PUIPopupLockLevelNotif>();
+  notice.lbPopMsg = AddLabel(root, "Label (Text)", {0, 60, 0});
+  AddButton(root, root, "Button (OK)", {0, -100, 0}, "Popup_OK", "OnClose");
+}
+
+void BuildNotEnoughBerryForShop(GameObject& root) {
+  HiddenPopup(root, "Popup (NotEnough Berry)");
+  auto& notice = root.AddComponent<PUIPopupNotEnoughBerryForShop>();
+  notice.lbBerry = AddLabel(root, "Label (Berry)", {0, 100, 0});
+  notice.lbNeedBerry = AddLabel(root, "Label (NeedBerry)", {0, 40, 0});
+  AddButton(root, root, "Button (OK)", {0, -100, 0}, "Popup_OK", "OnClose");
+}
+
+void BuildPackagePurchase(GameObject& root) {
+  HiddenPopup(root, "Popup (Package Purchase)");
+  auto& offer = root.AddComponent<PUIPopupPackagePurchase>();
+  GameObject& pack1 = Child(root, "Package1", {0, 140, 0});
+  AddSprite(pack1, "Package1");
+  offer.goPack1 = pack1;
+  GameObject& pack2 = Child(root, "Package2", {0, 140, 0});
+  AddSprite(pack2, "Package2");
+  offer.goPack2 = pack2;
+  offer.lbBerry = AddLabel(root, "Label (Berry)", {0, 20, 0});
+  AddButton(root, root, "Button (Buy)", {0, -100, 0}, "Package_Buy", "OnPurchase");
+  AddButton(root, root, "Button (Close)", {260, 300, 0}, "Popup_Close", "OnClose");
+}
+
 void RegisterSprite(platform::TemplateRegistry& registry, const std::string& path) {
   const std::string name = path.substr(path.rfind('/') + 1);
   registry.Register(path, [name](GameObject& root) { AddSprite(root, name); });
@@ -253,6 +388,13 @@ void RegisterHudTemplates(platform::TemplateRegistry& registry) {
   RegisterPopup(registry, E_POPUP::InGameRewards, BuildInGameReward);
   RegisterPopup(registry, E_POPUP::RewardConfirm, BuildRewardConfirm);
   RegisterPopup(registry, E_POPUP::NoMoreMatch, BuildNoMoreMatch);
+  RegisterPopup(registry, E_POPUP::Bonus, BuildBonus);
+  RegisterPopup(registry, E_POPUP::LevelClear, BuildLevelClear);
+  RegisterPopup(registry, E_POPUP::LevelFail, BuildLevelFail);
+  RegisterPopup(registry, E_POPUP::OutOfMoves, BuildOutOfMoves);
+  RegisterPopup(registry, E_POPUP::LockLevelNotif, BuildLockLevelNotif);
+  RegisterPopup(registry, E_POPUP::NotEnoughBerryForShop, BuildNotEnoughBerryForShop);
+  RegisterPopup(registry, E_POPUP::PackagePurchase, BuildPackagePurchase);
   registry.Register(PUIDamageCount::kPath, BuildDamageCount);
   RegisterIcons(registry);
 }

@@ -6,7 +6,9 @@ class TemplateRegistry;
 }  // namespace platform
 
 // Registers the object templates of the level's HUD and popups: the mission popup, the pause
-// popup, the mid-level gift and its confirmation, the no-more-match notice, the damage number,
+// popup, the mid-level gift and its confirmation, the no-more-match notice, the popups of the
+// level's end (bonus, out of moves, fail, clear, tutorial-stage notice, package offer and berry
+// shortfall), the damage number,
 // the mission icons and check mark, and the star-rating objects. The popups are stored hidden.
 void RegisterHudTemplates(platform::TemplateRegistry& registry);
 

@@ -2,6 +2,12 @@
 
 #include <string_view>
 
+#include "puzzle/PMapData.h"
+
+namespace platform {
+class GameObject;
+}
+
 class PBlockItem;
 class PBlockSlot;
 
@@ -25,6 +31,10 @@ class PLevelEffects {
   // arrow in flight; true when it started. On landing it reports the cell back to the level
   // (RemoveArrowPet) and hits the target's block.
   virtual bool Arrow(PBlockSlot& from, PBlockSlot& target) = 0;
+  // A move left over at the win turns the cell's pet into the special of the cell type, keeping
+  // its colour, and adds its bonus points to the score. The effect shown while it turns, none when
+  // it has turned at once; the cell waits for it.
+  virtual platform::GameObject* BonusConvert(PBlockSlot& cell, PMapData::E_TYPE eType) = 0;
   // Ends every effect in flight without acting (a restart or the end of the level).
   virtual void CancelAll() = 0;
 };

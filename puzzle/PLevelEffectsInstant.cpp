@@ -2,7 +2,9 @@
 
 #include "framework/GPoolManager.h"
 #include "puzzle/PBlockItem.h"
+#include "puzzle/PBlockManager.h"
 #include "puzzle/PBlockSlot.h"
+#include "puzzle/PFXAnimation.h"
 #include "puzzle/PPlayManager.h"
 
 void PLevelEffectsInstant::Score(PBlockSlot& /*cell*/, int /*nValue*/) {}
@@ -20,6 +22,14 @@ void PLevelEffectsInstant::ZombieDebris(PBlockItem& zombie) {
 bool PLevelEffectsInstant::Arrow(PBlockSlot& /*from*/, PBlockSlot& target) {
   LandArrow(target);
   return true;
+}
+
+platform::GameObject* PLevelEffectsInstant::BonusConvert(PBlockSlot& cell, PMapData::E_TYPE eType) {
+  PFXAnimation::AddBonusScore(static_cast<int>(eType));
+  if (PBlockItem* block = cell.item()) {
+    PBlockManager::Inst().ChangeItem(block, eType, block->value);
+  }
+  return nullptr;
 }
 
 void PLevelEffectsInstant::LandArrow(PBlockSlot& target) {

@@ -11,6 +11,7 @@ class PLevelEffectsInstant : public PLevelEffects {
   void Debris(std::string_view strPath, PBlockSlot& cell, float fDeleteTime) override;
   void ZombieDebris(PBlockItem& zombie) override;
   bool Arrow(PBlockSlot& from, PBlockSlot& target) override;
+  platform::GameObject* BonusConvert(PBlockSlot& cell, PMapData::E_TYPE eType) override;
   void CancelAll() override;
 
  protected:

@@ -24,6 +24,12 @@ bool PLevelEffectsPooled::Arrow(PBlockSlot& from, PBlockSlot& target) {
   return PFXArrow::Create(&from.gameObject(), &target, std::move(landing)) != nullptr;
 }
 
+platform::GameObject* PLevelEffectsPooled::BonusConvert(PBlockSlot& cell, PMapData::E_TYPE eType) {
+  PFXAnimation* effect = PFXAnimation::Create(kBonusConvertPath, &cell.gameObject(), &cell,
+                                              static_cast<int>(eType), true);
+  return effect != nullptr ? effect->goRoot.get() : nullptr;
+}
+
 void PLevelEffectsPooled::CancelAll() {
   PFXEffect::CancelAll();
 }

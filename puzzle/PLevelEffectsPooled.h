@@ -6,9 +6,12 @@
 // obstacle effects, debris and arrows. A killed zombie still leaves at once.
 class PLevelEffectsPooled : public PLevelEffectsInstant {
  public:
+  static constexpr const char* kBonusConvertPath = "Prefabs/Fx/Bonus/Fx BonusBlock Show";
+
   void Score(PBlockSlot& cell, int nValue) override;
   void Effect(std::string_view strPath, PBlockSlot& cell) override;
   void Debris(std::string_view strPath, PBlockSlot& cell, float fDeleteTime) override;
   bool Arrow(PBlockSlot& from, PBlockSlot& target) override;
+  platform::GameObject* BonusConvert(PBlockSlot& cell, PMapData::E_TYPE eType) override;
   void CancelAll() override;
 };

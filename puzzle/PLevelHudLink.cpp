@@ -6,8 +6,12 @@
 #include "puzzle/PHudMission.h"
 #include "puzzle/PPlayManager.h"
 #include "puzzle/PUIManager.h"
+#include "puzzle/PUIPopupBonus.h"
 #include "puzzle/PUIPopupInGameRewards.h"
+#include "puzzle/PUIPopupLevelClear.h"
+#include "puzzle/PUIPopupLevelFail.h"
 #include "puzzle/PUIPopupMission.h"
+#include "puzzle/PUIPopupOutOfMoves.h"
 
 namespace {
 
@@ -29,6 +33,7 @@ void PLevelHudLink::Connect() {
   ui.SetLevel(*this, *this, *this);
   ui.Init();
   HookPopups();
+  HookEndPopups();
 }
 
 void PLevelHudLink::HookPopups() {
@@ -55,6 +60,52 @@ void PLevelHudLink::HookPopups() {
   hooks.onReset = [] {
     if (PHudMission* mission = PUIManager::Inst().hudMission()) {
       mission->Init();
+    }
+  };
+}
+
+void PLevelHudLink::HookEndPopups() {
+  using E_END_POPUP = PPlayManager::E_END_POPUP;
+  PPlayManager::Hooks& hooks = PPlayManager::Inst().hooks;
+  hooks.showEndPopup = [](E_END_POPUP ePopup) {
+    PUIManager& ui = PUIManager::Inst();
+    switch (ePopup) {
+      case E_END_POPUP::Bonus:
+        if (PUIPopupBonus* bonus = ui.uiPopupBonus()) {
+          bonus->gameObject().SetActive(true);
+        }
+        break;
+      case E_END_POPUP::OutOfMoves:
+        if (PUIPopupOutOfMoves* offer = ui.uiPopupOutOfMoves()) {
+          offer->Open();
+        }
+        break;
+      case E_END_POPUP::Fail:
+        if (PUIPopupLevelFail* fail = ui.uiPopupLevelFail()) {
+          fail->Show();
+        }
+        break;
+    }
+  };
+  hooks.endPopupShown = [](E_END_POPUP ePopup) {
+    PUIManager& ui = PUIManager::Inst();
+    const platform::Component* popup = nullptr;
+    switch (ePopup) {
+      case E_END_POPUP::Bonus:
+        popup = ui.uiPopupBonus();
+        break;
+      case E_END_POPUP::OutOfMoves:
+        popup = ui.uiPopupOutOfMoves();
+        break;
+      case E_END_POPUP::Fail:
+        popup = ui.uiPopupLevelFail();
+        break;
+    }
+    return popup != nullptr && popup->gameObject().activeInHierarchy();
+  };
+  hooks.showClear = [](int level, int score, int grade) {
+    if (PUIPopupLevelClear* clear = PUIManager::Inst().uiPopupLevelClear()) {
+      clear->Init(level, score, grade);
     }
   };
 }
@@ -95,8 +146,7 @@ void PLevelHudLink::RestartLevel() {
 }
 
 void PLevelHudLink::EndBonusPhase() {
-  platform::Engine::Current().time().SetTimeScale(1);
-  PPlayManager::Inst().countIntoOnSuccess = 0;
+  PPlayManager::Inst().EndBonusPhase();
 }
 
 void PLevelHudLink::ResumeIdle(int nRunID) {
@@ -107,8 +157,14 @@ void PLevelHudLink::ResumeIdle(int nRunID) {
 }
 
 void PLevelHudLink::PostGiftReward(PItemManager::E_TYPE eType, int nQty) {
-  // The mail box is not in the game yet; until it is, the gift is credited at once so that
-  // nothing the player earned is lost.
-  platform::DebugLog::Info("Mid-level gift credited at once (no mail box yet)");
+  CreditForMail("Mid-level gift", eType, nQty);
+}
+
+void PLevelHudLink::PostClearReward(PItemManager::E_TYPE eType, int nQty) {
+  CreditForMail("Level clear video bonus", eType, nQty);
+}
+
+void PLevelHudLink::CreditForMail(std::string_view strWhat, PItemManager::E_TYPE eType, int nQty) {
+  platform::DebugLog::Info(std::string(strWhat) + " credited at once (no mail box yet)");
   PItemManager::Inst().Add(eType, nQty);
 }

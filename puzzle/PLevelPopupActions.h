@@ -18,4 +18,6 @@ class PLevelPopupActions {
   virtual void ResumeIdle(int nRunID) = 0;
   // Sends the mid-level gift's reward to the mail box.
   virtual void PostGiftReward(PItemManager::E_TYPE eType, int nQty) = 0;
+  // Sends the clear popup's video bonus to the mail box.
+  virtual void PostClearReward(PItemManager::E_TYPE eType, int nQty) = 0;
 };

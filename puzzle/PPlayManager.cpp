@@ -6,13 +6,17 @@
 #include <string>
 
 #include "data/PConfig.h"
+#include "data/PUserManager.h"
 #include "framework/GSoundManager.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/GameRandom.h"
 #include "puzzle/PBlockManager.h"
 #include "puzzle/PBlockSlot.h"
+#include "puzzle/PFXAnimation.h"
 #include "puzzle/PLevelEffectsInstant.h"
+#include "puzzle/PLevelEvents.h"
+#include "puzzle/PLevelProgress.h"
 #include "puzzle/PScenePlay.h"
 
 namespace {
@@ -29,6 +33,12 @@ constexpr float kMaxSpeed = 3;
 constexpr float kUnicornSpecialDeleteDelay = 0.1f;
 constexpr int kDeleteDecAfter = static_cast<int>(PConfig::DELETE_BLOCK_DEC_DELAY_COUNT);
 constexpr const char* kPetMatchingFx = "Prefabs/Fx/Block/Fx-PetMatching";
+// Stages below this id get free moves when their moves run out.
+constexpr int kFreeMovesBelowStage = 25;
+constexpr int kFreeMoves = 5;
+// The specials a move left over turns into at the win.
+constexpr std::array<PMapData::E_TYPE, 3> kBonusSpecials = {
+    PMapData::E_TYPE::Special_Horz, PMapData::E_TYPE::Special_Vert, PMapData::E_TYPE::Special_Bomb};
 
 // Extra points of the special that a group creates, by PBlockItem::E_SPECIAL.
 constexpr std::array<int, 7> kSpecialScore = {0, 30, 30, 0, 80, 50, 0};
@@ -60,6 +70,11 @@ void AddUnique(PSlotList& list, PBlockSlot* slot) {
 
 void PPlayManager::OnCreate() {
   m_effects = std::make_unique<PLevelEffectsInstant>();
+  PFXAnimation::onBonusScore = [](int points) {
+    if (IsValid()) {
+      Inst().score(Inst().score() + points);
+    }
+  };
 }
 
 void PPlayManager::SetEffects(std::unique_ptr<PLevelEffects> effects) {
@@ -117,7 +132,12 @@ void PPlayManager::Reset() {
 
 void PPlayManager::Release() {
   StopAllRoutines();
+  // Leaving a run in its bonus phase, whichever way, brings the game speed back.
+  if (countIntoOnSuccess != 0 || success()) {
+    EndBonusPhase();
+  }
   ++m_nRunID;
+  m_IsWaitingOffer = false;
   m_routineHint = {};
   m_IsHintRunning = false;
   m_IsCheckMoving = false;
@@ -241,10 +261,10 @@ void PPlayManager::_NextState() {
       StartRoutine(OnClearCheckState());
       break;
     case E_STATE::Success:
-      start(hooks.onSuccess, &PPlayManager::OnSuccessState);
+      StartRoutine(OnSuccessState());
       break;
     case E_STATE::Failure:
-      start(hooks.onFailure, &PPlayManager::OnFailureState);
+      StartRoutine(OnFailureState());
       break;
     case E_STATE::UseItem:
       m_nShuffleCount = 0;
@@ -758,7 +778,7 @@ platform::Routine PPlayManager::OnBlockMovingState() {
   }
   if (success() && Now().SecondsSince(fxStartTime) > kSpeedUpAfterSeconds &&
       Time().timeScale() < kMaxSpeed) {
-    Time().SetTimeScale(Time().timeScale() + kSpeedStep);
+    Time().SetTimeScale(std::min(kMaxSpeed, Time().timeScale() + kSpeedStep));
   }
   GoTo(E_STATE::BlockCheck);
 }
@@ -843,18 +863,136 @@ void PPlayManager::SpendMove() {
   }
 }
 
+void PPlayManager::EndBonusPhase() {
+  Time().SetTimeScale(1);
+  countIntoOnSuccess = 0;
+}
+
+bool PPlayManager::IsStrawberryLevel() const {
+  const PLevelEvents* events = PLevelEvents::Find();
+  if (events != nullptr && events->CheckStrawBerryLevel()) {
+    return true;
+  }
+  const platform::GameObject* scene = gameObject().world().Find(PScenePlay::kObjectName);
+  const PScenePlay* controller = scene != nullptr ? scene->GetComponent<PScenePlay>() : nullptr;
+  return controller != nullptr && controller->IsEventLevel();
+}
+
+void PPlayManager::ShowEndPopup(E_END_POPUP ePopup) {
+  if (hooks.showEndPopup) {
+    hooks.showEndPopup(ePopup);
+  }
+}
+
+platform::Routine PPlayManager::WaitWhileShown(E_END_POPUP ePopup) {
+  while (hooks.endPopupShown && hooks.endPopupShown(ePopup)) {
+    co_await platform::NextFrame{};
+  }
+}
+
 platform::Routine PPlayManager::OnSuccessState() {
-  success(true);
-  return OnLevelOverState();
+  if (countIntoOnSuccess == 0) {
+    fxStartTime = Now();
+    countIntoOnSuccess = 1;
+  }
+  if (m_IsTutorialOpen && hooks.tutorialConfirm) {
+    hooks.tutorialConfirm();
+  }
+  PBlockManager::Inst().GetSpecialAllItem(m_listSuccess);
+  if (moveLimit() > 0) {
+    co_await ConvertMovesToSpecials();
+  }
+  if (!m_listSuccess.empty()) {
+    const auto pick = static_cast<std::size_t>(
+        platform::GameRandom().Range(0, static_cast<int>(m_listSuccess.size())));
+    m_listMatch.push_back(m_listSuccess[pick]);
+    m_IsUpdateTurn = false;
+    success(true);
+    GoTo(E_STATE::BlockDelete);
+    co_return;
+  }
+  WinLevel();
+}
+
+platform::Routine PPlayManager::ConvertMovesToSpecials() {
+  Play("Sounds/Fx-Bonus");
+  ShowEndPopup(E_END_POPUP::Bonus);
+  co_await WaitWhileShown(E_END_POPUP::Bonus);
+  PBlockManager& board = PBlockManager::Inst();
+  std::vector<platform::Ref<platform::GameObject>> conversions;
+  float delay = PConfig::BONUS_CHANGE_INIT_DELAY;
+  for (int n = moveLimit(); n > 0; --n) {
+    co_await platform::Seconds{delay};
+    PBlockItem* pet = board.GetRandomItemNormal(true);
+    PBlockSlot* slot = pet != nullptr ? pet->slot() : nullptr;
+    if (slot == nullptr) {
+      break;
+    }
+    const PMapData::E_TYPE eType = kBonusSpecials[static_cast<std::size_t>(
+        platform::GameRandom().Range(0, static_cast<int>(kBonusSpecials.size())))];
+    conversions.emplace_back(m_effects->BonusConvert(*slot, eType));
+    m_listSuccess.emplace_back(slot);
+    Play("Sounds/Pet (BonusBlock Show)");
+    moveLimit(moveLimit() - 1);
+    delay = std::max(delay - PConfig::BONUS_CHANGE_DEC_DELAY, PConfig::BONUS_CHANGE_MIN_DELAY);
+  }
+  for (const auto& conversion : conversions) {
+    while (conversion && conversion->activeInHierarchy()) {
+      co_await platform::NextFrame{};
+    }
+  }
+}
+
+void PPlayManager::WinLevel() {
+  Play("Sounds/Level Clear");
+  const PMapData& map = PBlockManager::Inst().map();
+  const std::vector<std::int32_t>& step = map.step();
+  const std::array<int, 3> steps = {step.size() > 0 ? step[0] : 0, step.size() > 1 ? step[1] : 0,
+                                    step.size() > 2 ? step[2] : 0};
+  const int grade = PUserManager::GetGrade(score(), map.score, steps);
+  if (IsStrawberryLevel()) {
+    PLevelEvents* events = PLevelEvents::Find();
+    const PLevelProgress* progress = PLevelProgress::Find();
+    if (events != nullptr && progress != nullptr) {
+      events->ClearStrawberryStage(progress->eventStageIndex());
+    }
+    platform::Engine::Current().scenes().LoadScene("Admob");
+  } else if (hooks.showClear) {
+    hooks.showClear(PLevelProgress::PlayedStageID(), score(), grade);
+  }
+  EndBonusPhase();
+  m_IsLevelOver = true;
 }
 
 platform::Routine PPlayManager::OnFailureState() {
-  return OnLevelOverState();
+  if (moveLimit() <= 0 && PLevelProgress::PlayedStageID() < kFreeMovesBelowStage) {
+    moveLimit(kFreeMoves);
+    GoTo(E_STATE::Idle);
+    co_return;
+  }
+  m_IsLevelOver = true;
+  if (moveLimit() <= 0) {
+    m_IsWaitingOffer = true;
+    ShowEndPopup(E_END_POPUP::OutOfMoves);
+    co_await WaitWhileShown(E_END_POPUP::OutOfMoves);
+    m_IsWaitingOffer = false;
+    if (m_eState == E_STATE::Idle) {
+      m_IsLevelOver = false;
+      _NextState();
+      co_return;
+    }
+  }
+  ShowEndPopup(E_END_POPUP::Fail);
+  co_await WaitWhileShown(E_END_POPUP::Fail);
 }
 
-platform::Routine PPlayManager::OnLevelOverState() {
-  m_IsLevelOver = true;
-  co_return;
+bool PPlayManager::TakeMovesOffer(int nMoves, int nRunID) {
+  if (nRunID != m_nRunID || m_eState != E_STATE::Failure || !m_IsWaitingOffer) {
+    return false;
+  }
+  moveLimit(nMoves);
+  m_eState = E_STATE::Idle;
+  return true;
 }
 
 platform::Routine PPlayManager::OnUseItemState() {

@@ -57,6 +57,9 @@ class PPlayManager : public GSingletonMono<PPlayManager> {
     bool IsUnicornSpecial = false;             // a unicorn and a special: later deletions pace
   };
 
+  // The popups of the level's end that its handlers open and wait on.
+  enum class E_END_POPUP { Bonus, OutOfMoves, Fail };
+
   // What the rest of the level plugs in. Each may be left empty; an empty one stands in as noted.
   struct Hooks {
     // Special blasts and swap combos. None: no pair is a combo, and a hit special pet only leaves.
@@ -67,11 +70,14 @@ class PPlayManager : public GSingletonMono<PPlayManager> {
     std::function<bool()> setTurnMovingItem;
     std::function<bool(PSlotList&)> updateTurnMovingItem;
     std::function<bool(PSlotList&)> processTurn;
-    // The handlers of the level's end and of the boosters. None: the level ends in that state
-    // (a win sets success), and a booster state returns to Idle.
-    std::function<platform::Routine()> onSuccess;
-    std::function<platform::Routine()> onFailure;
+    // The handler of the boosters. None: a booster state returns to Idle.
     std::function<platform::Routine()> onUseItem;
+    // The level's end: shows a popup of its end, and tells whether it is still shown; shows the
+    // clear popup with the stage id, the score and the grade. None: nothing is shown and nothing
+    // waits.
+    std::function<void(E_END_POPUP)> showEndPopup;
+    std::function<bool(E_END_POPUP)> endPopupShown;
+    std::function<void(int, int, int)> showClear;
     // The random skill: a settle, whether it still plays, a removed block's colour.
     std::function<void()> skillMatched;
     std::function<bool()> skillWait;
@@ -84,9 +90,10 @@ class PPlayManager : public GSingletonMono<PPlayManager> {
     std::function<bool()> missionPopupShown;
     std::function<void(bool)> showNoMoreMatch;
     std::function<void()> offerInGameReward;
-    // Tutorials: open the stage's popup, advance it by one move.
+    // Tutorials: open the stage's popup, advance it by one move, confirm it at the win.
     std::function<bool(int)> openTutorial;
     std::function<void()> tutorialNext;
+    std::function<void()> tutorialConfirm;
     // A restart in place: the random skill and the mission HUD start again.
     std::function<void()> onReset;
     // Quest progress (type, sub-type, amount).
@@ -142,8 +149,19 @@ class PPlayManager : public GSingletonMono<PPlayManager> {
   int missionCount(int nIndex) const;
   // The idle handler waits for the player's input.
   bool waitingForInput() const { return m_IsInputOpen; }
-  // The run has ended in Success or Failure and waits for nothing more.
+  // The level is won, or its failure waits on the player's choice in the out-of-moves offer or
+  // the fail popup.
   bool IsLevelOver() const { return m_IsLevelOver; }
+  // The out-of-moves offer of the given run was taken: play goes on with the moves. Dropped (false)
+  // unless the failure of that run still waits on the offer.
+  bool TakeMovesOffer(int nMoves, int nRunID);
+  // Both video offers of the out-of-moves popup have been used in this run.
+  bool IsOutOfMoves() const { return m_IsOutOfMoves; }
+  void SetOutOfMoves() { m_IsOutOfMoves = true; }
+  // Ends a running bonus phase: the game speed goes back to 1.
+  void EndBonusPhase();
+  // A strawberry event stage is being played.
+  bool IsStrawberryLevel() const;
   PLevelEffects& effects() { return *m_effects; }
   void SetEffects(std::unique_ptr<PLevelEffects> effects);
 
@@ -186,7 +204,10 @@ class PPlayManager : public GSingletonMono<PPlayManager> {
   platform::Routine OnFailureState();
   platform::Routine OnUseItemState();
   platform::Routine OnHint(std::vector<PSlotList> listHints);
-  platform::Routine OnLevelOverState();
+  platform::Routine ConvertMovesToSpecials();
+  platform::Routine WaitWhileShown(E_END_POPUP ePopup);
+  void ShowEndPopup(E_END_POPUP ePopup);
+  void WinLevel();
 
   bool IsInputAccepted() const { return m_IsInputOpen && m_eState == E_STATE::Idle; }
   // Sends both blocks of the swap pair towards each other's cell; false without a pair.
@@ -231,6 +252,7 @@ class PPlayManager : public GSingletonMono<PPlayManager> {
   platform::RoutineHandle m_routineHint;
   bool m_IsHintRunning = false;
   bool m_IsLevelOver = false;
+  bool m_IsWaitingOffer = false;
   bool m_IsUpdateTurn = false;
   bool m_IsFailure = false;
   bool m_IsCheckMoving = false;

@@ -1,5 +1,7 @@
 #include "puzzle/PScenePlay.h"
 
+#include <utility>
+
 #include "data/PSceneAdmob.h"
 #include "data/PUserManager.h"
 #include "framework/GSoundManager.h"
@@ -10,7 +12,9 @@
 #include "puzzle/PBoardScene.h"
 #include "puzzle/PHudTemplates.h"
 #include "puzzle/PLevelEffectsPooled.h"
+#include "puzzle/PLevelEvents.h"
 #include "puzzle/PLevelHudLink.h"
+#include "puzzle/PLevelProgress.h"
 #include "puzzle/PPlayManager.h"
 
 PScenePlay::Choice& PScenePlay::NextLevel() {
@@ -33,12 +37,16 @@ void PScenePlay::RegisterScene(platform::SceneManager& scenes) {
 void PScenePlay::Start() {
   GSoundManager::Inst().AddBGM("Sounds/Bgm/Bgm(InGame)");
   PUserManager& user = PUserManager::Inst();
-  const Choice& choice = NextLevel();
-  if (!user.IsTestLevel) {
-    CheckLevel = choice.nStageID;
+  // An outside choice is for this scene only: the next stage loads the progress store's.
+  const Choice choice = std::exchange(NextLevel(), Choice{});
+  if (const PLevelProgress* progress = PLevelProgress::Find(); progress && !user.IsTestLevel) {
+    CheckLevel = progress->GetStageID(progress->playStageIndex());
+    CheckEventLevel = progress->eventStageIndex();
+  }
+  if (!choice.strEventName.empty()) {
     CheckEventLevel = choice.strEventName;
   }
-  if (!BuildBoard()) {
+  if (!BuildBoard(choice)) {
     platform::DebugLog::Error("PScenePlay: the level cannot be loaded; back to the map");
     platform::Engine::Current().scenes().LoadScene(PSceneAdmob::kSceneName);
     return;
@@ -51,14 +59,15 @@ void PScenePlay::Start() {
   play.Init();
 }
 
-bool PScenePlay::BuildBoard() {
+bool PScenePlay::BuildBoard(const Choice& choice) {
   PBlockManager& board = PBlockManager::Inst();
-  const Choice& choice = NextLevel();
-  const bool IsEventLevel = berryLevelCheck || !CheckEventLevel.empty();
+  const PLevelEvents* events = PLevelEvents::Find();
+  m_IsEventLevel = berryLevelCheck || !choice.strEventName.empty() ||
+                   (events != nullptr && events->CheckStrawBerryLevel());
   if (choice.map) {
-    return board.InitWithMap(*choice.map, IsEventLevel);
+    return board.InitWithMap(*choice.map, m_IsEventLevel);
   }
-  if (IsEventLevel) {
+  if (m_IsEventLevel) {
     return board.Init(CheckEventLevel);
   }
   PUserManager& user = PUserManager::Inst();

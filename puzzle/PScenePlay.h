@@ -11,19 +11,19 @@ class SceneManager;
 }
 
 // The controller of the "Level" scene: starts the in-level music, builds the board of the level to
-// play (a stage, an event level or a test level) and starts the level's run. A level that cannot
-// be built starts nothing and returns to the map.
+// play (the progress store's stage to play, an event level or a test level) and starts the level's
+// run. A level that cannot be built starts nothing and returns to the map.
 class PScenePlay : public platform::Component {
  public:
   static constexpr const char* kSceneName = "Level";
   static constexpr const char* kObjectName = "ScenePlay";
 
-  // The level the next "Level" scene plays. It stands in for the progress store's stage to play
-  // and event level, and the event manager's strawberry flag, until those exist.
+  // A level chosen outside the map for the next "Level" scene only: an event level by name (until
+  // the event manager chooses them), or a level read elsewhere (a file outside the resources, a
+  // test). With neither the scene plays the progress store's stage.
   struct Choice {
-    int nStageID = 1;
     std::string strEventName;     // an event level when not empty
-    std::optional<PMapData> map;  // a level read elsewhere (a file outside the resources, a test)
+    std::optional<PMapData> map;  // a level read elsewhere
   };
   static Choice& NextLevel();
 
@@ -34,10 +34,15 @@ class PScenePlay : public platform::Component {
   std::string CheckEventLevel;
   bool berryLevelCheck = false;
 
+  // The board was built from an event level.
+  bool IsEventLevel() const { return m_IsEventLevel; }
+
  protected:
   void Start() override;
   void OnDisable() override;
 
  private:
-  bool BuildBoard();
+  bool BuildBoard(const Choice& choice);
+
+  bool m_IsEventLevel = false;
 };

@@ -3,14 +3,22 @@
 #include <string>
 
 #include "framework/PEscapeManager.h"
+#include "framework/PUIPopup.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "puzzle/PHudMission.h"
 #include "puzzle/PHudMoves.h"
+#include "puzzle/PUIPopupBonus.h"
 #include "puzzle/PUIPopupInGameRewards.h"
 #include "puzzle/PUIPopupInGameRewards_confirm.h"
+#include "puzzle/PUIPopupLevelClear.h"
+#include "puzzle/PUIPopupLevelFail.h"
+#include "puzzle/PUIPopupLockLevelNotif.h"
 #include "puzzle/PUIPopupMission.h"
+#include "puzzle/PUIPopupNotEnoughBerryForShop.h"
 #include "puzzle/PUIPopupOption.h"
+#include "puzzle/PUIPopupOutOfMoves.h"
+#include "puzzle/PUIPopupPackagePurchase.h"
 
 namespace {
 
@@ -159,6 +167,38 @@ PUIPopupMission* PUIManager::uiPopupMission() {
 
 PUIPopupInGameRewards_confirm* PUIManager::uiPopupRewardConfirm() {
   return GetPopup<PUIPopupInGameRewards_confirm>(E_POPUP::RewardConfirm);
+}
+
+PUIPopupLevelClear* PUIManager::uiPopupLevelClear() {
+  return GetPopup<PUIPopupLevelClear>(E_POPUP::LevelClear);
+}
+
+PUIPopupLevelFail* PUIManager::uiPopupLevelFail() {
+  return GetPopup<PUIPopupLevelFail>(E_POPUP::LevelFail);
+}
+
+PUIPopupOutOfMoves* PUIManager::uiPopupOutOfMoves() {
+  return GetPopup<PUIPopupOutOfMoves>(E_POPUP::OutOfMoves);
+}
+
+PUIPopupBonus* PUIManager::uiPopupBonus() {
+  return GetPopup<PUIPopupBonus>(E_POPUP::Bonus);
+}
+
+PUIPopupLockLevelNotif* PUIManager::uiPopupLockLevelNotif() {
+  return GetPopup<PUIPopupLockLevelNotif>(E_POPUP::LockLevelNotif);
+}
+
+PUIPopupNotEnoughBerryForShop* PUIManager::uiPopupNotEnoughBerryForShop() {
+  return GetPopup<PUIPopupNotEnoughBerryForShop>(E_POPUP::NotEnoughBerryForShop);
+}
+
+PUIPopupPackagePurchase* PUIManager::uiPopupPackagePurchase() {
+  return GetPopup<PUIPopupPackagePurchase>(E_POPUP::PackagePurchase);
+}
+
+PUIPopup* PUIManager::uiPopupConfirmItemPurchase() {
+  return GetPopup<PUIPopup>(E_POPUP::ConfirmItemPurchase);
 }
 
 platform::GameObject* PUIManager::GetPopupTutorial(int nStageID) {

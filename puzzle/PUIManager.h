@@ -14,8 +14,16 @@ class PLevelHudSource;
 class PLevelPopupActions;
 class PUIPopupInGameRewards;
 class PUIPopupInGameRewards_confirm;
+class PUIPopup;
+class PUIPopupBonus;
+class PUIPopupLevelClear;
+class PUIPopupLevelFail;
+class PUIPopupLockLevelNotif;
 class PUIPopupMission;
+class PUIPopupNotEnoughBerryForShop;
 class PUIPopupOption;
+class PUIPopupOutOfMoves;
+class PUIPopupPackagePurchase;
 
 // The level scene's popup registry: its layers, the HUD widgets the scene holds, and one popup per
 // kind made from its template on first request. The registry lives for the whole process, but
@@ -90,6 +98,15 @@ class PUIManager : public GSingletonMono<PUIManager> {
   PUIPopupInGameRewards* uiPopupInGameRewards();
   PUIPopupMission* uiPopupMission();
   PUIPopupInGameRewards_confirm* uiPopupRewardConfirm();
+  PUIPopupLevelClear* uiPopupLevelClear();
+  PUIPopupLevelFail* uiPopupLevelFail();
+  PUIPopupOutOfMoves* uiPopupOutOfMoves();
+  PUIPopupBonus* uiPopupBonus();
+  PUIPopupLockLevelNotif* uiPopupLockLevelNotif();
+  PUIPopupNotEnoughBerryForShop* uiPopupNotEnoughBerryForShop();
+  PUIPopupPackagePurchase* uiPopupPackagePurchase();
+  // The purchase-done notice of the shops; its template comes with the map's popups.
+  PUIPopup* uiPopupConfirmItemPurchase();
   platform::GameObject* popupNoMoreMatch() { return GetPopupObject(E_POPUP::NoMoreMatch); }
 
   // A new, shown instance of the stage's tutorial under the popup layer on every call; none when

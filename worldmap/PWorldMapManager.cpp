@@ -11,6 +11,7 @@
 #include "worldmap/PLiveWorld.h"
 #include "worldmap/PStrawberryLevelFlag.h"
 #include "worldmap/PWorldMapScene.h"
+#include "worldmap/PWorldMapUIManager.h"
 
 namespace {
 
@@ -162,6 +163,20 @@ void PWorldMapManager::OnStartLv() {
   }
   playStageIndex(nowStageIndex() < kFixedStageCount ? nowStageIndex() : randLevel);
   platform::Engine::Current().scenes().LoadScene("Level");
+}
+
+void PWorldMapManager::ShowAllLevelClear() {
+  if (PUIPopup* popup = PWorldMapUIManager::Inst().uiPopupLevelMaxClear()) {
+    popup->Show();
+  }
+}
+
+void PWorldMapManager::ShowNotEnoughBerry(int nBerry, int nNeedBerry) {
+  platform::DebugLog::Info("Not enough berries: " + std::to_string(nBerry) + ", short of " +
+                           std::to_string(nNeedBerry));
+  if (PUIPopup* popup = PWorldMapUIManager::Inst().uiPopupNotEnoughBerry()) {
+    popup->Show();
+  }
 }
 
 void PWorldMapManager::Init() {

@@ -9,6 +9,7 @@
 #include "framework/GCryptValue.h"
 #include "framework/GDictionary.h"
 #include "framework/GSingletonMono.h"
+#include "puzzle/PLevelProgress.h"
 
 // The progress store: how far the player has come through the 372 stages, which stage the level
 // scene plays, the best grade of every stage, which worlds are open and cleared, which world the
@@ -22,7 +23,9 @@
 // flags), by pet id ("Pet" + world id * 100 + pet number) or by zombie id ("Zombie" + world id *
 // 100 + zombie number). Every setter that changes stored state raises `changed`; the next local
 // save writes the whole store and clears it.
-class PWorldMapManager : public GSingletonMono<PWorldMapManager> {
+//
+// It is also what a level asks of the world map (PLevelProgress).
+class PWorldMapManager : public GSingletonMono<PWorldMapManager>, public PLevelProgress {
  public:
   static constexpr int kStageCount = PConfig::WORLD_ALL_LEVEL_NUM;
   static constexpr int kFixedStageCount = static_cast<int>(PConfig::MAX_LEVEL);
@@ -39,28 +42,32 @@ class PWorldMapManager : public GSingletonMono<PWorldMapManager> {
 
   // --- Stage progress ---
   // The furthest stage reached.
-  int nowStageIndex() const { return m_cvNowStagetIndex.value(); }
-  void nowStageIndex(int value);
+  int nowStageIndex() const override { return m_cvNowStagetIndex.value(); }
+  void nowStageIndex(int value) override;
   // The stage the level scene plays.
-  int playStageIndex() const { return m_cvPlayStagetIndex.value(); }
-  void playStageIndex(int value);
+  int playStageIndex() const override { return m_cvPlayStagetIndex.value(); }
+  void playStageIndex(int value) override;
   // The level name of the strawberry event stage being played; never stored.
-  std::string eventStageIndex() const { return m_cvEventStageIndex.value(); }
+  std::string eventStageIndex() const override { return m_cvEventStageIndex.value(); }
   void eventStageIndex(const std::string& value);
   // The player level: the stage id of the furthest stage, -1 before the first map initialisation.
   int Lv() const { return GetStageID(nowStageIndex()); }
   // The stage id of an index 0..371 once the map has initialised; -1 otherwise.
-  int GetStageID(int nStageIndex) const;
+  int GetStageID(int nStageIndex) const override;
   // Best grade 0..3 of a stage id, 0 when it has none.
-  int GetStageClearGrade(int nStageID) const;
+  int GetStageClearGrade(int nStageID) const override;
   // Keeps the higher of the stored and the new grade.
-  void UpdateStageClearGrade(int nStageID, int nGrade);
-  int GetStageClearCount(int nStageID) const;
+  void UpdateStageClearGrade(int nStageID, int nGrade) override;
+  int GetStageClearCount(int nStageID) const override;
   // The number of three-star stages.
   int Flower() const;
   // Quest notices are enabled; set by the map initialisation from player level 4 on, never stored.
   bool QuestTutorial() const { return m_QuestTutorial; }
   void QuestTutorial(bool value) { m_QuestTutorial = value; }
+
+  // The map's notices a level opens, from the map's popup registry.
+  void ShowAllLevelClear() override;
+  void ShowNotEnoughBerry(int nBerry, int nNeedBerry) override;
 
   // The play button: the furthest fixed stage, or past the fixed stages the random level, in the
   // level scene.

@@ -62,6 +62,9 @@ class StandInLevel : public platform::Component, public PLevelHudSource, public 
   void PostGiftReward(PItemManager::E_TYPE eType, int nQty) override {
     mails.emplace_back(eType, nQty);
   }
+  void PostClearReward(PItemManager::E_TYPE eType, int nQty) override {
+    mails.emplace_back(eType, nQty);
+  }
 };
 
 // A "Level" scene with the HUD and popup layers, the HUD templates and a stand-in level wired to

@@ -58,8 +58,8 @@ TEST_F(PUIManagerTest, TheLevelIsDroppedWithItsOwner) {
 
 TEST_F(PUIManagerTest, APopupWithoutATemplateIsNoneWithALogLine) {
   platform::DebugLogCapture log;
-  EXPECT_EQ(ui().GetPopupObject(E_POPUP::LevelClear), nullptr);
-  EXPECT_TRUE(log.Contains("Prefabs/Popup/InGame/Level Clear"));
+  EXPECT_EQ(ui().GetPopupObject(E_POPUP::BossterPurchase), nullptr);
+  EXPECT_TRUE(log.Contains("Prefabs/Popup/Shop/Bosster Purchase (InGame)"));
 }
 
 TEST_F(PUIManagerTest, EveryTutorialRequestMakesANewShownInstance) {

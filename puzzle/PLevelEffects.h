@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "puzzle/PFXLanding.h"
+
 class PBlockItem;
 class PBlockSlot;
 
@@ -25,6 +27,12 @@ class PLevelEffects {
   // arrow in flight; true when it started. On landing it reports the cell back to the level
   // (RemoveArrowPet) and hits the target's block.
   virtual bool Arrow(PBlockSlot& from, PBlockSlot& target) = 0;
+  // A unicorn's bolt from the cell to the target, which waits for it from the launch until it
+  // lands, exactly once. The first bolt of a routine is an animation effect, every later one a
+  // beam. A sweep's bolt does onLand to the target when it lands.
+  virtual void SweepBolt(PBlockSlot& from, PBlockSlot& target, bool IsFirst, PFXLand onLand) = 0;
+  // A conversion's bolt changes the target's block into the cell type, keeping its colour.
+  virtual void ChangeBolt(PBlockSlot& from, PBlockSlot& target, bool IsFirst, int nMapType) = 0;
   // Ends every effect in flight without acting (a restart or the end of the level).
   virtual void CancelAll() = 0;
 };

@@ -1,8 +1,11 @@
 #include "puzzle/PLevelEffectsInstant.h"
 
+#include <utility>
+
 #include "framework/GPoolManager.h"
 #include "puzzle/PBlockItem.h"
 #include "puzzle/PBlockSlot.h"
+#include "puzzle/PFXAnimation.h"
 #include "puzzle/PPlayManager.h"
 
 void PLevelEffectsInstant::Score(PBlockSlot& /*cell*/, int /*nValue*/) {}
@@ -27,6 +30,16 @@ void PLevelEffectsInstant::LandArrow(PBlockSlot& target) {
   if (PBlockItem* block = target.item()) {
     block->Delete(false);
   }
+}
+
+void PLevelEffectsInstant::SweepBolt(PBlockSlot& /*from*/, PBlockSlot& target, bool /*IsFirst*/,
+                                     PFXLand onLand) {
+  PFXLanding(&target, std::move(onLand)).Land(0);
+}
+
+void PLevelEffectsInstant::ChangeBolt(PBlockSlot& /*from*/, PBlockSlot& target, bool /*IsFirst*/,
+                                      int nMapType) {
+  PFXLanding(&target, &PFXAnimation::ChangeBlock).Land(nMapType);
 }
 
 void PLevelEffectsInstant::CancelAll() {}

@@ -11,6 +11,8 @@ class PLevelEffectsInstant : public PLevelEffects {
   void Debris(std::string_view strPath, PBlockSlot& cell, float fDeleteTime) override;
   void ZombieDebris(PBlockItem& zombie) override;
   bool Arrow(PBlockSlot& from, PBlockSlot& target) override;
+  void SweepBolt(PBlockSlot& from, PBlockSlot& target, bool IsFirst, PFXLand onLand) override;
+  void ChangeBolt(PBlockSlot& from, PBlockSlot& target, bool IsFirst, int nMapType) override;
   void CancelAll() override;
 
  protected:

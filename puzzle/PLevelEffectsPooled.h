@@ -10,5 +10,7 @@ class PLevelEffectsPooled : public PLevelEffectsInstant {
   void Effect(std::string_view strPath, PBlockSlot& cell) override;
   void Debris(std::string_view strPath, PBlockSlot& cell, float fDeleteTime) override;
   bool Arrow(PBlockSlot& from, PBlockSlot& target) override;
+  void SweepBolt(PBlockSlot& from, PBlockSlot& target, bool IsFirst, PFXLand onLand) override;
+  void ChangeBolt(PBlockSlot& from, PBlockSlot& target, bool IsFirst, int nMapType) override;
   void CancelAll() override;
 };

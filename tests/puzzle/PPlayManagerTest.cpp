@@ -181,6 +181,8 @@ class HeldEffects : public PLevelEffects {
   void Debris(std::string_view, PBlockSlot&, float) override {}
   void ZombieDebris(PBlockItem&) override {}
   bool Arrow(PBlockSlot&, PBlockSlot&) override { return true; }
+  void SweepBolt(PBlockSlot&, PBlockSlot&, bool, PFXLand) override {}
+  void ChangeBolt(PBlockSlot&, PBlockSlot&, bool, int) override {}
   void CancelAll() override { ++m_cancelled; }
 
  private:

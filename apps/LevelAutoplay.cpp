@@ -95,7 +95,11 @@ int LevelAutoplay::Run(platform::HeadlessBackend& backend, const std::string& le
   if (driver.UntilIdle(LevelDriver::kDefaultMaxFrames) < 0) {
     return stuck();
   }
-  for (int nMove = 1; !play.IsLevelOver(); ++nMove) {
+  // Early stages give free moves whenever the moves run out: a level that is not won within a
+  // few times its limit counts as failed.
+  const int giveUp = 3 * limit + 30;
+  int nMove = 1;
+  for (; !play.IsLevelOver() && nMove <= giveUp; ++nMove) {
     const std::vector<PSlotList> hints = PBlockManager::Inst().SearchHint();
     std::optional<Move> made;
     for (const PSlotList& hint : hints) {
@@ -119,6 +123,6 @@ int LevelAutoplay::Run(platform::HeadlessBackend& backend, const std::string& le
         << made->y2 << " score " << play.score() << " moves " << play.moveLimit() << "\n";
   }
   out << "outcome " << (play.success() ? "won" : "failed") << " score " << play.score() << " moves "
-      << (limit - play.moveLimit()) << " grade " << Grade(play.score()) << "\n";
+      << (nMove - 1) << " grade " << Grade(play.score()) << "\n";
   return 0;
 }

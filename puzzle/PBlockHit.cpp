@@ -73,9 +73,7 @@ bool PBlockHit::DeleteItem(PBlockSlot& slot, int nValue, bool IsImmediately, boo
     }
     if (!GoesStraightToRemoval(*item)) {
       if (item->special != E_SPECIAL::Total) {
-        if (play.hooks.deleteSpecial) {
-          play.hooks.deleteSpecial(slot, nValue);
-        }
+        play.DeleteSpcialBlock(&slot, nValue, item->special, false, false);
         if (item->special != E_SPECIAL::Unicorn && slot.item() == item) {
           slot.DeleteItemPool();
         }

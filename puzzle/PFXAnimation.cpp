@@ -113,15 +113,20 @@ void PFXAnimation::OnAnimationUnicornDeleteBlock() {
 }
 
 void PFXAnimation::OnAnimationUnicornChangeBlock() {
-  PBlockSlot* slot = m_landing.Lower();
-  PBlockItem* block = slot != nullptr ? slot->item() : nullptr;
+  if (PBlockSlot* slot = m_landing.Lower()) {
+    ChangeBlock(*slot, value);
+  }
+}
+
+void PFXAnimation::ChangeBlock(PBlockSlot& slot, int nMapType) {
+  PBlockItem* block = slot.item();
   if (block == nullptr) {
     return;
   }
-  const auto eType = static_cast<PMapData::E_TYPE>(value);
+  const auto eType = static_cast<PMapData::E_TYPE>(nMapType);
   if (IsZombieType(eType)) {
-    slot->DeleteItemPool();
-    PBlockItem::Create(slot, eType, {}, 0);
+    slot.DeleteItemPool();
+    PBlockItem::Create(&slot, eType, {}, 0);
     return;
   }
   PBlockManager::Inst().ChangeItem(block, eType, block->value);

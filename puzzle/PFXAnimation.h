@@ -21,7 +21,10 @@ class PFXAnimation : public PFXEffect {
  public:
   static constexpr const char* kMatchPath = "Prefabs/Fx/Block/Fx-PetMatching";
   static constexpr const char* kZombieBeamPath = "Prefabs/Fx/Zombie/Zombie-1/Fx-Zombie-1";
+  static constexpr const char* kUnicornBoltPath = "Prefabs/Fx/Block/Unicorn/Fx-Unicorn-0";
   static constexpr const char* kUnicornBeamPath = "Prefabs/Fx/Block/Unicorn/Fx-Unicorn-1";
+  static constexpr const char* kUnicornSpecialBoltPath =
+      "Prefabs/Fx/Block/Unicorn_Bomb_Rocket/Fx-Unicorn_Bomb_Rocket-0";
   static constexpr const char* kUnicornSpecialBeamPath =
       "Prefabs/Fx/Block/Unicorn_Bomb_Rocket/Fx-Unicorn_Bomb_Rocket-1";
 
@@ -43,6 +46,9 @@ class PFXAnimation : public PFXEffect {
   // The same, carrying a hit that is already on its way.
   static PFXAnimation* Launch(std::string_view path, platform::GameObject* parent,
                               PFXLanding landing, int nValue);
+  // A unicorn conversion's hit: the cell's block becomes the cell type, keeping its colour; a
+  // zombie type replaces the block. An empty cell stays empty.
+  static void ChangeBlock(PBlockSlot& slot, int nMapType);
   // The points a bonus conversion into the cell type adds.
   static int BonusScore(int nValue);
   // Adds those points to the level's score.

@@ -142,16 +142,35 @@ void RegisterArrow(platform::TemplateRegistry& registry) {
 
 void RegisterUnicorn(platform::TemplateRegistry& registry) {
   const std::string sweep = "Prefabs/Fx/Block/Unicorn/Fx-Unicorn-";
-  RegisterEvent(registry, sweep + "0", "OnAnimationUnicornBullet");
+  RegisterEvent(registry, PFXAnimation::kUnicornBoltPath, "OnAnimationUnicornBullet");
   RegisterBeam(registry, PFXAnimation::kUnicornBeamPath, "OnEndTweenHeightUnicorn",
                "Unicorn Thunder Arrived");
   RegisterEvent(registry, sweep + "2", "OnAnimationUnicornDeleteBlock");
   const std::string convert = "Prefabs/Fx/Block/Unicorn_Bomb_Rocket/Fx-Unicorn_Bomb_Rocket-";
-  RegisterEvent(registry, convert + "0", "OnAnimationUnicornBulletSpecial");
+  RegisterEvent(registry, PFXAnimation::kUnicornSpecialBoltPath, "OnAnimationUnicornBulletSpecial");
   RegisterBeam(registry, PFXAnimation::kUnicornSpecialBeamPath, "OnEndTweenHeightUnicornSpecial",
                "Unicorn_B_R Thunder Arrived");
   RegisterEvent(registry, convert + "2", "OnAnimationUnicornChangeBlock");
   RegisterEvent(registry, "Prefabs/Fx/Bonus/Fx BonusBlock Show", "OnAnimationUnicornChangeBlock");
+}
+
+// The effects a blast shows at its source: rockets, bands and crosses in each pet colour, and the
+// two bombs. Nothing waits on them; they end by themselves.
+void RegisterBlasts(platform::TemplateRegistry& registry) {
+  constexpr int kColours = 6;
+  const std::string block = "Prefabs/Fx/Block/";
+  for (int colour = 1; colour <= kColours; ++colour) {
+    const std::string value = std::to_string(colour);
+    for (const char* tail : {"-Hor", "-Ver"}) {
+      RegisterAnimation(registry, block + "Rocket/Fx-Block-" + value + tail);
+    }
+    for (const char* tail : {"-HorB", "-VerB"}) {
+      RegisterAnimation(registry, block + "Bomb_Rocket/Fx-Block-" + value + tail);
+    }
+    RegisterAnimation(registry, block + "Cross/Fx-Block-" + value + "-Cross");
+  }
+  RegisterAnimation(registry, block + "Bomb/Fx-Bomb");
+  RegisterAnimation(registry, block + "Bomb/Fx-Bomb_Bomb");
 }
 
 void RegisterZombie(platform::TemplateRegistry& registry) {
@@ -184,6 +203,7 @@ void RegisterFxTemplates(platform::TemplateRegistry& registry) {
   RegisterScore(registry);
   RegisterArrow(registry);
   RegisterUnicorn(registry);
+  RegisterBlasts(registry);
   RegisterZombie(registry);
   RegisterObstacles(registry);
 }

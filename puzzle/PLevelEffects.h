@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "puzzle/PFXLanding.h"
 #include "puzzle/PMapData.h"
 
 namespace platform {
@@ -35,6 +36,12 @@ class PLevelEffects {
   // its colour, and adds its bonus points to the score. The effect shown while it turns, none when
   // it has turned at once; the cell waits for it.
   virtual platform::GameObject* BonusConvert(PBlockSlot& cell, PMapData::E_TYPE eType) = 0;
+  // A unicorn's bolt from the cell to the target, which waits for it from the launch until it
+  // lands, exactly once. The first bolt of a routine is an animation effect, every later one a
+  // beam. A sweep's bolt does onLand to the target when it lands.
+  virtual void SweepBolt(PBlockSlot& from, PBlockSlot& target, bool IsFirst, PFXLand onLand) = 0;
+  // A conversion's bolt changes the target's block into the cell type, keeping its colour.
+  virtual void ChangeBolt(PBlockSlot& from, PBlockSlot& target, bool IsFirst, int nMapType) = 0;
   // Ends every effect in flight without acting (a restart or the end of the level).
   virtual void CancelAll() = 0;
 };

@@ -1,5 +1,7 @@
 #include "puzzle/PLevelEffectsInstant.h"
 
+#include <utility>
+
 #include "framework/GPoolManager.h"
 #include "puzzle/PBlockItem.h"
 #include "puzzle/PBlockManager.h"
@@ -37,6 +39,16 @@ void PLevelEffectsInstant::LandArrow(PBlockSlot& target) {
   if (PBlockItem* block = target.item()) {
     block->Delete(false);
   }
+}
+
+void PLevelEffectsInstant::SweepBolt(PBlockSlot& /*from*/, PBlockSlot& target, bool /*IsFirst*/,
+                                     PFXLand onLand) {
+  PFXLanding(&target, std::move(onLand)).Land(0);
+}
+
+void PLevelEffectsInstant::ChangeBolt(PBlockSlot& /*from*/, PBlockSlot& target, bool /*IsFirst*/,
+                                      int nMapType) {
+  PFXLanding(&target, &PFXAnimation::ChangeBlock).Land(nMapType);
 }
 
 void PLevelEffectsInstant::CancelAll() {}

@@ -12,6 +12,8 @@ class PLevelEffectsInstant : public PLevelEffects {
   void ZombieDebris(PBlockItem& zombie) override;
   bool Arrow(PBlockSlot& from, PBlockSlot& target) override;
   platform::GameObject* BonusConvert(PBlockSlot& cell, PMapData::E_TYPE eType) override;
+  void SweepBolt(PBlockSlot& from, PBlockSlot& target, bool IsFirst, PFXLand onLand) override;
+  void ChangeBolt(PBlockSlot& from, PBlockSlot& target, bool IsFirst, int nMapType) override;
   void CancelAll() override;
 
  protected:

@@ -1,8 +1,11 @@
 #include "puzzle/PLevelEffectsPooled.h"
 
+#include <utility>
+
 #include "puzzle/PBlockSlot.h"
 #include "puzzle/PFXAnimation.h"
 #include "puzzle/PFXArrow.h"
+#include "puzzle/PFXBullet.h"
 #include "puzzle/PFXEffect.h"
 #include "puzzle/PFXRigidbody.h"
 #include "puzzle/PFXScore.h"
@@ -28,6 +31,27 @@ platform::GameObject* PLevelEffectsPooled::BonusConvert(PBlockSlot& cell, PMapDa
   PFXAnimation* effect = PFXAnimation::Create(kBonusConvertPath, &cell.gameObject(), &cell,
                                               static_cast<int>(eType), true);
   return effect != nullptr ? effect->goRoot.get() : nullptr;
+}
+
+void PLevelEffectsPooled::SweepBolt(PBlockSlot& from, PBlockSlot& target, bool IsFirst,
+                                    PFXLand onLand) {
+  if (IsFirst) {
+    PFXAnimation::Create(PFXAnimation::kUnicornBoltPath, &from.gameObject(), &target, 0, false,
+                         std::move(onLand));
+  } else {
+    PFXBullet::Create(PFXAnimation::kUnicornBeamPath, &from.gameObject(), &target, 0,
+                      std::move(onLand));
+  }
+}
+
+void PLevelEffectsPooled::ChangeBolt(PBlockSlot& from, PBlockSlot& target, bool IsFirst,
+                                     int nMapType) {
+  if (IsFirst) {
+    PFXAnimation::Create(PFXAnimation::kUnicornSpecialBoltPath, &from.gameObject(), &target,
+                         nMapType, false);
+  } else {
+    PFXBullet::Create(PFXAnimation::kUnicornSpecialBeamPath, &from.gameObject(), &target, nMapType);
+  }
 }
 
 void PLevelEffectsPooled::CancelAll() {

@@ -13,5 +13,7 @@ class PLevelEffectsPooled : public PLevelEffectsInstant {
   void Debris(std::string_view strPath, PBlockSlot& cell, float fDeleteTime) override;
   bool Arrow(PBlockSlot& from, PBlockSlot& target) override;
   platform::GameObject* BonusConvert(PBlockSlot& cell, PMapData::E_TYPE eType) override;
+  void SweepBolt(PBlockSlot& from, PBlockSlot& target, bool IsFirst, PFXLand onLand) override;
+  void ChangeBolt(PBlockSlot& from, PBlockSlot& target, bool IsFirst, int nMapType) override;
   void CancelAll() override;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "puzzle/PLevelEvents.h"
 #include "puzzle/PLevelProgress.h"
 #include "puzzle/PScenePlay.h"
+#include "puzzle/PSwapCombo.h"
 
 namespace {
 
@@ -279,6 +281,14 @@ void PPlayManager::AddCheck(PBlockSlot& slot) {
   AddUnique(m_listCheck, &slot);
 }
 
+void PPlayManager::ClearCheckList() {
+  if (!m_hashBlast.empty()) {
+    platform::DebugLog::Error("PPlayManager: the check list was emptied while a blast ran");
+  }
+  assert(m_hashBlast.empty() && "a running blast holds a range of the check list");
+  m_listCheck.clear();
+}
+
 void PPlayManager::QueueEveryCell() {
   PBlockManager::Inst().ForEachSlot([this](PBlockSlot& slot) { AddCheck(slot); });
 }
@@ -479,34 +489,33 @@ platform::Routine PPlayManager::OnBlockCheckState() {
   PBlockSlot* lhs = m_slotSelect.get();
   PBlockSlot* rhs = m_slotDrag.get();
   bool IsMatchPass = !m_listCheck.empty();
-  if (IsMatchPass && lhs != nullptr && rhs != nullptr && hooks.swapCombo) {
-    SwapCombo result = hooks.swapCombo(*lhs, *rhs);
+  if (IsMatchPass && lhs != nullptr && rhs != nullptr) {
+    const PSwapCombo::Result result = PSwapCombo::Resolve(*this, *lhs, *rhs);
     switch (result.eOutcome) {
-      case SwapCombo::E_OUTCOME::Wait:
-        if (result.routine) {
-          co_await std::move(*result.routine);
-        }
+      case PSwapCombo::E_OUTCOME::Wait:
+        co_await result.routine;
         if (result.IsUnicornSpecial) {
           m_fDeleteDelay = kUnicornSpecialDeleteDelay;
         }
         ClearSwapPair();
         IsMatchPass = false;
         break;
-      case SwapCombo::E_OUTCOME::Started:
+      case PSwapCombo::E_OUTCOME::Started:
         ClearSwapPair();
         IsMatchPass = false;
         break;
-      case SwapCombo::E_OUTCOME::Refused:
+      case PSwapCombo::E_OUTCOME::Refused:
         m_listMatch.clear();
-        m_listCheck.clear();
+        ClearCheckList();
+        IsMatchPass = false;
         break;
-      case SwapCombo::E_OUTCOME::NoCombo:
+      case PSwapCombo::E_OUTCOME::NoCombo:
         break;
     }
   }
   if (IsMatchPass) {
     MatchPass();
-    m_listCheck.clear();
+    ClearCheckList();
   }
   ChooseAfterCheck();
   co_await platform::NextFrame{};
@@ -605,7 +614,7 @@ platform::Routine PPlayManager::OnBlockDeleteState() {
     AddUnique(m_listCheck, entry.get());
   }
   const std::size_t n = m_listMatch.size();
-  for (std::size_t i = 0; i < n; ++i) {
+  for (std::size_t i = 0; i < n && i < m_listMatch.size(); ++i) {
     PBlockSlot* slot = m_listMatch[i].get();
     if (slot == nullptr) {
       continue;

@@ -19,6 +19,7 @@
 #include "puzzle/PBlockSlot.h"
 #include "puzzle/PBoardTypes.h"
 #include "puzzle/PLevelEffects.h"
+#include "puzzle/PSpecialBlast.h"
 
 // The play of one level, from the moment its board is built until it is won, failed or left: the
 // state machine (each state a step routine that chooses the next), the player's swaps, the
@@ -49,22 +50,11 @@ class PPlayManager : public GSingletonMono<PPlayManager> {
     int nValue = 0;
   };
 
-  // What the swap-combo resolution made of a swap pair.
-  struct SwapCombo {
-    enum class E_OUTCOME { NoCombo, Refused, Started, Wait };
-    E_OUTCOME eOutcome = E_OUTCOME::NoCombo;
-    std::optional<platform::Routine> routine;  // awaited for Wait
-    bool IsUnicornSpecial = false;             // a unicorn and a special: later deletions pace
-  };
-
   // The popups of the level's end that its handlers open and wait on.
   enum class E_END_POPUP { Bonus, OutOfMoves, Fail };
 
   // What the rest of the level plugs in. Each may be left empty; an empty one stands in as noted.
   struct Hooks {
-    // Special blasts and swap combos. None: no pair is a combo, and a hit special pet only leaves.
-    std::function<SwapCombo(PBlockSlot&, PBlockSlot&)> swapCombo;
-    std::function<void(PBlockSlot&, int)> deleteSpecial;
     // The board turn after a move. None: no time bombs, conveyors, zombie moves or virus spread.
     std::function<platform::GameObject*()> updateBombCount;  // a bomb's explosion, or none
     std::function<bool()> setTurnMovingItem;
@@ -126,6 +116,19 @@ class PPlayManager : public GSingletonMono<PPlayManager> {
   void AddWaterBottle(PBlockSlot* slot);
   bool _EndAnimationMatchItem();
   void Quest(std::string_view strType, std::string_view strSubType);
+
+  // --- Special blasts ---
+  // Fires the special in the cell (a hit special, or a swap combo's pair).
+  void DeleteSpcialBlock(PBlockSlot* slot, int nValue, PBlockItem::E_SPECIAL eSpecial, bool IsBomb,
+                         bool IsSpecial) {
+    m_blast.DeleteSpcialBlock(slot, nValue, eSpecial, IsBomb, IsSpecial);
+  }
+  // Starts the blasts of a special without firing it (the boosters).
+  void _StartSpecialBlock(PBlockSlot& slot, int nValue, PBlockItem::E_SPECIAL eSpecial, bool IsBomb,
+                          bool IsSpecial) {
+    m_blast._StartSpecialBlock(slot, nValue, eSpecial, IsBomb, IsSpecial);
+  }
+  PSpecialBlast& blast() { return m_blast; }
 
   // Points of a matched group of n cells that creates the special, at the combo.
   static int GroupScore(int n, PBlockItem::E_SPECIAL eSpecial, int nCombo);
@@ -216,6 +219,8 @@ class PPlayManager : public GSingletonMono<PPlayManager> {
   void EndSwapMove();
   void ClearSwapPair();
   void QueueEveryCell();
+  // Empties the check list; no blast may be running then, as each holds a range of it.
+  void ClearCheckList();
   void MatchPass();
   void _AddSpecialData(PBlockSlot& slot, std::size_t nFrom, PBlockItem::E_SPECIAL eSpecial);
   void ChooseAfterCheck();
@@ -261,4 +266,5 @@ class PPlayManager : public GSingletonMono<PPlayManager> {
   bool m_IsTutorialOpen = false;
   int m_nRunID = 0;
   std::unique_ptr<PLevelEffects> m_effects;
+  PSpecialBlast m_blast{*this};
 };

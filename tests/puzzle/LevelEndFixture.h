@@ -56,7 +56,7 @@ class StandInEvents : public platform::Component, public PLevelEvents {
 };
 
 // A level in play in a "Level" scene with its HUD and popups, the progress store and the event
-// manager stood in for, and a special hit leaving its cell (blasts are not part of these tests).
+// manager stood in for.
 class LevelEndFixture : public LevelFixture {
  protected:
   void SetUp() override {
@@ -76,10 +76,6 @@ class LevelEndFixture : public LevelFixture {
     }
     m_progress = &world().Find("/Progress")->AddComponent<StandInProgress>();
     m_events = &world().Find("/Events")->AddComponent<StandInEvents>();
-    play().hooks.deleteSpecial = [this](PBlockSlot& slot, int) {
-      fired.push_back(frame);
-      slot.DeleteItemPool();
-    };
   }
 
   // The level on its stage id, started as the level scene starts it.
@@ -91,11 +87,15 @@ class LevelEndFixture : public LevelFixture {
     play().Init();
     RunUntilIdle();
   }
-  // Frames, counting them for the special hits.
+  // Frames, noting each frame in which a special fired (a blast was started).
   void Step(int count = 1) {
     for (int i = 0; i < count; ++i) {
       ++frame;
+      const int nBlastIndex = play().m_nBlastIndex;
       Frames(1);
+      if (play().m_nBlastIndex != nBlastIndex) {
+        fired.push_back(frame);
+      }
     }
   }
   // Steps until the condition holds; false when it did not within the budget.

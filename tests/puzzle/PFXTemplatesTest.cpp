@@ -14,6 +14,8 @@ TEST_F(PFXTemplatesTest, EveryEffectTheLevelNamesResolves) {
       "Prefabs/Fx/Block/Fx-PetMatching",
       "Prefabs/Fx/Block/Fx-Score",
       "Prefabs/Fx/Block/Arrow/Fx-Arrow",
+      "Prefabs/Fx/Block/Bomb/Fx-Bomb",
+      "Prefabs/Fx/Block/Bomb/Fx-Bomb_Bomb",
       "Prefabs/Fx/Block/Unicorn/Fx-Unicorn-0",
       "Prefabs/Fx/Block/Unicorn/Fx-Unicorn-1",
       "Prefabs/Fx/Block/Unicorn/Fx-Unicorn-2",
@@ -41,13 +43,26 @@ TEST_F(PFXTemplatesTest, EveryEffectTheLevelNamesResolves) {
   for (const char* path : paths) {
     EXPECT_TRUE(engine().templates().Has(path)) << path;
   }
+  for (int colour = 1; colour <= 6; ++colour) {
+    const std::string value = std::to_string(colour);
+    for (const std::string& path : {"Prefabs/Fx/Block/Rocket/Fx-Block-" + value + "-Hor",
+                                    "Prefabs/Fx/Block/Rocket/Fx-Block-" + value + "-Ver",
+                                    "Prefabs/Fx/Block/Bomb_Rocket/Fx-Block-" + value + "-HorB",
+                                    "Prefabs/Fx/Block/Bomb_Rocket/Fx-Block-" + value + "-VerB",
+                                    "Prefabs/Fx/Block/Cross/Fx-Block-" + value + "-Cross"}) {
+      EXPECT_TRUE(engine().templates().Has(path)) << path;
+    }
+  }
 }
 
 TEST_F(PFXTemplatesTest, EveryPlainEffectEndsByItselfAndGoesBackToThePool) {
-  const char* paths[] = {
-      "Prefabs/Fx/Block/Fx-PetMatching", "Prefabs/Fx/Zombie/Zombie-3/Fx-ZombieBullet (HP) Healing",
-      "Prefabs/Fx/Obstacles/Fx Obstacle Ice", "Prefabs/Fx/Obstacles/Fx Obstacle Grill",
-      "Prefabs/Fx/Obstacles/Fx Obstacle Bubble"};
+  const char* paths[] = {"Prefabs/Fx/Block/Fx-PetMatching",
+                         "Prefabs/Fx/Block/Rocket/Fx-Block-3-Hor",
+                         "Prefabs/Fx/Block/Bomb/Fx-Bomb_Bomb",
+                         "Prefabs/Fx/Zombie/Zombie-3/Fx-ZombieBullet (HP) Healing",
+                         "Prefabs/Fx/Obstacles/Fx Obstacle Ice",
+                         "Prefabs/Fx/Obstacles/Fx Obstacle Grill",
+                         "Prefabs/Fx/Obstacles/Fx Obstacle Bubble"};
   for (const char* path : paths) {
     PFXAnimation::Create(path, &Cell(1, 1).gameObject(), nullptr, 0, false);
   }

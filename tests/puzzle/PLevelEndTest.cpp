@@ -130,15 +130,17 @@ TEST_F(PLevelEndTest, AWinWithNoMoveAndNoSpecialOpensTheClearPopupAtOnce) {
 
 TEST_F(PLevelEndTest, TheBonusPhaseLeavesACrossAndEndsOnAGrilledSpecial) {
   StartStage(Winnable(0), 30);
-  Put(0, 6, E::Special_Cross, 0);
+  Put(0, 0, E::Special_Cross, 0);  // above the rocket's row: its blast does not reach it
   Put(4, 6, E::Special_Horz, 3)->grill(true);
   Swap(0, 2, 1, 2);
-  StepUntil([this] { return Won(); });
   EXPECT_TRUE(Won());
-  EXPECT_GE(fired.size(), 1u) << "the rocket fires once its grill is gone";
+  EXPECT_GE(play().m_nBlastIndex, 1) << "the rocket fires once its grill is gone";
   EXPECT_EQ(Specials(), 0);
-  ASSERT_NE(Block(0, 6), nullptr);
-  EXPECT_EQ(Block(0, 6)->special, PBlockItem::E_SPECIAL::XCross);
+  int crosses = 0;
+  board().ForEachSlot([&](PBlockSlot& slot) {
+    crosses += slot.item() != nullptr && slot.item()->special == PBlockItem::E_SPECIAL::XCross;
+  });
+  EXPECT_EQ(crosses, 1);
 }
 
 TEST_F(PLevelEndTest, AWonStrawberryStageIsMarkedAndGoesBackThroughTheTransition) {

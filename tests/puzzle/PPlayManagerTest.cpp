@@ -186,6 +186,8 @@ class HeldEffects : public PLevelEffects {
   void ZombieDebris(PBlockItem&) override {}
   bool Arrow(PBlockSlot&, PBlockSlot&) override { return true; }
   platform::GameObject* BonusConvert(PBlockSlot&, PMapData::E_TYPE) override { return nullptr; }
+  void SweepBolt(PBlockSlot&, PBlockSlot&, bool, PFXLand) override {}
+  void ChangeBolt(PBlockSlot&, PBlockSlot&, bool, int) override {}
   void CancelAll() override { ++m_cancelled; }
 
  private:

@@ -20,7 +20,11 @@ const OptionTable<GameOptions>& Table() {
          std::uint32_t seed = 0;
          return ParseOptionNumber(v, seed) && (o.seed = seed, true);
        }},
-      {"--stage", [](GameOptions& o, const std::string& v) { return PositiveNumber(v, o.stage); }},
+      {"--stage",
+       [](GameOptions& o, const std::string& v) {
+         int stage = 0;
+         return PositiveNumber(v, stage) && (o.stage = stage, true);
+       }},
       {"--screenshot",
        [](GameOptions& o, const std::string& v) { return !(o.screenshot = v).empty(); }},
       {"--frames",
@@ -54,7 +58,7 @@ std::string GameOptions::Usage() {
          "                       $XDG_DATA_HOME/mossbury, else ~/.local/share/mossbury)\n"
          "  --settings FILE      a settings file read over the shipped and the user's settings\n"
          "  --seed N             seeds the random source (unseeded by default)\n"
-         "  --stage N            the stage to open (default 1)\n"
+         "  --stage N            opens this stage instead of the world map\n"
          "  --screenshot FILE    draws offscreen, with no window or display, and writes the\n"
          "                       last frame to FILE as PNG\n"
          "  --frames N           with --screenshot: frames to run (default 1)\n"

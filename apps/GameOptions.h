@@ -12,7 +12,7 @@ struct GameOptions {
   std::filesystem::path saveDir;
   std::filesystem::path settingsFile;
   std::optional<std::uint32_t> seed;
-  int stage = 1;
+  std::optional<int> stage;  // none: start on the world map
   // Screenshot mode: draw offscreen, run the script and then the frames, write the last frame.
   std::filesystem::path screenshot;
   std::optional<int> frames;

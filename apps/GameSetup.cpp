@@ -9,6 +9,8 @@
 #include "puzzle/PHudTemplates.h"
 #include "puzzle/PPuzzleTemplates.h"
 #include "puzzle/PScenePlay.h"
+#include "worldmap/PSceneWorldMap.h"
+#include "worldmap/PStoredState.h"
 #include "worldmap/PWorldMapTemplates.h"
 #include "worldmap/PWorldMapUIManager.h"
 
@@ -47,8 +49,18 @@ void GameSetup::RegisterContent(platform::Engine& engine) {
   RegisterDemoScene(engine);
   PSceneAdmob::RegisterScene(engine.scenes());
   PScenePlay::RegisterScene(engine.scenes());
+  PSceneWorldMap::RegisterScene(engine.scenes());
   RegisterPuzzleTemplates(engine.templates());
   RegisterHudTemplates(engine.templates());
   RegisterWorldMapTemplates(engine.templates());
   PWorldMapUIManager::Install();
+}
+
+void GameSetup::LoadStoredState() {
+  PStoredState::Install();
+}
+
+void GameSetup::StartScene(platform::Engine& engine, std::string_view scene) {
+  engine.scenes().LoadScene(scene);
+  engine.scenes().ApplyPendingLoad();
 }

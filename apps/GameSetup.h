@@ -3,12 +3,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include "platform/Engine.h"
 
 // What both executables do before the first frame.
 class GameSetup {
  public:
+  // The scene the game starts in until there is a start-up scene.
+  static constexpr std::string_view kFirstScene = "Map";
+
   // Layers the game's settings (the shipped file in the resources folder, the player's file in the
   // user's config folder, then the file given on the command line), checks the preference key and
   // chooses the save folder. None, after a debug-log line, when the game cannot start.
@@ -20,6 +24,12 @@ class GameSetup {
   // Registers the game's scenes and object templates with the engine, and hooks the world map's
   // popup registry into the back key and the sound setting.
   static void RegisterContent(platform::Engine& engine);
+
+  // Reads the stored state of the player (profile, boosters, progress) and keeps it saved from
+  // then on: on every scene change, pause and quit.
+  static void LoadStoredState();
+  // Builds the scene at once, before the first frame.
+  static void StartScene(platform::Engine& engine, std::string_view scene);
 
  private:
   static void LoadSettingsFiles(const std::filesystem::path& resources,

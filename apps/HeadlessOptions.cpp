@@ -55,7 +55,8 @@ std::string HeadlessOptions::Usage() {
          "  --seed N             seeds the random source (unseeded by default)\n"
          "  --clock \"YYYY-MM-DD HH:MM:SS\"  starts the device clock at this local time\n"
          "  --frame-dt S         real length of one frame (default 1/60 s)\n"
-         "  --scene NAME         the scene to start in\n"
+         "  --scene NAME         the scene to start in (default: the world map, or none with\n"
+         "                       --autoplay)\n"
          "  --script FILE        the script to run, or - for standard input (default)\n"
          "  --autoplay LEVEL     plays a stage id or a level file to its end by its hints\n"
          "  --help, --version\n";

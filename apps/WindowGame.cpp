@@ -21,11 +21,16 @@
 
 namespace {
 
-// The first scene: the level of the stage asked for.
-void StartFirstScene(platform::Engine& engine, int stage) {
-  LevelDriver::ChooseStage(stage);
-  engine.scenes().LoadScene(PScenePlay::kSceneName);
-  engine.scenes().ApplyPendingLoad();
+// The first scene, once the player's stored state is read: the level of the stage asked for, else
+// the world map.
+void StartFirstScene(platform::Engine& engine, std::optional<int> stage) {
+  GameSetup::LoadStoredState();
+  if (!stage) {
+    GameSetup::StartScene(engine, GameSetup::kFirstScene);
+    return;
+  }
+  LevelDriver::ChooseStage(*stage);
+  GameSetup::StartScene(engine, PScenePlay::kSceneName);
 }
 
 int RunScreenshot(const GameOptions& options, platform::Engine& engine,

@@ -45,16 +45,19 @@ int main(int argc, char** argv) {
               << runner.CommandHelp();
     return 0;
   }
+  if (!options->scene.empty() && !engine.scenes().Has(options->scene)) {
+    std::cerr << "mossbury-headless: unknown scene '" << options->scene << "'\n";
+    return 2;
+  }
+  GameSetup::LoadStoredState();
   if (!options->scene.empty()) {
-    if (!engine.scenes().Has(options->scene)) {
-      std::cerr << "mossbury-headless: unknown scene '" << options->scene << "'\n";
-      return 2;
-    }
-    engine.scenes().LoadScene(options->scene);
-    engine.scenes().ApplyPendingLoad();
+    GameSetup::StartScene(engine, options->scene);
+  } else if (options->autoplay.empty()) {
+    GameSetup::StartScene(engine, GameSetup::kFirstScene);
   }
-  if (!options->autoplay.empty()) {
-    return LevelAutoplay::Run(backend, options->autoplay, std::cout, std::cerr);
-  }
-  return runner.RunFile(options->script);
+  const int status = options->autoplay.empty()
+                         ? runner.RunFile(options->script)
+                         : LevelAutoplay::Run(backend, options->autoplay, std::cout, std::cerr);
+  engine.Quit();  // what the run changed is saved
+  return status;
 }

@@ -20,6 +20,7 @@
 #include "platform/Resources.h"
 #include "platform/RoutineScheduler.h"
 #include "platform/SceneManager.h"
+#include "platform/Screen.h"
 #include "platform/TemplateRegistry.h"
 #include "platform/World.h"
 
@@ -36,9 +37,9 @@ struct EngineOptions {
 
 // The engine context: the scene tree and everything game code reaches through the engine (time,
 // routines, scenes, templates, resources, input, animation, audio, the localised texts, the device
-// clock, language, the random source, the preference store and the device services). One engine
-// runs at a time; it makes itself current while it lives, and tests make their own. The animation
-// and audio systems are its first systems.
+// clock, language, the random source, the preference store, the device services and the screen).
+// One engine runs at a time; it makes itself current while it lives, and tests make their own. The
+// animation and audio systems are its first systems.
 //
 // One frame, in this order:
 //   1. the fixed steps due (each 0.02 s of game time): starts, fixed updates, then AfterFixedStep
@@ -76,6 +77,8 @@ class Engine {
   const std::string& deviceLanguage() const { return m_deviceLanguage; }
   PreferenceStore& preferences() { return m_preferences; }
   DeviceServices& services() { return m_services; }
+  // The screen and its safe area; backends set it.
+  Screen& screen() { return m_screen; }
 
   void AddSystem(EngineSystem& system) { m_systems.push_back(&system); }
   void RemoveSystem(EngineSystem& system);
@@ -107,6 +110,7 @@ class Engine {
   AnimationSystem m_animation;
   AudioSystem m_audio{m_resources, m_time};
   DeviceServices m_services{m_clock, m_time};
+  Screen m_screen;
   std::vector<EngineSystem*> m_systems;
   Engine* m_previous = nullptr;
   bool m_quitRequested = false;

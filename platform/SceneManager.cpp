@@ -24,6 +24,9 @@ void SceneManager::ApplyPendingLoad() {
   const std::string name = std::move(m_pending);
   m_pending.clear();
   m_world.TearDownScene();
+  for (const Listener& listener : m_listeners) {
+    listener(name);
+  }
   m_active = name;
   m_world.BeginConstruction();
   m_builders.find(name)->second(m_world);

@@ -181,12 +181,9 @@ void PWorldMapManager::ShowNotEnoughBerry(int nBerry, int nNeedBerry) {
 
 void PWorldMapManager::Init() {
   PWorldMapScene* scene = PWorldMapScene::Find();
+  // A switch writes nothing of the world it leaves: the world is written back only by the play
+  // button, the exit popup and a pause of the map.
   if (scene != nullptr && !scene->IsChangingMap()) {
-    // The switch rebuilds the shown world from this store: what happened in it since the last
-    // snapshot is written first. At the map's own start no world runs yet.
-    if (PLiveWorld::Find() != nullptr) {
-      PetWorldSnapshot();
-    }
     scene->ChangeMap(worldMapID());
   }
   _Init();

@@ -10,6 +10,7 @@
 #include "platform/World.h"
 #include "worldmap/PHudCount.h"
 #include "worldmap/PWorldMapPopup.h"
+#include "worldmap/PWorldMapSceneContent.h"
 #include "worldmap/PWorldMapUIManager.h"
 
 namespace {
@@ -39,6 +40,9 @@ void RegisterWorldMapTemplates(platform::TemplateRegistry& registry) {
   for (const PWorldMapPopup& popup : PWorldMapPopup::All()) {
     RegisterPopup(registry, std::string(popup.path), std::string(popup.backKeyFunc));
   }
+  // The popups of world switching have content of their own: their templates replace the plain
+  // ones.
+  RegisterWorldSwitchTemplates(registry);
   registry.Register(PWorldMapUIManager::kCounterTemplate, BuildCounter);
   for (const auto& [stageID, type] : kMapTutorials) {
     RegisterPopup(registry, PWorldMapUIManager::TutorialPath(stageID, type), kTutorialBackKey);

@@ -49,6 +49,11 @@ class PWorldMapUIManager : public GSingletonMono<PWorldMapUIManager> {
 
   // The popup, made in the current scene when it has none yet; none when it cannot be made.
   PUIPopup* Popup(E_POPUP popup);
+  // The same popup as its own kind; none when its template gives another kind.
+  template <class T>
+  T* PopupOf(E_POPUP popup) {
+    return dynamic_cast<T*>(Popup(popup));
+  }
   // The badge, made under its HUD anchor in the current scene when it has none yet.
   PHudCount* Badge(E_BADGE badge);
 

@@ -18,7 +18,7 @@ TEST(GameOptionsTest, ParsesEveryOptionAndRejectsBadOnes) {
   EXPECT_EQ(options->screenshot, "out.png");
   EXPECT_EQ(options->frames, 30);
   EXPECT_EQ(options->script, "s.txt");
-  EXPECT_EQ(GameOptions::Parse({}, error)->stage, 1);
+  EXPECT_EQ(GameOptions::Parse({}, error)->stage, std::nullopt) << "the world map";
   EXPECT_TRUE(GameOptions::Parse({"--version"}, error)->version);
   EXPECT_TRUE(GameOptions::Parse({"-h"}, error)->help);
 

@@ -43,6 +43,20 @@ TEST_F(SceneTest, LoadTakesEffectAtTheEndOfTheFrameAndTearsTheOldSceneDownFirst)
   EXPECT_EQ(world().Find("OneRoot"), nullptr);
 }
 
+TEST_F(SceneTest, ListenersHearOfALoadAfterTheOldSceneIsGoneAndBeforeTheNewOneIsBuilt) {
+  engine().scenes().AddSceneChangeListener(
+      [this](std::string_view next) { journal.push_back("change to " + std::string(next)); });
+  engine().scenes().LoadScene("One");
+  Frames(2);
+  journal.clear();
+
+  engine().scenes().LoadScene("Two");
+  EXPECT_TRUE(journal.empty()) << "nothing is heard before the load takes effect";
+  Frames(1);
+  EXPECT_EQ(journal, (std::vector<std::string>{"one:OnDisable", "one:OnDestroy", "change to Two",
+                                               "build Two", "two:Awake", "two:OnEnable"}));
+}
+
 TEST_F(SceneTest, KeptRootsSurviveALoadAndKeepingBelowTheRootIsRefused) {
   GameObject& kept = world().Create("Manager");
   GameObject& parent = world().Create("Parent");

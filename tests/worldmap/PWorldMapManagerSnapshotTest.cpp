@@ -45,18 +45,17 @@ TEST_F(PWorldMapManagerSnapshotTest, WithoutALiveWorldOnlyTheLeaveTimeIsWritten)
   EXPECT_EQ(p.GetPetHp("Pet101"), 12);
 }
 
-TEST_F(PWorldMapManagerSnapshotTest, InitSwitchesToTheCurrentWorldAndKeepsWhatTheShownWorldDid) {
+TEST_F(PWorldMapManagerSnapshotTest, InitSwitchesToTheCurrentWorldAndWritesNothingOfTheShownOne) {
   struct Case {
     const char* what;
     bool liveWorld;
     bool midSwitch;
     bool switches;
-    bool snapshots;
   };
   const std::vector<Case> cases = {
-      {"the map's own start: no world runs yet", false, false, true, false},
-      {"a world is shown", true, false, true, true},
-      {"the overlay's own switch", true, true, false, false},
+      {"the map's own start: no world runs yet", false, false, true},
+      {"a world is shown", true, false, true},
+      {"the overlay's own switch", true, true, false},
   };
   for (const Case& c : cases) {
     DropManager<PWorldMapManager>();
@@ -68,12 +67,8 @@ TEST_F(PWorldMapManagerSnapshotTest, InitSwitchesToTheCurrentWorldAndKeepsWhatTh
 
     p.Init();
     EXPECT_EQ(scene.changedTo, c.switches ? std::vector<int>{3} : std::vector<int>{}) << c.what;
-    if (c.switches) {
-      EXPECT_EQ(scene.inTimeAtChange.front().has_value(), c.snapshots)
-          << c.what << ": the snapshot comes before the switch";
-    }
-    EXPECT_EQ(p.GetWorldInTime(3).has_value(), c.snapshots) << c.what;
-    EXPECT_EQ(p.GetPetHp("Pet201"), c.snapshots ? 40 : 0) << c.what;
+    EXPECT_EQ(p.GetWorldInTime(3), std::nullopt) << c.what;
+    EXPECT_EQ(p.GetPetHp("Pet201"), 0) << c.what;
     EXPECT_EQ(p.GetStageID(0), 1) << c.what << ": the stage table is built in every case";
     world().Destroy(scene.gameObject());
     if (live != nullptr) {

@@ -27,15 +27,10 @@ class StandInMapScene : public platform::Component, public PWorldMapScene {
  public:
   bool changing = false;
   std::vector<int> changedTo;
-  // The stored in-time of each switched-to world at the moment of its switch.
-  std::vector<std::optional<std::string>> inTimeAtChange;
   int levelMaxShown = 0;
 
   bool IsChangingMap() const override { return changing; }
-  void ChangeMap(int worldID) override {
-    changedTo.push_back(worldID);
-    inTimeAtChange.push_back(PWorldMapManager::Inst().GetWorldInTime(worldID));
-  }
+  void ChangeMap(int worldID) override { changedTo.push_back(worldID); }
   void ShowLevelMaxClear() override { ++levelMaxShown; }
 };
 

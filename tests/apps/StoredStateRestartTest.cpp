@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "apps/GameSetup.h"
+#include "data/PItemManager.h"
+#include "data/PUserManager.h"
+#include "framework/GameSettings.h"
+#include "platform/HeadlessBackend.h"
+#include "support/TempDir.h"
+#include "worldmap/PWorldMapManager.h"
+
+namespace {
+
+// One run of the game on a save folder: the content registered, the stored state read and the
+// world map started, as the executables do.
+class GameRun {
+ public:
+  explicit GameRun(const std::filesystem::path& saveDir)
+      : m_engine(std::make_unique<platform::Engine>(Options(saveDir))), m_backend(*m_engine) {
+    GameSetup::RegisterContent(*m_engine);
+    GameSetup::LoadStoredState();
+    GameSetup::StartScene(*m_engine, GameSetup::kFirstScene);
+  }
+
+  platform::Engine& engine() { return *m_engine; }
+  platform::HeadlessBackend& backend() { return m_backend; }
+  const std::string& scene() const { return m_engine->scenes().activeScene(); }
+
+ private:
+  static platform::EngineOptions Options(const std::filesystem::path& saveDir) {
+    platform::EngineOptions options;
+    options.resources = MOSSBURY_RESOURCES_DIR;
+    options.clock = platform::DeviceClock::Virtual(platform::DateTime::FromFields(2026, 1, 1, 9));
+    options.seed = 7;
+    options.deviceLanguage = "English";
+    options.saveDir = saveDir;
+    return options;
+  }
+
+  std::unique_ptr<platform::Engine> m_engine;
+  platform::HeadlessBackend m_backend;
+};
+
+class StoredStateRestartTest : public ::testing::Test {
+ protected:
+  StoredStateRestartTest() { GameSettings().Set("aes_key", "0123456789abcdef0123456789ABCDEF"); }
+
+  testing_support::TempDir m_saves;
+};
+
+TEST_F(StoredStateRestartTest, ANewPlayerGoesIntoStageOneAndIsNotSentThereAgain) {
+  {
+    GameRun run(m_saves.path());
+    EXPECT_EQ(run.scene(), "Map");
+    run.backend().StepSeconds(1);
+    EXPECT_EQ(run.scene(), "Level");
+  }
+  GameRun again(m_saves.path());
+  EXPECT_FALSE(PUserManager::Inst().IsFirstPlay()) << "the first launch was saved on its way out";
+  again.backend().StepSeconds(1);
+  EXPECT_EQ(again.scene(), "Map");
+}
+
+TEST_F(StoredStateRestartTest, ProgressSurvivesARestartWhateverEndedTheRun) {
+  struct Way {
+    const char* name;
+    std::function<void(GameRun&)> leave;
+  };
+  const Way ways[] = {
+      {"scene change",
+       [](GameRun& run) {
+         run.engine().scenes().LoadScene("Admob");
+         run.backend().StepFrame();
+       }},
+      {"pause", [](GameRun& run) { run.engine().Pause(true); }},
+      {"quit", [](GameRun& run) { run.engine().Quit(); }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    testing_support::TempDir saves;
+    int bombs = 0;
+    {
+      GameRun run(saves.path());
+      run.backend().StepSeconds(1);  // the first launch goes on to stage 1
+      PWorldMapManager::Inst().nowStageIndex(7);
+      PWorldMapManager::Inst().UpdateStageClearGrade(7, 3);
+      PUserManager::Inst().Clover(55);
+      PItemManager::Inst().Add(PItemManager::Bomb, 2);
+      bombs = PItemManager::Inst().GetAmount(PItemManager::Bomb);
+      way.leave(run);
+    }
+    GameRun again(saves.path());
+    EXPECT_EQ(PWorldMapManager::Inst().nowStageIndex(), 7);
+    EXPECT_EQ(PWorldMapManager::Inst().GetStageClearGrade(7), 3);
+    EXPECT_EQ(PUserManager::Inst().Clover(), 55);
+    EXPECT_EQ(PItemManager::Inst().GetAmount(PItemManager::Bomb), bombs);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,220 @@
+#include "worldmap/PWorldMapSceneContent.h"
+
+#include <string>
+
+#include "platform/Anchor.h"
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Grid.h"
+#include "platform/HitArea.h"
+#include "platform/Label.h"
+#include "platform/Sprite.h"
+#include "platform/TemplateRegistry.h"
+#include "platform/World.h"
+#include "worldmap/PSceneWorldMap.h"
+#include "worldmap/PUIPopupWorldMapNext.h"
+#include "worldmap/PUIPopupWorldNavi.h"
+#include "worldmap/PUIWorldMapLoading.h"
+#include "worldmap/PWorldEntry.h"
+#include "worldmap/PWorldMapArea.h"
+#include "worldmap/PWorldMapManager.h"
+#include "worldmap/PWorldMapPopup.h"
+#include "worldmap/PWorldMapUIManager.h"
+#include "worldmap/UIPopupAllWorldClear.h"
+#include "worldmap/UIPopupDisableChageWorld.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Vec3;
+using E_ID = PWorldMapPopup::E_ID;
+
+constexpr platform::Vec2 kScreen = {720, 1280};
+constexpr platform::Vec2 kButton = {220, 90};
+constexpr platform::Vec2 kSmallButton = {110, 90};
+
+GameObject& Child(GameObject& parent, std::string name, Vec3 position = {}) {
+  GameObject& child = parent.world().Create(std::move(name), &parent);
+  child.transform().SetLocalPosition(position);
+  return child;
+}
+
+void AddSprite(GameObject& object, std::string spriteName) {
+  object.AddComponent<platform::Sprite>().spriteName = std::move(spriteName);
+}
+
+platform::Label& AddLabel(GameObject& parent, std::string name, Vec3 position,
+                          std::string key = {}) {
+  auto& label = Child(parent, std::move(name), position).AddComponent<platform::Label>();
+  if (!key.empty()) {
+    label.SetKey(std::move(key));
+  }
+  return label;
+}
+
+// A button under the parent that runs the handler when clicked.
+GameObject& AddButton(GameObject& parent, std::string name, Vec3 position,
+                      platform::Button::Handler handler, platform::Vec2 size = kButton) {
+  GameObject& button = Child(parent, std::move(name), position);
+  AddSprite(button, "Button");
+  button.AddComponent<platform::HitArea>(size);
+  button.AddComponent<platform::Button>().SetOnClick(std::move(handler));
+  return button;
+}
+
+// A button whose click sends the message to the popup's root, where the popup handles it.
+void AddPopupButton(GameObject& parent, GameObject& popup, std::string name, Vec3 position,
+                    std::string key, std::string message) {
+  GameObject& button =
+      AddButton(parent, std::move(name), position,
+                [target = platform::Ref<GameObject>(popup), message = std::move(message)] {
+                  if (target) {
+                    target->SendMessage(message);
+                  }
+                });
+  AddLabel(button, "Label", {}, std::move(key));
+}
+
+// A popup's root over a backdrop that takes the touches meant for what lies below it.
+void Backdrop(GameObject& root, std::string sprite) {
+  root.AddComponent<platform::HitArea>(kScreen);
+  AddSprite(root, std::move(sprite));
+}
+
+// --- The map scene ---
+
+void OnClickLevelStart() {
+  PWorldMapManager& progress = PWorldMapManager::Inst();
+  progress.PetWorldSnapshot();
+  progress.OnStartLv();
+}
+
+void OnClickWorldButton() {
+  if (PUIPopup* navi = PWorldMapUIManager::Inst().uiPopupWorldNavi()) {
+    navi->Show();
+  }
+}
+
+void BuildHud(GameObject& uiRoot, PSceneWorldMap& controller) {
+  GameObject& hud = Child(Child(uiRoot, "Panel (HUD)"), "HUD");
+  GameObject& top = Child(hud, "Top");
+  controller.widgetTop =
+      top.AddComponent<platform::Anchor>(platform::Anchor::Side::Top, platform::Vec2{0, -60});
+  GameObject& bottom = Child(hud, "Bottom");
+  controller.widgetBottom =
+      bottom.AddComponent<platform::Anchor>(platform::Anchor::Side::Bottom, platform::Vec2{0, 120});
+  GameObject& play =
+      AddButton(Child(bottom, "World Info"), "Button(LV Start)", {}, OnClickLevelStart);
+  AddLabel(play, "Label (CurrentLv)", {});
+
+  GameObject& right = Child(hud, "Right");
+  right.AddComponent<platform::Anchor>(platform::Anchor::Side::Right, platform::Vec2{-70, 200});
+  GameObject& column = Child(right, "Grid (Right)");
+  auto& grid = column.AddComponent<platform::Grid>();
+  grid.arrangement = platform::Grid::Arrangement::Vertical;
+  grid.cellHeight = 110;
+  grid.SetEnabled(false);
+  controller.rightHudGrid = grid;
+  AddLabel(AddButton(column, "Button (World)", {}, OnClickWorldButton, kSmallButton), "Label", {},
+           "WorldMap_World");
+}
+
+void BuildLevelLoading(GameObject& uiRoot, PSceneWorldMap& controller) {
+  GameObject& loading = Child(uiRoot, "Level Loading");
+  loading.SetActive(false);
+  Backdrop(loading, "Popup (Loading)");
+  AddLabel(loading, "Label (Text)", {}, "WorldMap_LevelLoading");
+  controller.LevelLoading = loading;
+}
+
+// --- World switching ---
+
+void BuildWorld(GameObject& root, int worldID) {
+  AddSprite(root, "World-" + std::to_string(worldID));
+  root.AddComponent<PWorldEntry>(worldID);
+}
+
+void BuildLoading(GameObject& root) {
+  root.AddComponent<PUIWorldMapLoading>();
+  Backdrop(root, "Popup (Loading)");
+  AddLabel(root, "Label (Text)", {}, "WorldMap_WorldLoading");
+}
+
+void BuildWorldMapNext(GameObject& root) {
+  auto& offer = root.AddComponent<PUIPopupWorldMapNext>();
+  Backdrop(root, "Popup (End of world)");
+  AddLabel(root, "Label (Title)", {0, 200, 0}, "WorldMapNext_Title");
+  offer.lbNeedStar = AddLabel(root, "Label (NeedStar)", {0, 40, 0});
+  AddPopupButton(root, root, "Button (Next)", {0, -120, 0}, "WorldMapNext_Open", "OnNext");
+  AddPopupButton(root, root, "Button (Close)", {260, 300, 0}, "Popup_Close", "OnClose");
+}
+
+void BuildWorldNavi(GameObject& root) {
+  auto& navi = root.AddComponent<PUIPopupWorldNavi>();
+  Backdrop(root, "Popup (World Navi)");
+  AddLabel(root, "Label (Title)", {0, 420, 0}, "WorldNavi_Title");
+  GameObject& column = Child(root, "Grid (Worlds)", {0, 300, 0});
+  auto& grid = column.AddComponent<platform::Grid>();
+  grid.arrangement = platform::Grid::Arrangement::Vertical;
+  grid.cellHeight = 110;
+  for (int id = 1; id <= PWorldMapArea::WorldCount(); ++id) {
+    GameObject& button = Child(column, "Button (World)-" + std::to_string(id));
+    AddSprite(button, "Button");
+    button.AddComponent<platform::HitArea>(kButton);
+    button.AddComponent<platform::Button>().SetOnClick(
+        [popup = platform::Ref<PUIPopupWorldNavi>(navi),
+         pressed = platform::Ref<GameObject>(button)] {
+          if (popup && pressed) {
+            popup->OnClickWorldMap(*pressed);
+          }
+        });
+    AddLabel(button, "Label", {}).SetText(std::to_string(id));
+  }
+  AddPopupButton(root, root, "Button (Close)", {260, 500, 0}, "Popup_Close", "OnClose");
+}
+
+void BuildDisableChangeWorld(GameObject& root) {
+  auto& notice = root.AddComponent<UIPopupDisableChageWorld>();
+  Backdrop(root, "Popup (Notice)");
+  notice.popMsg = AddLabel(root, "Label (Message)", {0, 40, 0});
+  AddPopupButton(root, root, "Button (OK)", {0, -120, 0}, "Popup_OK", "OnClose");
+}
+
+void BuildAllWorldClear(GameObject& root) {
+  root.AddComponent<UIPopupAllWorldClear>();
+  Backdrop(root, "Popup (Notice)");
+  AddLabel(root, "Label (Message)", {0, 40, 0}, "AllWorldClear_Text");
+  AddPopupButton(root, root, "Button (OK)", {0, -120, 0}, "Popup_OK", "OnClose");
+}
+
+void RegisterPopup(platform::TemplateRegistry& registry, E_ID popup,
+                   platform::TemplateRegistry::Builder builder) {
+  registry.Register(std::string(PWorldMapPopup::Of(popup).path), std::move(builder));
+}
+
+}  // namespace
+
+void BuildWorldMapScene(platform::World& world) {
+  world.Create("Main Camera").AddComponent<platform::Camera>();
+  world.Create(PWorldMapArea::kObjectName);
+  GameObject& uiRoot = world.Create("UI Root (2D)");
+  GameObject& controllerObject = world.Create(PSceneWorldMap::kObjectName);
+  auto& controller = controllerObject.AddComponent<PSceneWorldMap>();
+  BuildHud(uiRoot, controller);
+  Child(Child(uiRoot, "Panel (Popup)"), "Popup");
+  Child(Child(uiRoot, "Panel (Popup upper)"), "Popup");
+  BuildLevelLoading(uiRoot, controller);
+}
+
+void RegisterWorldSwitchTemplates(platform::TemplateRegistry& registry) {
+  for (int id = 1; id <= PWorldMapArea::WorldCount(); ++id) {
+    registry.Register(PWorldMapArea::TemplatePath(id),
+                      [id](GameObject& root) { BuildWorld(root, id); });
+  }
+  RegisterPopup(registry, E_ID::WorldMapLoading, BuildLoading);
+  RegisterPopup(registry, E_ID::WorldMapNext, BuildWorldMapNext);
+  RegisterPopup(registry, E_ID::WorldNavi, BuildWorldNavi);
+  RegisterPopup(registry, E_ID::DisableChageWorld, BuildDisableChangeWorld);
+  RegisterPopup(registry, E_ID::AllWorldClear, BuildAllWorldClear);
+}

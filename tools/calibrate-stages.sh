@@ -34,7 +34,10 @@ measure() {
   sed "s/^moveCnt = .*/moveCnt = $moves/" "$levels/$stage.txt" >"$dir/source.txt"
   "$levelc" compile "$dir/source.txt" "$dir/level.txt"
   for seed in $(seq 1 "$seeds"); do
-    "$headless" --resources "$root/resources" --seed "$seed" --autoplay "$dir/level.txt" |
+    # Each run starts as a new player, on a save folder of its own.
+    rm -rf "$dir/save"
+    "$headless" --resources "$root/resources" --save-dir "$dir/save" --seed "$seed" \
+      --autoplay "$dir/level.txt" 2>/dev/null |
       awk '$1 == "outcome" { print $2, $4, $6 }' | tail -n 1
   done
 }
@@ -50,7 +53,8 @@ calibrate() {
     Strawberry-*) slack=3 ;;
   esac
   local needed
-  needed=$(measure "$stage" 60 | awk '$1 == "won" { print $3 }' | sort -n | tr '\n' ' ')
+  # A win counts only within the limit: early stages give free moves when the moves run out.
+  needed=$(measure "$stage" 60 | awk '$1 == "won" && $3 <= 60 { print $3 }' | sort -n | tr '\n' ' ')
   local wins
   wins=$(echo "$needed" | wc -w)
   echo "stage $stage"
@@ -66,7 +70,8 @@ calibrate() {
   moves=$((moves < 10 ? 10 : moves > 50 ? 50 : moves))
   local scores
   for _ in 1 2 3; do
-    scores=$(measure "$stage" "$moves" | awk '$1 == "won" { print $2 }' | sort -n | tr '\n' ' ')
+    scores=$(measure "$stage" "$moves" | awk -v m="$moves" '$1 == "won" && $3 <= m { print $2 }' |
+      sort -n | tr '\n' ' ')
     [ -n "${scores// /}" ] && break
     moves=$((moves + 2))
   done

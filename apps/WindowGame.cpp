@@ -7,6 +7,7 @@
 #include "apps/LevelDriver.h"
 #include "apps/ScriptRunner.h"
 #include "framework/GameSettings.h"
+#include "framework/RewardAdsManager.h"
 #include "platform/DebugLog.h"
 #include "platform/HeadlessBackend.h"
 #include "platform/Settings.h"
@@ -17,6 +18,7 @@
 #include "platform/sdl/SdlRuntime.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SpriteStyles.h"
+#include "platform/sdl/VideoOverlay.h"
 #include "puzzle/PScenePlay.h"
 
 namespace {
@@ -52,6 +54,10 @@ int RunScreenshot(const GameOptions& options, platform::Engine& engine,
 int RunWindow(const GameOptions& options, platform::Engine& engine, platform::SpriteStyles& styles,
               platform::FontLibrary& fonts) {
   platform::SdlAudio audio(engine);
+  // No ad service here: every video is ready and "plays" under the window's cover.
+  platform::ScriptedRewardedVideos& videos = engine.services().scriptedRewardedVideos();
+  videos.SetReady(RewardAdsManager::myPlacementId, true);
+  platform::VideoOverlay videoOverlay(engine, videos);
   platform::SdlWindow::Options windowOptions;
   windowOptions.screenshotFolder = GameSaveDir(options.saveDir);
   platform::SdlWindow window(engine, styles, fonts, &audio, windowOptions);

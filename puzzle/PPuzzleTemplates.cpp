@@ -1,6 +1,7 @@
 #include "puzzle/PPuzzleTemplates.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/Animator.h"
@@ -165,13 +166,15 @@ void RegisterPets(platform::TemplateRegistry& registry) {
     RegisterBlock(
         registry, PBlockTemplatePath::Path(E_MAP::SPET4, colour),
         {E_KIND::Normal, colour, E_SPECIAL::Total, E_PET::Overlap, pet + " Overlap", false, true});
-    const std::pair<E_MAP, E_SPECIAL> specials[] = {{E_MAP::Special_Horz, E_SPECIAL::Horz},
-                                                    {E_MAP::Special_Vert, E_SPECIAL::Vert},
-                                                    {E_MAP::Special_Bomb, E_SPECIAL::Bomb},
-                                                    {E_MAP::Special_Cross, E_SPECIAL::XCross}};
-    for (const auto& [type, special] : specials) {
+    // A special shows its pet's colour with the mark of its blast.
+    const std::tuple<E_MAP, E_SPECIAL, const char*> specials[] = {
+        {E_MAP::Special_Horz, E_SPECIAL::Horz, " Hor"},
+        {E_MAP::Special_Vert, E_SPECIAL::Vert, " Ver"},
+        {E_MAP::Special_Bomb, E_SPECIAL::Bomb, " Bomb"},
+        {E_MAP::Special_Cross, E_SPECIAL::XCross, " Cross"}};
+    for (const auto& [type, special, mark] : specials) {
       RegisterBlock(registry, PBlockTemplatePath::Path(type, colour),
-                    {E_KIND::Special, colour, special, E_PET::Total, pet});
+                    {E_KIND::Special, colour, special, E_PET::Total, pet + mark});
     }
   }
   RegisterBlock(registry, PBlockTemplatePath::Path(E_MAP::Special_Unicorn, 0),

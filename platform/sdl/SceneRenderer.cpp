@@ -88,7 +88,7 @@ void SceneRenderer::Draw() {
   SDL_RenderSetClipRect(m_renderer, nullptr);
   FillRect({0, 0, width, height}, kLetterbox);
   const ScreenMapping::PixelRect view = m_mapping.viewport();
-  FillRect(view, kBackground);
+  DrawBackdrop(view);
   const SDL_Rect clip{view.x, view.y, view.w, view.h};
   SDL_RenderSetClipRect(m_renderer, &clip);
   for (const Item& item : m_items) {
@@ -150,7 +150,7 @@ void SceneRenderer::DrawItem(const Item& item) {
   }
 }
 
-SceneRenderer::Placement SceneRenderer::PlacementOf(const GameObject& object) {
+Placement SceneRenderer::PlacementOf(const GameObject& object) {
   const Transform& transform = object.transform();
   const Vec3 origin = transform.TransformPoint({0, 0, 0});
   const Vec3 x = transform.TransformPoint({1, 0, 0}) - origin;
@@ -184,10 +184,47 @@ void SceneRenderer::DrawSprite(const Sprite& sprite) {
   }
   const Placement placement = PlacementOf(object);
   const Vec2 size{sprite.width, sprite.height};
-  DrawShape(placement, style.shape, size, color, fill, style.shape != Shape::Rect);
-  if (!style.glyph.empty()) {
-    DrawText(placement, {}, style.glyph, std::min(size.x, size.y) * 0.5f, Color{1, 1, 1, color.a});
+  const bool marked = style.mark.kind != SpriteMark::Kind::None;
+  if (style.mark.kind != SpriteMark::Kind::Quarters) {
+    DrawOutlined(placement, style.shape, size, color, fill);
   }
+  // A sprite that is still filling in shows its mark and glyph once it is whole.
+  if (fill.amount < 1) {
+    return;
+  }
+  SpriteMarkPainter::Paint(*this, placement, style.mark, size, color);
+  if (!style.glyph.empty()) {
+    DrawGlyph(placement, style.glyph, size, color, marked);
+  }
+}
+
+void SceneRenderer::DrawGlyph(const Placement& placement, const std::string& glyph, Vec2 size,
+                              Color color, bool badge) {
+  const float side = std::min(size.x, size.y);
+  if (!badge) {
+    DrawText(placement, {}, glyph, side * 0.5f, Color{1, 1, 1, color.a});
+    return;
+  }
+  // A badge at the top right corner, over the mark.
+  const Placement corner = placement.MovedTo({side * 0.32f, side * 0.32f});
+  DrawShape(corner, Shape::Circle, {side * 0.4f, side * 0.4f}, Color{1, 1, 1, color.a}, {});
+  DrawShape(corner, Shape::Circle, {side * 0.32f, side * 0.32f}, Darker(color, 0.55f), {});
+  DrawText(corner, {}, glyph, side * 0.24f, Color{1, 1, 1, color.a});
+}
+
+void SceneRenderer::DrawBackdrop(const ScreenMapping::PixelRect& rect) {
+  const SDL_Color top = ToSdl(kBackgroundTop);
+  const SDL_Color bottom = ToSdl(kBackgroundBottom);
+  const float left = static_cast<float>(rect.x);
+  const float right = static_cast<float>(rect.x + rect.w);
+  const float high = static_cast<float>(rect.y);
+  const float low = static_cast<float>(rect.y + rect.h);
+  const SDL_Vertex corners[4] = {{{left, high}, top, {0, 0}},
+                                 {{right, high}, top, {0, 0}},
+                                 {{left, low}, bottom, {0, 0}},
+                                 {{right, low}, bottom, {0, 0}}};
+  const int order[6] = {0, 1, 2, 1, 3, 2};
+  SDL_RenderGeometry(m_renderer, nullptr, corners, 4, order, 6);
 }
 
 void SceneRenderer::DrawLabel(const Label& label) {
@@ -207,7 +244,7 @@ void SceneRenderer::DrawProgressBar(const ProgressBar& bar) {
       object, sprite != nullptr ? Multiply(m_styles.Find(sprite->spriteName).color, sprite->color)
                                 : kBarFill);
   const Placement placement = PlacementOf(object);
-  DrawShape(placement, Shape::Rounded, size, Color{0.1f, 0.15f, 0.1f, 0.45f * fillColor.a});
+  DrawShape(placement, Shape::Rounded, size, Color{0.1f, 0.15f, 0.1f, 0.45f * fillColor.a}, {});
   DrawShape(placement, Shape::Rounded, size, fillColor,
             ShapeMesh::Fill{Sprite::FillDirection::Horizontal, bar.value(), false});
 }
@@ -220,13 +257,13 @@ void SceneRenderer::DrawToggle(const Toggle& toggle) {
   const HitArea* area = Own<HitArea>(object);
   const Vec2 size = area != nullptr ? area->size : kDefaultToggleSize;
   const Placement placement = PlacementOf(object);
-  DrawShape(placement, Shape::Rounded, size, Shade(object, toggle.isOn() ? kToggleOn : kToggleOff),
-            {}, true);
+  DrawOutlined(placement, Shape::Rounded, size,
+               Shade(object, toggle.isOn() ? kToggleOn : kToggleOff));
   const float knob = size.y * 0.8f;
   const float side = (size.x - size.y) / 2;
   Placement knobPlacement = placement;
   knobPlacement.origin = placement.At({toggle.isOn() ? side : -side, 0});
-  DrawShape(knobPlacement, Shape::Circle, {knob, knob}, Color::White());
+  DrawShape(knobPlacement, Shape::Circle, {knob, knob}, Color::White(), {});
 }
 
 void SceneRenderer::DrawParticles(const ParticleEffect& effect) {
@@ -247,23 +284,35 @@ void SceneRenderer::DrawParticles(const ParticleEffect& effect) {
     const float angle = 0.3f + static_cast<float>(i) * 2 * std::numbers::pi_v<float> / kParticles;
     Placement particle = placement;
     particle.origin = placement.At({std::cos(angle) * distance, std::sin(angle) * distance});
-    DrawShape(particle, Shape::Star, {size, size}, color);
+    DrawShape(particle, Shape::Star, {size, size}, color, {});
   }
 }
 
 void SceneRenderer::DrawShape(const Placement& placement, Shape shape, Vec2 size, Color color,
-                              const ShapeMesh::Fill& fill, bool outlined) {
+                              const ShapeMesh::Fill& fill) {
   if (color.a <= 0) {
     return;
   }
-  if (outlined) {
-    m_mesh.Build(shape, size, fill);
-    DrawMesh(placement, Darker(color, 0.6f));
-    const float border = std::min(size.x, size.y) * kBorder;
-    size = {size.x - 2 * border, size.y - 2 * border};
-  }
   m_mesh.Build(shape, size, fill);
   DrawMesh(placement, color);
+}
+
+void SceneRenderer::DrawOutlined(const Placement& placement, Shape shape, Vec2 size, Color color,
+                                 const ShapeMesh::Fill& fill) {
+  if (shape == Shape::Rect) {
+    DrawShape(placement, shape, size, color, fill);
+    return;
+  }
+  // A darker rim, the body, and a soft highlight on its upper part.
+  DrawShape(placement, shape, size, Darker(color, 0.6f), fill);
+  const float border = std::min(size.x, size.y) * kBorder;
+  const Vec2 body{size.x - 2 * border, size.y - 2 * border};
+  DrawShape(placement, shape, body, color, fill);
+  if (fill.amount >= 1) {
+    const Color shine{1, 1, 1, color.a * 0.22f};
+    DrawShape(placement.MovedTo({0, body.y * 0.18f}), shape, {body.x * 0.7f, body.y * 0.45f}, shine,
+              {});
+  }
 }
 
 void SceneRenderer::DrawMesh(const Placement& placement, Color color) {
@@ -304,14 +353,19 @@ void SceneRenderer::DrawText(const Placement& placement, Vec2 anchor, std::strin
                                                              : 0;
   const Vec2 center = m_mapping.ToPixels(placement.At(anchor)) + along * shift;
   const double angle = std::atan2(along.y, along.x) * 180.0 / std::numbers::pi;
-  const float shadow = std::max(1.0f, heightPixels * 0.06f);
-  const Color colors[2] = {{0, 0, 0, color.a * 0.35f}, color};
-  for (int pass = 0; pass < 2; ++pass) {
-    const SDL_Color c = ToSdl(colors[pass]);
+  // A dark rim around light text (and a soft shadow under dark text) keeps it readable on any
+  // background, then the text itself.
+  const float rim = std::max(1.0f, heightPixels * 0.05f);
+  const bool light = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b > 0.5f;
+  const Vec2 offsets[5] = {{-rim, 0}, {rim, 0}, {0, -rim}, {0, rim}, {}};
+  const SDL_Color dark = ToSdl({0.12f, 0.09f, 0.08f, color.a * (light ? 0.8f : 0.3f)});
+  const SDL_Color ink = ToSdl(color);
+  for (int pass = light ? 0 : 3; pass < 5; ++pass) {
+    const SDL_Color c = pass < 4 ? dark : ink;
     SDL_SetTextureColorMod(cached.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(cached.texture, c.a);
-    const float offset = pass == 0 ? shadow : 0;
-    const SDL_FRect target{center.x - w / 2, center.y - h / 2 + offset, w, h};
+    const Vec2 at = center + offsets[pass];
+    const SDL_FRect target{at.x - w / 2, at.y - h / 2, w, h};
     SDL_RenderCopyExF(m_renderer, cached.texture, nullptr, &target, angle, nullptr, SDL_FLIP_NONE);
   }
 }

@@ -9,8 +9,10 @@
 #include "platform/EngineSystem.h"
 #include "platform/Label.h"
 #include "platform/Vector.h"
+#include "platform/sdl/Placement.h"
 #include "platform/sdl/ScreenMapping.h"
 #include "platform/sdl/ShapeMesh.h"
+#include "platform/sdl/SpriteMark.h"
 #include "platform/sdl/TextCache.h"
 
 namespace platform {
@@ -29,13 +31,15 @@ class Toggle;
 // image's): every sprite, label, progress bar, toggle and playing particle effect of the active
 // objects, by panel depth and then in tree order, through the screen mapping of the renderer's
 // output size. Sprites are shapes from the sprite style table, labels are drawn with the font of
-// the current language; a disabled button and everything on it is drawn greyed, a toggle that is
+// the current language, over a backdrop that shades from the top of the screen to its bottom; a
+// disabled button and everything on it is drawn greyed, a toggle that is
 // off darkened. The lists and buffers are kept between frames: once the scene is up and its texts
 // are rendered, a frame allocates nothing.
-class SceneRenderer : public EngineSystem {
+class SceneRenderer : public EngineSystem, private ShapeSink {
  public:
   static constexpr Color kLetterbox{0.09f, 0.13f, 0.10f, 1};
-  static constexpr Color kBackground{0.80f, 0.90f, 0.76f, 1};
+  static constexpr Color kBackgroundTop{0.53f, 0.80f, 0.93f, 1};
+  static constexpr Color kBackgroundBottom{0.72f, 0.88f, 0.62f, 1};
 
   SceneRenderer(Engine& engine, SDL_Renderer* renderer, SpriteStyles& styles, FontLibrary& fonts);
   SceneRenderer(const SceneRenderer&) = delete;
@@ -54,15 +58,6 @@ class SceneRenderer : public EngineSystem {
     Kind kind;
     const Component* component;
   };
-  // An object's own space as seen in the scene: a local point p lands at origin + x * p.x + y *
-  // p.y.
-  struct Placement {
-    Vec2 origin;
-    Vec2 x;
-    Vec2 y;
-    Vec2 At(Vec2 local) const { return origin + x * local.x + y * local.y; }
-  };
-
   void Collect(const GameObject& object, int inheritedDepth);
   void DrawItem(const Item& item);
   void DrawSprite(const Sprite& sprite);
@@ -71,7 +66,12 @@ class SceneRenderer : public EngineSystem {
   void DrawToggle(const Toggle& toggle);
   void DrawParticles(const ParticleEffect& effect);
   void DrawShape(const Placement& placement, Shape shape, Vec2 size, Color color,
-                 const ShapeMesh::Fill& fill = {}, bool outlined = false);
+                 const ShapeMesh::Fill& fill) override;
+  void DrawOutlined(const Placement& placement, Shape shape, Vec2 size, Color color,
+                    const ShapeMesh::Fill& fill = {});
+  void DrawGlyph(const Placement& placement, const std::string& glyph, Vec2 size, Color color,
+                 bool badge);
+  void DrawBackdrop(const ScreenMapping::PixelRect& rect);
   void DrawMesh(const Placement& placement, Color color);
   // Draws a text at a local point of the placement (its centre, or its left or right end), in a
   // font size of local units.

@@ -79,11 +79,12 @@ void SpriteStyles::AddRows(std::string_view text, std::vector<Row>& rows) const 
     const std::optional<Shape> shape =
         cells.size() >= 3 ? ShapeMesh::ParseShape(cells[1]) : std::nullopt;
     const std::optional<Color> color = cells.size() >= 3 ? ParseColor(cells[2]) : std::nullopt;
-    if (!shape || !color || cells[0].empty()) {
+    const std::optional<SpriteMark> mark = SpriteMark::Parse(cells.size() >= 5 ? cells[4] : "");
+    if (!shape || !color || !mark || cells[0].empty()) {
       DebugLog::Warning("Sprite styles: row " + std::to_string(i + 1) + " skipped");
       continue;
     }
-    rows.push_back(Row{cells[0], Style{*shape, *color, cells.size() >= 4 ? cells[3] : ""}});
+    rows.push_back(Row{cells[0], Style{*shape, *color, cells.size() >= 4 ? cells[3] : "", *mark}});
   }
 }
 
@@ -107,32 +108,35 @@ void SpriteStyles::Load(std::string_view text) {
 
 SpriteStyles::Style SpriteStyles::Unlisted(std::string_view spriteName) {
   if (spriteName.empty()) {
-    return Style{Shape::Rect, Color::White(), ""};
+    return Style{Shape::Rect, Color::White(), "", {}};
   }
   DebugLog::Info("Sprite styles: no row for '" + std::string(spriteName) +
                  "', drawn in a colour of its own");
   const std::size_t hash = std::hash<std::string_view>{}(spriteName);
-  return Style{Shape::Rounded, FromHue(static_cast<float>(hash % 360) / 360.0f), ""};
+  return Style{Shape::Rounded, FromHue(static_cast<float>(hash % 360) / 360.0f), "", {}};
 }
 
 const SpriteStyles::Style& SpriteStyles::Find(std::string_view spriteName) {
   if (const auto resolved = m_resolved.find(spriteName); resolved != m_resolved.end()) {
     return resolved->second;
   }
+  const Row* row = Match(spriteName);
+  Style style = row != nullptr ? row->style : Unlisted(spriteName);
+  return m_resolved.emplace(std::string(spriteName), std::move(style)).first->second;
+}
+
+bool SpriteStyles::Listed(std::string_view spriteName) {
+  return Match(spriteName) != nullptr;
+}
+
+const SpriteStyles::Row* SpriteStyles::Match(std::string_view spriteName) {
   EnsureLoaded();
-  Style style;
-  bool found = false;
   for (const Row& row : m_rows) {
     if (Matches(row.pattern, spriteName)) {
-      style = row.style;
-      found = true;
-      break;
+      return &row;
     }
   }
-  if (!found) {
-    style = Unlisted(spriteName);
-  }
-  return m_resolved.emplace(std::string(spriteName), std::move(style)).first->second;
+  return nullptr;
 }
 
 }  // namespace platform

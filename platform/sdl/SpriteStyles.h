@@ -9,18 +9,21 @@
 
 #include "platform/Color.h"
 #include "platform/sdl/ShapeMesh.h"
+#include "platform/sdl/SpriteMark.h"
 
 namespace platform {
 
 class Resources;
 
 // How each sprite name is drawn, so that pets of different colours and kinds tell apart at a
-// glance: a shape, a colour and an optional glyph (a short text drawn over the shape). Read on
-// first use from the table resource "Sprites/styles": a header row "name,shape,color,glyph" and one
-// row per name, where '*' in a name stands for any run of characters and the first matching row
-// wins; colours are "#RRGGBB" or "#RRGGBBAA". A name no row matches gets a rounded shape in a
-// colour of its own (the same on every run) and one debug-log line; a sprite without a name is a
-// plain rectangle in its tint.
+// glance: a shape, a colour, an optional glyph (a short text drawn over the shape, or as a badge
+// at its corner when it has a mark) and an optional mark (a face, arrows, ... see SpriteMark).
+// Read on first use from the table resource "Sprites/styles": a header row
+// "name,shape,color,glyph,mark" (the last two columns may be left out) and one row per name, where
+// '*' in a name stands for any run of characters and the first matching row wins; colours are
+// "#RRGGBB" or "#RRGGBBAA". A name no row matches gets a rounded shape in a colour of its own (the
+// same on every run) and one debug-log line; a sprite without a name is a plain rectangle in its
+// tint.
 class SpriteStyles {
  public:
   static constexpr std::string_view kResource = "Sprites/styles";
@@ -29,11 +32,14 @@ class SpriteStyles {
     Shape shape = Shape::Rounded;
     Color color;
     std::string glyph;
+    SpriteMark mark;
   };
 
   explicit SpriteStyles(const Resources& resources) : m_resources(resources) {}
 
   const Style& Find(std::string_view spriteName);
+  // Whether a row of the table matches the name.
+  bool Listed(std::string_view spriteName);
   // Reads style rows from table text before the shipped ones (tests and mods add rows this way).
   void Load(std::string_view text);
 
@@ -48,6 +54,7 @@ class SpriteStyles {
 
   void EnsureLoaded();
   void AddRows(std::string_view text, std::vector<Row>& rows) const;
+  const Row* Match(std::string_view spriteName);
   static Style Unlisted(std::string_view spriteName);
 
   const Resources& m_resources;

@@ -54,6 +54,10 @@ TEST_F(SdlFixture, AFrameOfASceneThatIsUpAllocatesNothing) {
     sprite.type = platform::Sprite::Type::Filled;
     sprite.SetFillAmount(0.6f);
   }
+  styles.Load(
+      "name,shape,color,glyph,mark\nFace,heart,#FF8000,1,face\nTile,rect,#FFFFFF,,quarters:0111\n");
+  AddSprite("Face", {0, 200});
+  AddSprite("Tile", {0, -200});
   platform::GameObject& ui = world().Create("UI");
   ui.AddComponent<platform::Label>().SetText("Score 1,200");
   ui.AddComponent<platform::ProgressBar>().SetValue(0.5f);

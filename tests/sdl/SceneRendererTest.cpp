@@ -15,7 +15,7 @@ using testing_support::SdlFixture;
 
 class SceneRendererTest : public SdlFixture {
  protected:
-  const std::uint32_t background = Rgb(platform::SceneRenderer::kBackground);
+  SceneRendererTest() { RememberEmptyFrame(); }
 };
 
 TEST_F(SceneRendererTest, ASpriteIsDrawnWhereTheMappingPutsItInItsColour) {
@@ -23,8 +23,8 @@ TEST_F(SceneRendererTest, ASpriteIsDrawnWhereTheMappingPutsItInItsColour) {
   Frames(1);
   EXPECT_EQ(ColorAt({140, -210}), 0xFF0000u);
   EXPECT_EQ(ColorAt({140 + 30, -210 + 30}), 0xFF0000u);
-  EXPECT_EQ(ColorAt({140 + 40, -210}), background);
-  EXPECT_EQ(ColorAt({140, -210 + 40}), background) << "y points up";
+  EXPECT_EQ(ColorAt({140 + 40, -210}), EmptyAt({140 + 40, -210}));
+  EXPECT_EQ(ColorAt({140, -210 + 40}), EmptyAt({140, -210 + 40})) << "y points up";
   // 540 by 960 pixels show the 720 by 1280 design screen at 0.75 pixels per unit.
   EXPECT_EQ(canvas.PixelAt(270 + 105, 480 + 157), 0xFF0000u);
 }
@@ -41,7 +41,7 @@ TEST_F(SceneRendererTest, SpritesOfDifferentNamesDifferInColour) {
     platform::Sprite& b = AddSprite(c.b, {35, 0});
     Frames(1);
     EXPECT_NE(ColorAt({-35, 0}), ColorAt({35, 0}));
-    EXPECT_NE(ColorAt({-35, 0}), background);
+    EXPECT_NE(ColorAt({-35, 0}), EmptyAt({-35, 0}));
     world().Destroy(a.gameObject());
     world().Destroy(b.gameObject());
   }
@@ -82,7 +82,7 @@ TEST_F(SceneRendererTest, AFilledSpriteShowsItsFillInItsDirection) {
     sprite.invertFill = c.invert;
     Frames(1);
     EXPECT_EQ(ColorAt(c.shown), 0xFF0000u);
-    EXPECT_EQ(ColorAt(c.hidden), background);
+    EXPECT_EQ(ColorAt(c.hidden), EmptyAt(c.hidden));
   }
 }
 
@@ -93,7 +93,7 @@ TEST_F(SceneRendererTest, TintAlphaAndADisabledButtonChangeTheColour) {
   EXPECT_EQ(ColorAt({0, 0}), 0x00FF00u) << "a sprite without a name is its tint";
   sprite.SetAlpha(0);
   Frames(1);
-  EXPECT_EQ(ColorAt({0, 0}), background);
+  EXPECT_EQ(ColorAt({0, 0}), EmptyAt({0, 0}));
 
   platform::Sprite& face = AddSprite("Red", {100, 0});
   platform::Button& button = face.gameObject().AddComponent<platform::Button>();
@@ -114,9 +114,9 @@ TEST_F(SceneRendererTest, AProgressBarFillsToItsValue) {
   Frames(1);
   // The default bar is 240 units wide: a quarter is filled from the left.
   const std::uint32_t filled = ColorAt({-100, 0});
-  EXPECT_NE(filled, background);
+  EXPECT_NE(filled, EmptyAt({-100, 0}));
   EXPECT_NE(ColorAt({50, 0}), filled);
-  EXPECT_NE(ColorAt({50, 0}), background) << "the track shows the rest";
+  EXPECT_NE(ColorAt({50, 0}), EmptyAt({50, 0})) << "the track shows the rest";
 }
 
 TEST_F(SceneRendererTest, ALabelDrawsItsTextInTheCurrentLanguagesFont) {
@@ -137,7 +137,7 @@ TEST_F(SceneRendererTest, ALabelDrawsItsTextInTheCurrentLanguagesFont) {
     int inked = 0;
     for (int x = 0; x < 540; ++x) {
       for (int y = 440; y < 520; ++y) {
-        inked += canvas.PixelAt(x, y) != background;
+        inked += canvas.PixelAt(x, y) != EmptyPixel(x, y);
       }
     }
     EXPECT_GT(inked, 200);
@@ -157,7 +157,7 @@ TEST_F(SceneRendererTest, ALeftAlignedLabelStartsAtTheLeftOfItsBox) {
   int leftmost = 540;
   for (int x = 0; x < 540 && leftmost == 540; ++x) {
     for (int y = 440; y < 520; ++y) {
-      if (canvas.PixelAt(x, y) != background) {
+      if (canvas.PixelAt(x, y) != EmptyPixel(x, y)) {
         leftmost = x;
         break;
       }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/GameObject.h"
 #include "platform/Sprite.h"
@@ -45,6 +46,23 @@ class SdlFixture : public EngineFixture {
     const platform::Vec2 pixel = renderer->mapping().ToPixels(scene);
     return canvas.PixelAt(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
   }
+  // Draws a frame of the scene as it is now (before the test adds to it) and keeps its pixels.
+  void RememberEmptyFrame() {
+    Frames(1);
+    m_empty.clear();
+    for (int y = 0; y < 960; ++y) {
+      for (int x = 0; x < 540; ++x) {
+        m_empty.push_back(canvas.PixelAt(x, y));
+      }
+    }
+  }
+  std::uint32_t EmptyPixel(int x, int y) const {
+    return m_empty.at(static_cast<std::size_t>(y * 540 + x));
+  }
+  std::uint32_t EmptyAt(platform::Vec2 scene) const {
+    const platform::Vec2 pixel = renderer->mapping().ToPixels(scene);
+    return EmptyPixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+  }
   static std::uint32_t Rgb(platform::Color c) {
     auto channel = [](float v) { return static_cast<std::uint32_t>(v * 255 + 0.5f); };
     return channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b);
@@ -56,6 +74,9 @@ class SdlFixture : public EngineFixture {
   platform::FontLibrary fonts{engine().resources()};
   std::unique_ptr<platform::SceneRenderer> renderer =
       std::make_unique<platform::SceneRenderer>(engine(), canvas.renderer(), styles, fonts);
+
+ private:
+  std::vector<std::uint32_t> m_empty;
 };
 
 }  // namespace testing_support

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/DebugLog.h"
 #include "platform/Resources.h"
 
@@ -34,6 +36,27 @@ TEST(SpriteStylesTest, ReadsColoursWithAndWithoutAlpha) {
   }
 }
 
+TEST(SpriteStylesTest, ReadsMarksAndTheQuartersOfABox) {
+  using Kind = platform::SpriteMark::Kind;
+  struct Case {
+    const char* text;
+    std::optional<platform::SpriteMark> mark;
+  };
+  const Case cases[] = {
+      {"", platform::SpriteMark{}},
+      {"face", platform::SpriteMark{Kind::Face, 0}},
+      {"arrows-updown", platform::SpriteMark{Kind::ArrowsUpDown, 0}},
+      {"quarters:1000", platform::SpriteMark{Kind::Quarters, 0b1000}},
+      {"quarters:0111", platform::SpriteMark{Kind::Quarters, 0b0111}},
+      {"quarters:012", std::nullopt},
+      {"quarters:0121", std::nullopt},
+      {"Face", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(platform::SpriteMark::Parse(c.text), c.mark) << c.text;
+  }
+}
+
 TEST(SpriteStylesTest, TheFirstMatchingRowWinsAndUnlistedNamesGetTheirOwnColour) {
   platform::Resources resources(MOSSBURY_RESOURCES_DIR);
   SpriteStyles styles(resources);
@@ -42,11 +65,17 @@ TEST(SpriteStylesTest, TheFirstMatchingRowWinsAndUnlistedNamesGetTheirOwnColour)
       "name,shape,color,glyph\n"
       "Pet_Red_Bomb,star,#FF0000,B\n"
       "Pet_Red*,circle,#FF0000,\n"
-      "Broken,blob,#FF0000,\n");
+      "Broken,blob,#FF0000,\n"
+      "Pet_Blue,circle,#0000FF,,grin\n"
+      "Pet_Green,circle,#00FF00,,face\n");
   EXPECT_EQ(styles.Find("Pet_Red_Bomb").shape, platform::Shape::Star);
   EXPECT_EQ(styles.Find("Pet_Red_Bomb").glyph, "B");
   EXPECT_EQ(styles.Find("Pet_Red_1").shape, platform::Shape::Circle);
   EXPECT_TRUE(log.Contains("row 4 skipped"));
+  EXPECT_TRUE(log.Contains("row 5 skipped")) << "an unknown mark";
+  EXPECT_EQ(styles.Find("Pet_Green").mark.kind, platform::SpriteMark::Kind::Face);
+  EXPECT_TRUE(styles.Listed("Pet_Red_7"));
+  EXPECT_FALSE(styles.Listed("Pet_Blue"));
 
   const platform::Color a = styles.Find("Zombie").color;
   EXPECT_NE(a, styles.Find("Virus").color);

@@ -38,9 +38,7 @@ class SpriteStyleCoverageTest : public testing_support::EngineFixture {
   // The sprite names of the level scene of the first stage.
   std::set<std::string> LevelSpriteNames() {
     LevelDriver driver(backend());
-    PScenePlay::Choice choice;
-    choice.nStageID = 1;
-    EXPECT_TRUE(driver.Play(choice));
+    EXPECT_TRUE(driver.PlayStage(1));
     std::set<std::string> names;
     for (std::size_t i = 0; i < world().rootCount(); ++i) {
       Collect(world().root(i), names);

@@ -36,9 +36,7 @@ constexpr int kMaxFrames = 60 * 60;
 void PlayFirstStage(platform::Engine& engine, platform::HeadlessBackend& backend) {
   GameSetup::RegisterContent(engine);
   LevelDriver driver(backend);
-  PScenePlay::Choice choice;
-  choice.nStageID = kStage;
-  ASSERT_TRUE(driver.Play(choice));
+  ASSERT_TRUE(driver.PlayStage(kStage));
   ASSERT_GE(driver.UntilIdle(kMaxFrames), 0);
   engine.random().Seed(2);
 }

@@ -58,6 +58,6 @@ std::string HeadlessOptions::Usage() {
          "  --scene NAME         the scene to start in (default: the world map, or none with\n"
          "                       --autoplay)\n"
          "  --script FILE        the script to run, or - for standard input (default)\n"
-         "  --autoplay LEVEL     plays a stage id or a level file to its end by its hints\n"
+         "  --autoplay LEVEL     plays a stage id or a level file to its end as a plain player\n"
          "  --help, --version\n";
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <ostream>
+#include <set>
 #include <sstream>
 
 #include "apps/LevelDriver.h"
@@ -49,6 +50,52 @@ int Grade(int nScore) {
                           : 0;
 }
 
+// What a cell of the line a move makes, or a cell beside it, does for the missions: an obstacle
+// or a zombie beside the line takes a hit, a grill or a board on the line goes, a special fires.
+int CellValue(const PBlockSlot* cell, bool IsOnLine) {
+  const PBlockItem* block = cell != nullptr ? cell->item() : nullptr;
+  if (block == nullptr) {
+    return 0;
+  }
+  if (block->type == PBlockItem::E_TYPE::Total || block->type == PBlockItem::E_TYPE::Monser) {
+    return 1;
+  }
+  if (!IsOnLine) {
+    return 0;
+  }
+  return (block->grill() ? 1 : 0) + (cell->board() ? 1 : 0) +
+         (block->type == PBlockItem::E_TYPE::Special ? 2 : 0);
+}
+
+// A move's worth to a plain player: a pair of specials first, then what the line does for the
+// missions, then the lower line (its falls make more cascades).
+int MoveValue(const LevelAutoplay::Move& move, const PSlotList& hint) {
+  if (hint.size() == 2) {
+    return 1000;
+  }
+  const PBlockManager& board = PBlockManager::Inst();
+  std::set<const PBlockSlot*> line = {hint[0].get(), hint[1].get(),
+                                      board.FindSlot(move.x2, move.y2)};
+  std::set<const PBlockSlot*> beside;
+  for (const PBlockSlot* cell : line) {
+    for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+      const PBlockSlot* next =
+          cell != nullptr ? board.FindSlot(cell->x + dx, cell->y + dy) : nullptr;
+      if (next != nullptr && !line.contains(next) && next != hint[2].get()) {
+        beside.insert(next);
+      }
+    }
+  }
+  int value = 0;
+  for (const PBlockSlot* cell : line) {
+    value += 10 * CellValue(cell, true);
+  }
+  for (const PBlockSlot* cell : beside) {
+    value += 10 * CellValue(cell, false);
+  }
+  return value + move.y2;
+}
+
 }  // namespace
 
 std::optional<LevelAutoplay::Move> LevelAutoplay::HintMove(const PSlotList& hint) {
@@ -78,6 +125,22 @@ std::optional<LevelAutoplay::Move> LevelAutoplay::HintMove(const PSlotList& hint
   return std::nullopt;
 }
 
+std::vector<LevelAutoplay::Move> LevelAutoplay::RankedMoves() {
+  std::vector<std::pair<int, Move>> ranked;
+  for (const PSlotList& hint : PBlockManager::Inst().SearchHint()) {
+    if (const std::optional<Move> move = HintMove(hint)) {
+      ranked.emplace_back(MoveValue(*move, hint), *move);
+    }
+  }
+  std::stable_sort(ranked.begin(), ranked.end(),
+                   [](const auto& lhs, const auto& rhs) { return lhs.first > rhs.first; });
+  std::vector<Move> moves;
+  for (const auto& [value, move] : ranked) {
+    moves.push_back(move);
+  }
+  return moves;
+}
+
 int LevelAutoplay::Run(platform::HeadlessBackend& backend, const std::string& level,
                        std::ostream& out, std::ostream& err) {
   std::optional<PScenePlay::Choice> choice = ChoiceOf(level, err);
@@ -100,12 +163,10 @@ int LevelAutoplay::Run(platform::HeadlessBackend& backend, const std::string& le
   const int giveUp = 3 * limit + 30;
   int nMove = 1;
   for (; !play.IsLevelOver() && nMove <= giveUp; ++nMove) {
-    const std::vector<PSlotList> hints = PBlockManager::Inst().SearchHint();
     std::optional<Move> made;
-    for (const PSlotList& hint : hints) {
-      const std::optional<Move> move = HintMove(hint);
+    for (const Move& move : RankedMoves()) {
       const int before = play.moveLimit();
-      if (!move || !driver.Swap(move->x1, move->y1, move->x2, move->y2)) {
+      if (!driver.Swap(move.x1, move.y1, move.x2, move.y2)) {
         continue;
       }
       if (driver.UntilIdle(LevelDriver::kDefaultMaxFrames) < 0) {
@@ -123,6 +184,10 @@ int LevelAutoplay::Run(platform::HeadlessBackend& backend, const std::string& le
         << made->y2 << " score " << play.score() << " moves " << play.moveLimit() << "\n";
   }
   out << "outcome " << (play.success() ? "won" : "failed") << " score " << play.score() << " moves "
-      << (nMove - 1) << " grade " << Grade(play.score()) << "\n";
+      << (nMove - 1) << " grade " << Grade(play.score()) << " left";
+  for (int nIndex = 0; nIndex < 3; ++nIndex) {
+    out << " " << play.missionCount(nIndex);
+  }
+  out << "\n";
   return 0;
 }

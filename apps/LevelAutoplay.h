@@ -3,6 +3,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "puzzle/PBlockItem.h"
 #include "puzzle/PBlockSlot.h"
@@ -12,8 +13,9 @@ namespace platform {
 class HeadlessBackend;
 }
 
-// Plays a level to its end by taking the first hint that moves each time: one line per move, then
-// a line with the outcome, score, moves used and grade. The level is a stage id or a level file.
+// Plays a level to its end as a plain player would, taking the best-ranked hint each time: one
+// line per move, then a line with the outcome, score, moves made, grade and the count left of each
+// mission. The level is a stage id or a level file.
 class LevelAutoplay {
  public:
   struct Move {
@@ -26,4 +28,7 @@ class LevelAutoplay {
                  std::ostream& err);
   // The swap a hint stands for: its two cells, or for a line its odd pet's move into the line.
   static std::optional<Move> HintMove(const PSlotList& hint);
+  // The moves of the board's hints, the best first: a pair of specials, then the lines that hit
+  // obstacles and zombies or clear grills and boards, then lower lines before higher ones.
+  static std::vector<Move> RankedMoves();
 };

@@ -12,7 +12,8 @@
 # needs to complete the missions; the move limit is the 60th percentile of those, plus a slack
 # that is larger on early stages. The autoplay then plays the stage with that limit on each seed:
 # the lowest winning score becomes the target score (one star for a plain play), the median winning
-# score reaches two stars, and three stars ask a tenth more than the best (good play). A stage
+# score reaches two stars, and three stars ask for the best (good play); the steps stay within
+# 110-200 % and 130-300 % of the target, as a lucky cascade can score many times a plain one. A stage
 # that the autoplay never wins keeps the plan's values and says so in its block.
 set -euo pipefail
 
@@ -57,7 +58,10 @@ calibrate() {
   needed=$(measure "$stage" 60 | awk '$1 == "won" && $3 <= 60 { print $3 }' | sort -n | tr '\n' ' ')
   local wins
   wins=$(echo "$needed" | wc -w)
-  echo "stage $stage"
+  case $stage in
+    Strawberry-*) echo "event $stage" ;;
+    *) echo "stage $stage" ;;
+  esac
   if [ "$wins" -eq 0 ]; then
     echo "  # never won by the autoplay in $seeds seeds at 60 moves: the plan's values stay"
     return
@@ -88,9 +92,9 @@ calibrate() {
   target=$((target < 100 ? 100 : target))
   local two three
   two=$(ceil5 $(((median * 100 + target - 1) / target)))
-  two=$((two < 110 ? 110 : two))
-  three=$(ceil5 $(((best * 110 + target - 1) / target)))
-  three=$((three < two + 20 ? two + 20 : three))
+  two=$((two < 110 ? 110 : two > 200 ? 200 : two))
+  three=$(ceil5 $(((best * 100 + target - 1) / target)))
+  three=$((three < two + 20 ? two + 20 : three > 300 ? 300 : three))
   echo "  moves = $moves"
   echo "  target = $target"
   echo "  step = 100 $two $three"

@@ -4,7 +4,9 @@
 #include <stdexcept>
 
 #include "apps/GameSetup.h"
+#include "apps/LevelCommands.h"
 #include "apps/LevelDriver.h"
+#include "apps/ProgressCommands.h"
 #include "apps/ScriptRunner.h"
 #include "framework/GameSettings.h"
 #include "framework/RewardAdsManager.h"
@@ -43,6 +45,8 @@ int RunScreenshot(const GameOptions& options, platform::Engine& engine,
   platform::HeadlessBackend backend(engine);
   if (!options.script.empty()) {
     ScriptRunner runner(backend, std::cout, std::cerr);
+    RegisterLevelCommands(runner, backend, std::cout);
+    AddProgressCommands(runner, std::cout);
     if (const int status = runner.RunFile(options.script.string()); status != 0) {
       return status;
     }

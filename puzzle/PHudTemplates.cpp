@@ -42,6 +42,18 @@ using E_POPUP = PUIManager::E_POPUP;
 
 constexpr platform::Vec2 kScreen = {720, 1280};
 constexpr platform::Vec2 kButton = {220, 90};
+constexpr platform::Vec2 kIcon = {64, 64};
+constexpr platform::Vec2 kPopupIcon = {96, 96};
+
+// How a label reads: the width its texts must fit in and their size, in UI units.
+struct Look {
+  float width = 300;
+  int fontSize = 28;
+};
+constexpr Look kTitle = {520, 52};
+constexpr Look kBody = {540, 28};
+constexpr Look kSmallBody = {560, 22};
+constexpr Look kButtonText = {200, 30};
 constexpr float kMissionShowTime = 2.0f;
 constexpr float kGiftDisappearTime = 0.5f;
 constexpr float kDamageRiseTime = 0.8f;
@@ -54,15 +66,21 @@ GameObject& Child(GameObject& parent, std::string name, platform::Vec3 position 
   return child;
 }
 
-platform::Sprite& AddSprite(GameObject& object, std::string spriteName) {
+platform::Sprite& AddSprite(GameObject& object, std::string spriteName,
+                            platform::Vec2 size = {100, 100}) {
   auto& sprite = object.AddComponent<platform::Sprite>();
   sprite.spriteName = std::move(spriteName);
+  sprite.width = size.x;
+  sprite.height = size.y;
   return sprite;
 }
 
 platform::Label& AddLabel(GameObject& parent, std::string name, platform::Vec3 position,
-                          std::string key = {}) {
+                          std::string key = {}, Look look = kBody) {
   auto& label = Child(parent, std::move(name), position).AddComponent<platform::Label>();
+  label.width = look.width;
+  label.height = static_cast<float>(look.fontSize) * 1.4f;
+  label.fontSize = look.fontSize;
   if (!key.empty()) {
     label.SetKey(std::move(key));
   }
@@ -72,34 +90,41 @@ platform::Label& AddLabel(GameObject& parent, std::string name, platform::Vec3 p
 // A button under the parent whose click sends the message to the popup's root, where the popup
 // handles it.
 void AddButton(GameObject& parent, GameObject& popup, std::string name, platform::Vec3 position,
-               std::string key, std::string message) {
+               std::string key, std::string message, platform::Vec2 size = kButton,
+               Look look = kButtonText) {
   GameObject& button = Child(parent, std::move(name), position);
-  AddSprite(button, "Button");
-  button.AddComponent<platform::HitArea>(kButton);
+  AddSprite(button, "Button", size);
+  button.AddComponent<platform::HitArea>(size);
   button.AddComponent<platform::Button>().SetOnClick(
       [target = platform::Ref<GameObject>(popup), message = std::move(message)] {
         if (target) {
           target->SendMessage(message);
         }
       });
-  AddLabel(button, "Label", {}, std::move(key));
+  AddLabel(button, "Label", {}, std::move(key), look);
 }
 
-// The popup's root: stored hidden, over a backdrop that takes the touches meant for what lies
-// below it.
-void HiddenPopup(GameObject& root, std::string backdrop) {
+// The small round close button at a popup window's top right corner.
+void AddCloseButton(GameObject& parent, GameObject& popup, platform::Vec3 position) {
+  AddButton(parent, popup, "Button (Close)", position, "Popup_Close", "OnClose", {110, 64},
+            {96, 24});
+}
+
+// The popup's root: stored hidden, over a window of the given size; its hit area takes the touches
+// meant for what lies below it, all over the screen.
+void HiddenPopup(GameObject& root, std::string backdrop, platform::Vec2 window) {
   root.SetActive(false);
   root.AddComponent<platform::HitArea>(kScreen);
-  AddSprite(root, std::move(backdrop));
+  AddSprite(root, std::move(backdrop), window);
 }
 
 void BuildOption(GameObject& root) {
-  HiddenPopup(root, "Popup (Option)");
+  HiddenPopup(root, "Popup (Option)", {560, 620});
   root.AddComponent<PUIPopupOption>();
-  AddLabel(root, "Label (Title)", {0, 260, 0}, "PopupOption_Title");
-  AddButton(root, root, "Button (Continue)", {0, 100, 0}, "PopupOption_Continue", "OnContinue");
-  AddButton(root, root, "Button (Restart)", {0, -20, 0}, "PopupOption_Restart", "OnRestart");
-  AddButton(root, root, "Button (Map)", {0, -140, 0}, "PopupOption_Map", "OnGotoMap");
+  AddLabel(root, "Label (Title)", {0, 220, 0}, "PopupOption_Title", kTitle);
+  AddButton(root, root, "Button (Continue)", {0, 80, 0}, "PopupOption_Continue", "OnContinue");
+  AddButton(root, root, "Button (Restart)", {0, -40, 0}, "PopupOption_Restart", "OnRestart");
+  AddButton(root, root, "Button (Map)", {0, -160, 0}, "PopupOption_Map", "OnGotoMap");
 }
 
 // One layout per mission count: places for its icons and counts.
@@ -109,8 +134,12 @@ void BuildMissionLayouts(GameObject& location) {
     for (int place = 0; place < count; ++place) {
       const float x = (static_cast<float>(place) - static_cast<float>(count - 1) / 2) * 150;
       const std::string suffix = std::to_string(count) + "-" + std::to_string(place);
-      Child(layout, "MissionIcon-" + suffix, {x, 0, 0});
-      AddLabel(layout, "Label (Mission)-" + suffix, {x, -80, 0});
+      // The icons are made for the HUD; the popup shows them larger.
+      const float enlarge = kPopupIcon.x / kIcon.x;
+      Child(layout, "MissionIcon-" + suffix, {x, 10, 0})
+          .transform()
+          .SetLocalScale({enlarge, enlarge, 1});
+      AddLabel(layout, "Label (Mission)-" + suffix, {x, -75, 0}, {}, {130, 34});
     }
   }
 }
@@ -119,17 +148,17 @@ void BuildShowMission(GameObject& root) {
   root.SetActive(false);
   root.AddComponent<PUIPopupMission>();
   GameObject& animation = Child(root, "Animation");
-  AddSprite(animation, "Popup (Mission)");
+  AddSprite(animation, "Popup (Mission)", {600, 380});
   auto& animator = animation.AddComponent<platform::Animator>();
   animator.AddClip(
       {"Show", kMissionShowTime, false, {{kMissionShowTime, PAnimationEvent::kEndEvent, {}}}, ""});
   animation.AddComponent<PAnimationEvent>();
-  AddLabel(animation, "Label (Title)", {0, 120, 0}, "PopupMission_Title");
+  AddLabel(animation, "Label (Title)", {0, 130, 0}, "PopupMission_Title", kTitle);
   BuildMissionLayouts(Child(animation, "Mission Location"));
 }
 
 void BuildInGameReward(GameObject& root) {
-  HiddenPopup(root, "Popup (InGameReward)");
+  HiddenPopup(root, "Popup (InGameReward)", {600, 760});
   auto& gift = root.AddComponent<PUIPopupInGameRewards>();
   GameObject& animation = Child(root, "Animation");
   auto& animator = animation.AddComponent<platform::Animator>();
@@ -143,31 +172,31 @@ void BuildInGameReward(GameObject& root) {
                           platform::AnimatorTransition::Condition::Trigger,
                           PUIPopupInGameRewards::kDisappearTrigger});
   animation.AddComponent<PUIPopupInGameReward_ani>();
-  GameObject& pet = Child(animation, "Sprite (Pet)", {0, 120, 0});
+  GameObject& pet = Child(animation, "Sprite (Pet)", {0, 100, 0});
   gift.inGamerewardsAni = animator;
-  gift.petSprite = AddSprite(pet, "RewardPet-0");
-  AddLabel(animation, "Label (Title)", {0, 280, 0}, "InGameReward_Title");
-  AddLabel(animation, "Label (Text)", {0, -20, 0}, "InGameReward_Text");
-  AddButton(animation, root, "Button (Video)", {0, -140, 0}, "InGameReward_Watch", "OnClickReward");
-  AddButton(animation, root, "Button (Close)", {260, 300, 0}, "Popup_Close", "OnClose");
+  gift.petSprite = AddSprite(pet, "RewardPet-0", {180, 180});
+  AddLabel(animation, "Label (Title)", {0, 260, 0}, "InGameReward_Title", kTitle);
+  AddLabel(animation, "Label (Text)", {0, -60, 0}, "InGameReward_Text", kSmallBody);
+  AddButton(animation, root, "Button (Video)", {0, -200, 0}, "InGameReward_Watch", "OnClickReward");
+  AddCloseButton(animation, root, {230, 340, 0});
 }
 
 void BuildRewardConfirm(GameObject& root) {
-  HiddenPopup(root, "Popup (InGameReward Confirm)");
+  HiddenPopup(root, "Popup (InGameReward Confirm)", {600, 360});
   root.AddComponent<PUIPopupInGameRewards_confirm>();
-  AddLabel(root, "Label (Text)", {0, 60, 0}, "InGameRewardConfirm_Text");
+  AddLabel(root, "Label (Text)", {0, 60, 0}, "InGameRewardConfirm_Text", kBody);
   AddButton(root, root, "Button (OK)", {0, -100, 0}, "Popup_OK", "OnClose");
 }
 
 void BuildNoMoreMatch(GameObject& root) {
   root.SetActive(false);
-  AddSprite(root, "Popup (NoMoreMatch)");
-  AddLabel(root, "Label (Text)", {}, "NoMoreMatch_Text");
+  AddSprite(root, "Popup (NoMoreMatch)", {620, 140});
+  AddLabel(root, "Label (Text)", {}, "NoMoreMatch_Text", {580, 32});
 }
 
 void BuildDamageCount(GameObject& root) {
   auto& count = root.AddComponent<PUIDamageCount>();
-  platform::Label& label = AddLabel(root, "Label (Value)", {});
+  platform::Label& label = AddLabel(root, "Label (Value)", {}, {}, {160, 40});
   count.uiLabelValue = label;
   auto& rise =
       label.gameObject().AddComponent<platform::Tween>(platform::Tween::Property::Position);
@@ -191,11 +220,11 @@ void BuildBonus(GameObject& root) {
   root.SetActive(false);
   auto& bonus = root.AddComponent<PUIPopupBonus>();
   GameObject& animation = Child(root, "Animation");
-  AddSprite(animation, "Bonus (Popout)");
+  AddSprite(animation, "Bonus (Popout)", {560, 160});
   auto& animator = animation.AddComponent<platform::Animator>();
   animator.AddClip({"Show", kBonusBannerTime, false, {{kBonusBannerTime, "OnEvent_1", {}}}, ""});
   bonus.m_fxAnimation = animation.AddComponent<PFXAnimation>();
-  AddLabel(animation, "Label (Bonus)", {}, "Bonus_Text");
+  AddLabel(animation, "Label (Bonus)", {}, "Bonus_Text", {480, 72});
 }
 
 platform::Animator& AddTriggeredAnimator(GameObject& object, const std::vector<std::string>& states,
@@ -210,120 +239,122 @@ platform::Animator& AddTriggeredAnimator(GameObject& object, const std::vector<s
 }
 
 void BuildLevelClear(GameObject& root) {
-  HiddenPopup(root, "Popup (Level Clear)");
+  HiddenPopup(root, "Popup (Level Clear)", {620, 1150});
   auto& clear = root.AddComponent<PUIPopupLevelClear>();
   GameObject& window = Child(root, "Window (Clear)", {0, -83, 0});
   clear.clearWindow = window;
-  AddLabel(window, "Label (Title)", {0, 360, 0}, "LevelClear_Title");
-  clear.lbLevel = AddLabel(window, "Label (Level)", {0, 300, 0});
-  clear.lbScore = AddLabel(window, "Label (Score)", {0, 140, 0});
-  GameObject& stars = Child(window, "Stars", {0, 220, 0});
-  AddSprite(stars, "Score Rating");
+  AddLabel(window, "Label (Title)", {0, 380, 0}, "LevelClear_Title", kTitle);
+  clear.lbLevel = AddLabel(window, "Label (Level)", {0, 310, 0}, {}, {400, 34});
+  clear.lbScore = AddLabel(window, "Label (Score)", {0, 90, 0}, {}, {440, 34});
+  GameObject& stars = Child(window, "Stars", {0, 200, 0});
+  AddSprite(stars, "Score Rating", {150, 150});
   clear.ani =
       AddTriggeredAnimator(stars, {"ScoreRating-1", "ScoreRating-2", "ScoreRating-3"}, kStarsTime);
-  GameObject& reward = Child(window, "Group (Reward)", {0, 60, 0});
+  GameObject& reward = Child(window, "Group (Reward)", {0, 20, 0});
   clear.goClearReward = reward;
-  AddSprite(Child(reward, "Sprite (Clover)", {-60, 0, 0}), "Clover");
-  clear.lbClover = AddLabel(reward, "Label (Clover)", {20, 0, 0});
-  clear.lbRewardMsg = AddLabel(window, "Label (Message)", {0, 0, 0});
-  GameObject& notice = Child(window, "Group (Notice)", {0, 60, 0});
+  AddSprite(Child(reward, "Sprite (Clover)", {-70, 0, 0}), "Clover", {60, 60});
+  clear.lbClover = AddLabel(reward, "Label (Clover)", {40, 0, 0}, {}, {140, 36});
+  clear.lbRewardMsg = AddLabel(window, "Label (Message)", {0, -60, 0}, {}, {560, 24});
+  GameObject& notice = Child(window, "Group (Notice)", {0, 20, 0});
   clear.goRewardNotice = notice;
-  AddLabel(notice, "Label (Text)", {}, "LevelClear_NoReward");
-  GameObject& video = Child(window, "Group (AddReward)", {0, -80, 0});
+  AddLabel(notice, "Label (Text)", {}, "LevelClear_NoReward", kBody);
+  GameObject& video = Child(window, "Group (AddReward)", {0, -130, 0});
   clear.AddReward = video;
-  AddButton(video, root, "Button (Video)", {}, "LevelClear_Video", "GetAddReward");
-  clear.lbRewardClover = AddLabel(video, "Label (Clover)", {150, 0, 0});
-  AddButton(window, root, "Button (Next)", {120, -200, 0}, "LevelClear_Next", "OnNextLevel");
-  AddButton(window, root, "Button (Map)", {-120, -200, 0}, "LevelClear_Map", "OnWorldMap");
-  AddButton(window, root, "Button (Retry)", {-120, -310, 0}, "LevelClear_Retry", "OnRestart");
-  AddButton(window, root, "Button (Close)", {260, 380, 0}, "Popup_Close", "OnClose");
-  AddButton(window, root, "Button (Package1)", {-120, -420, 0}, "LevelClear_Package1",
+  AddButton(video, root, "Button (Video)", {-50, 0, 0}, "LevelClear_Video", "GetAddReward");
+  clear.lbRewardClover = AddLabel(video, "Label (Clover)", {130, 0, 0}, {}, {120, 32});
+  AddButton(window, root, "Button (Next)", {130, -230, 0}, "LevelClear_Next", "OnNextLevel");
+  AddButton(window, root, "Button (Map)", {-130, -230, 0}, "LevelClear_Map", "OnWorldMap");
+  AddButton(window, root, "Button (Retry)", {0, -330, 0}, "LevelClear_Retry", "OnRestart");
+  AddCloseButton(window, root, {240, 440, 0});
+  AddButton(window, root, "Button (Package1)", {-130, -430, 0}, "LevelClear_Package1",
             "OnPackageGood1");
-  AddButton(window, root, "Button (Package2)", {120, -420, 0}, "LevelClear_Package2",
+  AddButton(window, root, "Button (Package2)", {130, -430, 0}, "LevelClear_Package2",
             "OnPackageGood2");
   GameObject& nuts = Child(root, "Window (Chestnut)", {0, 480, 0});
   clear.getNutWindow = nuts;
-  AddLabel(nuts, "Label (Title)", {0, 40, 0}, "LevelClear_Chestnut");
-  GameObject& bar = Child(nuts, "Progress (Chestnut)");
+  AddLabel(nuts, "Label (Title)", {-170, 0, 0}, "LevelClear_Chestnut", {200, 30});
+  GameObject& bar = Child(nuts, "Progress (Chestnut)", {50, 0, 0});
   clear.chestnutProgress = bar.AddComponent<platform::ProgressBar>();
   GameObject& chestnut = Child(nuts, "Sprite (Chestnut)", {220, 0, 0});
-  AddSprite(chestnut, "Chestnut");
+  AddSprite(chestnut, "Chestnut", {60, 60});
   clear.aniGetNut =
       AddTriggeredAnimator(chestnut, {"GetChestnut"}, PUIPopupLevelClear::kChestnutWait);
 }
 
 void BuildLevelFail(GameObject& root) {
-  HiddenPopup(root, "Popup (Level Fail)");
+  HiddenPopup(root, "Popup (Level Fail)", {560, 620});
   auto& fail = root.AddComponent<PUIPopupLevelFail>();
-  AddLabel(root, "Label (Title)", {0, 260, 0}, "LevelFail_Title");
-  fail.uiLabelScore = AddLabel(root, "Label (Score)", {0, 100, 0});
-  AddButton(root, root, "Button (Restart)", {0, -60, 0}, "PopupOption_Restart", "OnRestart");
-  AddButton(root, root, "Button (Close)", {0, -180, 0}, "PopupOption_Map", "OnClose");
+  AddLabel(root, "Label (Title)", {0, 220, 0}, "LevelFail_Title", kTitle);
+  fail.uiLabelScore = AddLabel(root, "Label (Score)", {0, 110, 0}, {}, {440, 34});
+  AddButton(root, root, "Button (Restart)", {0, -40, 0}, "PopupOption_Restart", "OnRestart");
+  AddButton(root, root, "Button (Close)", {0, -160, 0}, "PopupOption_Map", "OnClose");
 }
 
 void BuildOutOfMoves(GameObject& root) {
-  HiddenPopup(root, "Popup (Out Of Moves)");
+  HiddenPopup(root, "Popup (Out Of Moves)", {600, 880});
   auto& offer = root.AddComponent<PUIPopupOutOfMoves>();
-  AddLabel(root, "Label (Title)", {0, 300, 0}, "OutOfMoves_Title");
-  GameObject& free = Child(root, "Free Moves", {0, 160, 0});
+  AddLabel(root, "Label (Title)", {0, 320, 0}, "OutOfMoves_Title", kTitle);
+  GameObject& free = Child(root, "Free Moves", {0, 230, 0});
   offer.freeMoves = free;
-  AddLabel(free, "Label (Text)", {}, "OutOfMoves_Free");
+  AddLabel(free, "Label (Text)", {}, "OutOfMoves_Free", {400, 34});
   GameObject& viaBerry = Child(root, "Moves Via Berry");
   offer.movesViaBerry = viaBerry;
-  AddButton(viaBerry, root, "Button (Berry)", {0, 60, 0}, "OutOfMoves_Berry", "OnAddMoves");
-  offer.myBerry = AddLabel(viaBerry, "Label (MyBerry)", {0, -20, 0});
-  GameObject& description = Child(viaBerry, "Description", {0, -120, 0});
+  AddButton(viaBerry, root, "Button (Berry)", {0, 130, 0}, "OutOfMoves_Berry", "OnAddMoves",
+            {480, 90}, {440, 30});
+  offer.myBerry = AddLabel(viaBerry, "Label (MyBerry)", {0, 50, 0}, {}, {400, 28});
+  GameObject& description = Child(viaBerry, "Description", {0, -80, 0});
   offer.movesViaBerryDsc = description;
-  offer.MovesLabel = AddLabel(description, "Label (Moves)", {-150, 0, 0});
-  offer.MovesMent = AddLabel(description, "Label (Ment)", {60, 0, 0});
-  AddButton(description, root, "Button (Video)", {0, -90, 0}, "OutOfMoves_Video", "OnFreeMoves");
-  AddButton(root, root, "Button (Close)", {260, 340, 0}, "Popup_Close", "OnClose");
+  offer.MovesLabel = AddLabel(description, "Label (Moves)", {0, 40, 0}, {}, {120, 44});
+  offer.MovesMent = AddLabel(description, "Label (Ment)", {0, -20, 0}, {}, {540, 26});
+  AddButton(description, root, "Button (Video)", {0, -130, 0}, "OutOfMoves_Video", "OnFreeMoves");
+  AddCloseButton(root, root, {230, 390, 0});
 }
 
 void BuildLockLevelNotif(GameObject& root) {
-  HiddenPopup(root, "Popup (LevelLockAlert)");
+  HiddenPopup(root, "Popup (LevelLockAlert)", {600, 360});
   auto& notice = root.AddComponent<PUIPopupLockLevelNotif>();
-  notice.lbPopMsg = AddLabel(root, "Label (Text)", {0, 60, 0});
+  notice.lbPopMsg = AddLabel(root, "Label (Text)", {0, 60, 0}, {}, kSmallBody);
   AddButton(root, root, "Button (OK)", {0, -100, 0}, "Popup_OK", "OnClose");
 }
 
 void BuildNotEnoughBerryForShop(GameObject& root) {
-  HiddenPopup(root, "Popup (NotEnough Berry)");
+  HiddenPopup(root, "Popup (NotEnough Berry)", {600, 400});
   auto& notice = root.AddComponent<PUIPopupNotEnoughBerryForShop>();
-  notice.lbBerry = AddLabel(root, "Label (Berry)", {0, 100, 0});
-  notice.lbNeedBerry = AddLabel(root, "Label (NeedBerry)", {0, 40, 0});
-  AddButton(root, root, "Button (OK)", {0, -100, 0}, "Popup_OK", "OnClose");
+  notice.lbBerry = AddLabel(root, "Label (Berry)", {0, 110, 0}, {}, {400, 30});
+  notice.lbNeedBerry = AddLabel(root, "Label (NeedBerry)", {0, 40, 0}, {}, kBody);
+  AddButton(root, root, "Button (OK)", {0, -110, 0}, "Popup_OK", "OnClose");
 }
 
 void BuildPackagePurchase(GameObject& root) {
-  HiddenPopup(root, "Popup (Package Purchase)");
+  HiddenPopup(root, "Popup (Package Purchase)", {560, 560});
   auto& offer = root.AddComponent<PUIPopupPackagePurchase>();
-  GameObject& pack1 = Child(root, "Package1", {0, 140, 0});
-  AddSprite(pack1, "Package1");
+  GameObject& pack1 = Child(root, "Package1", {0, 110, 0});
+  AddSprite(pack1, "Package1", {160, 160});
   offer.goPack1 = pack1;
-  GameObject& pack2 = Child(root, "Package2", {0, 140, 0});
-  AddSprite(pack2, "Package2");
+  GameObject& pack2 = Child(root, "Package2", {0, 110, 0});
+  AddSprite(pack2, "Package2", {160, 160});
   offer.goPack2 = pack2;
-  offer.lbBerry = AddLabel(root, "Label (Berry)", {0, 20, 0});
-  AddButton(root, root, "Button (Buy)", {0, -100, 0}, "Package_Buy", "OnPurchase");
-  AddButton(root, root, "Button (Close)", {260, 300, 0}, "Popup_Close", "OnClose");
+  offer.lbBerry = AddLabel(root, "Label (Berry)", {0, -20, 0}, {}, {300, 40});
+  AddButton(root, root, "Button (Buy)", {0, -160, 0}, "Package_Buy", "OnPurchase");
+  AddCloseButton(root, root, {210, 230, 0});
 }
 
-void RegisterSprite(platform::TemplateRegistry& registry, const std::string& path) {
+void RegisterSprite(platform::TemplateRegistry& registry, const std::string& path,
+                    platform::Vec2 size) {
   const std::string name = path.substr(path.rfind('/') + 1);
-  registry.Register(path, [name](GameObject& root) { AddSprite(root, name); });
+  registry.Register(path, [name, size](GameObject& root) { AddSprite(root, name, size); });
 }
 
 void RegisterIcons(platform::TemplateRegistry& registry) {
   for (int mission = 0; mission <= static_cast<int>(EMission::CANDY); ++mission) {
     const std::string path = PHudMission::GetMissionPrefabName(static_cast<EMission>(mission));
     if (!path.empty()) {
-      RegisterSprite(registry, path);
+      RegisterSprite(registry, path, kIcon);
     }
   }
-  RegisterSprite(registry, PHudMission::kCheckPath);
+  RegisterSprite(registry, PHudMission::kCheckPath, {36, 36});
   for (int grade = 1; grade <= 3; ++grade) {
-    RegisterSprite(registry, PHudMoves::RatingPath(grade));
+    RegisterSprite(registry, PHudMoves::RatingPath(grade), {56, 56});
   }
 }
 
@@ -334,38 +365,45 @@ void RegisterPopup(platform::TemplateRegistry& registry, E_POPUP ePopup,
 
 // --- The HUD of the level scene ---
 
+// The top bar: the moves and score panel on the left, the mission panel, then the pause button.
 void BuildScore(GameObject& top) {
-  GameObject& score = Child(top, "Score", {-120, -60, 0});
+  GameObject& score = Child(top, "Score", {-150, -100, 0});
+  AddSprite(score, "HUD (Panel)", {390, 150});
   auto& hud = score.AddComponent<PHudMoves>();
-  hud.lbMoves = AddLabel(score, "Label (Moves)", {-250, 0, 0});
-  platform::Label& lbScore = AddLabel(score, "Label (Score)", {0, 30, 0});
+  hud.lbMoves = AddLabel(score, "Label (Moves)", {-150, 0, 0}, {}, {84, 56});
+  platform::Label& lbScore = AddLabel(score, "Label (Score)", {20, 35, 0}, {}, {200, 34});
   lbScore.digitGrouping = true;
   hud.lbScore = lbScore;
-  GameObject& slider = Child(score, "Slider (Score)", {-213, -20, 0});
+  // The bar is as long as the run the star marks are placed over, at a scale that fits the panel.
+  GameObject& slider = Child(score, "Slider (Score)", {-20, -35, 0});
+  slider.transform().SetLocalScale({0.5f, 0.5f, 1});
+  AddSprite(slider, "Score Bar", {PHudMoves::GRADE_POS_WIDTH, 44});
   hud.sldScore = slider.AddComponent<platform::ProgressBar>();
   for (std::size_t i = 0; i < hud.sprGrade.size(); ++i) {
-    hud.sprGrade[i] = AddSprite(Child(slider, "Sprite (Star)-" + std::to_string(i)), "Star Mark");
+    hud.sprGrade[i] =
+        AddSprite(Child(slider, "Sprite (Star)-" + std::to_string(i)), "Star Mark", {60, 60});
   }
-  GameObject& rating = Child(score, "Rating", {240, 0, 0});
-  hud.sprScoreRating = AddSprite(rating, "Score Rating");
+  GameObject& rating = Child(score, "Rating", {155, 35, 0});
+  hud.sprScoreRating = AddSprite(rating, "Score Rating", {56, 56});
   hud.holderGrade = Child(rating, "Grade");
 }
 
 void BuildMission(GameObject& top) {
-  GameObject& mission = Child(top, "Mission", {200, -60, 0});
+  GameObject& mission = Child(top, "Mission", {170, -100, 0});
+  AddSprite(mission, "HUD (Panel)", {240, 150});
   auto& hud = mission.AddComponent<PHudMission>();
   for (int place = 0; place < PHudMission::kPlaces; ++place) {
     GameObject& holder = Child(mission, "Mission-" + std::to_string(place),
-                               {static_cast<float>(place - 1) * 90, 0, 0});
+                               {static_cast<float>(place - 1) * 76, 15, 0});
     hud.holder[place] = holder;
-    hud.lbCount[place] = AddLabel(holder, "Label (Count)", {0, -45, 0});
+    hud.lbCount[place] = AddLabel(holder, "Label (Count)", {0, -50, 0}, {}, {72, 28});
   }
 }
 
 void BuildPauseButton(GameObject& top) {
-  GameObject& button = Child(top, "Button (Pause)", {310, -60, 0});
-  AddSprite(button, "Button (Pause)");
-  button.AddComponent<platform::HitArea>(platform::Vec2{80, 80});
+  GameObject& button = Child(top, "Button (Pause)", {325, -100, 0});
+  AddSprite(button, "Button (Pause)", {64, 64});
+  button.AddComponent<platform::HitArea>(platform::Vec2{70, 80});
   auto& pause = button.AddComponent<PHudOption>();
   button.AddComponent<platform::Button>().SetOnClick([target = platform::Ref<PHudOption>(pause)] {
     if (target) {

@@ -32,7 +32,18 @@ using E_ID = PWorldMapPopup::E_ID;
 
 constexpr platform::Vec2 kScreen = {720, 1280};
 constexpr platform::Vec2 kButton = {220, 90};
-constexpr platform::Vec2 kSmallButton = {110, 90};
+constexpr platform::Vec2 kSmallButton = {140, 80};
+constexpr platform::Vec2 kPlayButton = {420, 110};
+constexpr platform::Vec2 kDialog = {600, 420};
+
+// How a label reads: the width its texts must fit in and their size, in UI units.
+struct Look {
+  float width = 300;
+  int fontSize = 28;
+};
+constexpr Look kTitle = {520, 52};
+constexpr Look kBody = {540, 28};
+constexpr Look kButtonText = {200, 30};
 
 GameObject& Child(GameObject& parent, std::string name, Vec3 position = {}) {
   GameObject& child = parent.world().Create(std::move(name), &parent);
@@ -40,13 +51,19 @@ GameObject& Child(GameObject& parent, std::string name, Vec3 position = {}) {
   return child;
 }
 
-void AddSprite(GameObject& object, std::string spriteName) {
-  object.AddComponent<platform::Sprite>().spriteName = std::move(spriteName);
+void AddSprite(GameObject& object, std::string spriteName, platform::Vec2 size) {
+  auto& sprite = object.AddComponent<platform::Sprite>();
+  sprite.spriteName = std::move(spriteName);
+  sprite.width = size.x;
+  sprite.height = size.y;
 }
 
-platform::Label& AddLabel(GameObject& parent, std::string name, Vec3 position,
-                          std::string key = {}) {
+platform::Label& AddLabel(GameObject& parent, std::string name, Vec3 position, std::string key = {},
+                          Look look = kBody) {
   auto& label = Child(parent, std::move(name), position).AddComponent<platform::Label>();
+  label.width = look.width;
+  label.height = static_cast<float>(look.fontSize) * 1.4f;
+  label.fontSize = look.fontSize;
   if (!key.empty()) {
     label.SetKey(std::move(key));
   }
@@ -57,7 +74,7 @@ platform::Label& AddLabel(GameObject& parent, std::string name, Vec3 position,
 GameObject& AddButton(GameObject& parent, std::string name, Vec3 position,
                       platform::Button::Handler handler, platform::Vec2 size = kButton) {
   GameObject& button = Child(parent, std::move(name), position);
-  AddSprite(button, "Button");
+  AddSprite(button, "Button", size);
   button.AddComponent<platform::HitArea>(size);
   button.AddComponent<platform::Button>().SetOnClick(std::move(handler));
   return button;
@@ -65,21 +82,30 @@ GameObject& AddButton(GameObject& parent, std::string name, Vec3 position,
 
 // A button whose click sends the message to the popup's root, where the popup handles it.
 void AddPopupButton(GameObject& parent, GameObject& popup, std::string name, Vec3 position,
-                    std::string key, std::string message) {
-  GameObject& button =
-      AddButton(parent, std::move(name), position,
-                [target = platform::Ref<GameObject>(popup), message = std::move(message)] {
-                  if (target) {
-                    target->SendMessage(message);
-                  }
-                });
-  AddLabel(button, "Label", {}, std::move(key));
+                    std::string key, std::string message, platform::Vec2 size = kButton,
+                    Look look = kButtonText) {
+  GameObject& button = AddButton(
+      parent, std::move(name), position,
+      [target = platform::Ref<GameObject>(popup), message = std::move(message)] {
+        if (target) {
+          target->SendMessage(message);
+        }
+      },
+      size);
+  AddLabel(button, "Label", {}, std::move(key), look);
 }
 
-// A popup's root over a backdrop that takes the touches meant for what lies below it.
-void Backdrop(GameObject& root, std::string sprite) {
+// The small close button at a popup window's top right corner.
+void AddCloseButton(GameObject& root, Vec3 position) {
+  AddPopupButton(root, root, "Button (Close)", position, "Popup_Close", "OnClose", {110, 64},
+                 {96, 24});
+}
+
+// A popup's root over a backdrop (a window of the given size, or the whole screen) whose hit area
+// takes the touches meant for what lies below it, all over the screen.
+void Backdrop(GameObject& root, std::string sprite, platform::Vec2 size = kScreen) {
   root.AddComponent<platform::HitArea>(kScreen);
-  AddSprite(root, std::move(sprite));
+  AddSprite(root, std::move(sprite), size);
 }
 
 // --- The map scene ---
@@ -104,12 +130,12 @@ void BuildHud(GameObject& uiRoot, PSceneWorldMap& controller) {
   GameObject& bottom = Child(hud, "Bottom");
   controller.widgetBottom =
       bottom.AddComponent<platform::Anchor>(platform::Anchor::Side::Bottom, platform::Vec2{0, 120});
-  GameObject& play =
-      AddButton(Child(bottom, "World Info"), "Button(LV Start)", {}, OnClickLevelStart);
-  AddLabel(play, "Label (CurrentLv)", {});
+  GameObject& play = AddButton(Child(bottom, "World Info"), "Button(LV Start)", {},
+                               OnClickLevelStart, kPlayButton);
+  AddLabel(play, "Label (CurrentLv)", {}, {}, {390, 40});
 
   GameObject& right = Child(hud, "Right");
-  right.AddComponent<platform::Anchor>(platform::Anchor::Side::Right, platform::Vec2{-70, 200});
+  right.AddComponent<platform::Anchor>(platform::Anchor::Side::Right, platform::Vec2{-85, 200});
   GameObject& column = Child(right, "Grid (Right)");
   auto& grid = column.AddComponent<platform::Grid>();
   grid.arrangement = platform::Grid::Arrangement::Vertical;
@@ -117,50 +143,51 @@ void BuildHud(GameObject& uiRoot, PSceneWorldMap& controller) {
   grid.SetEnabled(false);
   controller.rightHudGrid = grid;
   AddLabel(AddButton(column, "Button (World)", {}, OnClickWorldButton, kSmallButton), "Label", {},
-           "WorldMap_World");
+           "WorldMap_World", {124, 26});
 }
 
 void BuildLevelLoading(GameObject& uiRoot, PSceneWorldMap& controller) {
   GameObject& loading = Child(uiRoot, "Level Loading");
   loading.SetActive(false);
   Backdrop(loading, "Popup (Loading)");
-  AddLabel(loading, "Label (Text)", {}, "WorldMap_LevelLoading");
+  AddLabel(loading, "Label (Text)", {}, "WorldMap_LevelLoading", {600, 40});
   controller.LevelLoading = loading;
 }
 
 // --- World switching ---
 
 void BuildWorld(GameObject& root, int worldID) {
-  AddSprite(root, "World-" + std::to_string(worldID));
+  AddSprite(root, "World-" + std::to_string(worldID), {640, 820});
   root.AddComponent<PWorldEntry>(worldID);
 }
 
 void BuildLoading(GameObject& root) {
   root.AddComponent<PUIWorldMapLoading>();
   Backdrop(root, "Popup (Loading)");
-  AddLabel(root, "Label (Text)", {}, "WorldMap_WorldLoading");
+  AddLabel(root, "Label (Text)", {}, "WorldMap_WorldLoading", {600, 40});
 }
 
 void BuildWorldMapNext(GameObject& root) {
   auto& offer = root.AddComponent<PUIPopupWorldMapNext>();
-  Backdrop(root, "Popup (End of world)");
-  AddLabel(root, "Label (Title)", {0, 200, 0}, "WorldMapNext_Title");
-  offer.lbNeedStar = AddLabel(root, "Label (NeedStar)", {0, 40, 0});
-  AddPopupButton(root, root, "Button (Next)", {0, -120, 0}, "WorldMapNext_Open", "OnNext");
-  AddPopupButton(root, root, "Button (Close)", {260, 300, 0}, "Popup_Close", "OnClose");
+  Backdrop(root, "Popup (End of world)", {600, 560});
+  AddLabel(root, "Label (Title)", {0, 190, 0}, "WorldMapNext_Title", kTitle);
+  offer.lbNeedStar = AddLabel(root, "Label (NeedStar)", {0, 60, 0}, {}, {300, 44});
+  AddPopupButton(root, root, "Button (Next)", {0, -140, 0}, "WorldMapNext_Open", "OnNext",
+                 {440, 90}, {400, 30});
+  AddCloseButton(root, {230, 240, 0});
 }
 
 void BuildWorldNavi(GameObject& root) {
   auto& navi = root.AddComponent<PUIPopupWorldNavi>();
-  Backdrop(root, "Popup (World Navi)");
-  AddLabel(root, "Label (Title)", {0, 420, 0}, "WorldNavi_Title");
+  Backdrop(root, "Popup (World Navi)", {600, 1160});
+  AddLabel(root, "Label (Title)", {0, 420, 0}, "WorldNavi_Title", kTitle);
   GameObject& column = Child(root, "Grid (Worlds)", {0, 300, 0});
   auto& grid = column.AddComponent<platform::Grid>();
   grid.arrangement = platform::Grid::Arrangement::Vertical;
   grid.cellHeight = 110;
   for (int id = 1; id <= PWorldMapArea::WorldCount(); ++id) {
     GameObject& button = Child(column, "Button (World)-" + std::to_string(id));
-    AddSprite(button, "Button");
+    AddSprite(button, "Button", kButton);
     button.AddComponent<platform::HitArea>(kButton);
     button.AddComponent<platform::Button>().SetOnClick(
         [popup = platform::Ref<PUIPopupWorldNavi>(navi),
@@ -169,23 +196,23 @@ void BuildWorldNavi(GameObject& root) {
             popup->OnClickWorldMap(*pressed);
           }
         });
-    AddLabel(button, "Label", {}).SetText(std::to_string(id));
+    AddLabel(button, "Label", {}, {}, kButtonText).SetText(std::to_string(id));
   }
-  AddPopupButton(root, root, "Button (Close)", {260, 500, 0}, "Popup_Close", "OnClose");
+  AddCloseButton(root, {230, 520, 0});
 }
 
 void BuildDisableChangeWorld(GameObject& root) {
   auto& notice = root.AddComponent<UIPopupDisableChageWorld>();
-  Backdrop(root, "Popup (Notice)");
-  notice.popMsg = AddLabel(root, "Label (Message)", {0, 40, 0});
-  AddPopupButton(root, root, "Button (OK)", {0, -120, 0}, "Popup_OK", "OnClose");
+  Backdrop(root, "Popup (Notice)", kDialog);
+  notice.popMsg = AddLabel(root, "Label (Message)", {0, 60, 0}, {}, {560, 24});
+  AddPopupButton(root, root, "Button (OK)", {0, -110, 0}, "Popup_OK", "OnClose");
 }
 
 void BuildAllWorldClear(GameObject& root) {
   root.AddComponent<UIPopupAllWorldClear>();
-  Backdrop(root, "Popup (Notice)");
-  AddLabel(root, "Label (Message)", {0, 40, 0}, "AllWorldClear_Text");
-  AddPopupButton(root, root, "Button (OK)", {0, -120, 0}, "Popup_OK", "OnClose");
+  Backdrop(root, "Popup (Notice)", kDialog);
+  AddLabel(root, "Label (Message)", {0, 60, 0}, "AllWorldClear_Text", kBody);
+  AddPopupButton(root, root, "Button (OK)", {0, -110, 0}, "Popup_OK", "OnClose");
 }
 
 void RegisterPopup(platform::TemplateRegistry& registry, E_ID popup,

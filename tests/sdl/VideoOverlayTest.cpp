@@ -30,34 +30,39 @@ class VideoOverlayTest : public testing_support::EngineFixture {
     videos.Initialize("", true);
     videos.SetReady("rewarded", true);
   }
-  ~VideoOverlayTest() override { videos.SetListener(nullptr); }
+  // The videos belong to the engine, which the fixture's tear-down ends.
+  void TearDown() override {
+    videos.SetListener(nullptr);
+    overlay.reset();
+    EngineFixture::TearDown();
+  }
   std::string Countdown() const {
     const platform::GameObject* label =
-        overlay.cover() != nullptr ? overlay.cover()->FindChild("Label (Countdown)") : nullptr;
+        overlay->cover() != nullptr ? overlay->cover()->FindChild("Label (Countdown)") : nullptr;
     return label != nullptr ? label->GetComponent<platform::Label>()->text() : "";
   }
   void ClickSkip() {
-    const platform::GameObject* skip = overlay.cover()->FindChild("Button (Skip)");
+    const platform::GameObject* skip = overlay->cover()->FindChild("Button (Skip)");
     const platform::Vec2 point = skip->GetComponent<platform::HitArea>()->SceneCenter();
     engine().input().Queue({platform::Input::TouchKind::Click, point, {}});
   }
 
   platform::ScriptedRewardedVideos& videos = engine().services().scriptedRewardedVideos();
-  platform::VideoOverlay overlay{engine(), videos, 3};
+  std::optional<platform::VideoOverlay> overlay{std::in_place, engine(), videos, 3};
   Listener listener;
 };
 
 TEST_F(VideoOverlayTest, AShownVideoCountsDownUnderACoverAndEndsFinished) {
   videos.Show("rewarded");
   Frames(1);
-  ASSERT_NE(overlay.cover(), nullptr);
+  ASSERT_NE(overlay->cover(), nullptr);
   EXPECT_EQ(Countdown(), "3");
   Frames(70);
   EXPECT_EQ(Countdown(), "2");
   EXPECT_FALSE(listener.result) << "still playing";
   Frames(120);
   EXPECT_EQ(listener.result, VideoResult::Finished);
-  EXPECT_EQ(overlay.cover(), nullptr);
+  EXPECT_EQ(overlay->cover(), nullptr);
   EXPECT_FALSE(videos.showing());
 }
 
@@ -70,7 +75,7 @@ TEST_F(VideoOverlayTest, TheSkipButtonEndsTheVideoSkippedAndTheNextVideoGetsACov
     ClickSkip();
     Frames(2);
     EXPECT_EQ(listener.result, VideoResult::Skipped);
-    EXPECT_EQ(overlay.cover(), nullptr);
+    EXPECT_EQ(overlay->cover(), nullptr);
     EXPECT_EQ(world().FindByName("Video Overlay"), nullptr) << "the cover is gone";
   }
 }

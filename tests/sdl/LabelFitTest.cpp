@@ -1,0 +1,164 @@
+// Every text of the level's HUD, the level's popups and the map screen fits the width of its
+// label, in the English texts and the longest values the labels show, measured with the font the
+// window draws them in.
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "SdlFixture.h"
+#include "apps/GameSetup.h"
+#include "framework/GText.h"
+#include "platform/Label.h"
+#include "platform/TemplateRegistry.h"
+#include "puzzle/PHudTemplates.h"
+#include "puzzle/PUIManager.h"
+#include "worldmap/PWorldMapPopup.h"
+
+namespace {
+
+using platform::GameObject;
+
+// The texts a label without a key of its own shows, found by a part of its path.
+struct Sample {
+  std::string_view where;
+  std::vector<std::string> texts;
+};
+
+std::vector<Sample> Samples() {
+  const std::string bigScore = GText::Grouped(1'000'000);
+  const std::string berries = "99999";
+  return {
+      {"Score/Label (Moves)", {"99"}},
+      {"Score/Label (Score)", {bigScore}},
+      {"Label (Count)", {"999"}},
+      {"Label (Mission)-", {"999"}},
+      {"Label (Value)", {"9999"}},
+      {"Window (Clear)/Label (Level)", {GText::LocalText("PopLevel_lv", {"372"})}},
+      {"Window (Clear)/Label (Score)", {GText::LocalText("PopLevel_clearscore", {bigScore})}},
+      {"Window (Clear)/Label (Message)",
+       {GText::LocalText("OneLeft in level"), GText::LocalText("noMore in level")}},
+      {"Group (Reward)/Label (Clover)", {"x200"}},
+      {"Group (AddReward)/Label (Clover)", {"x400"}},
+      {"Level Fail(Clone)/Label (Score)", {GText::LocalText("PopLevel_failscore") + bigScore}},
+      {"Label (MyBerry)", {GText::LocalText("MyBerry", {berries})}},
+      {"Description/Label (Moves)", {"+10"}},
+      {"Description/Label (Ment)", {GText::LocalText("moves via ad", {"10"})}},
+      {"LevelLockAlert(Clone)/Label (Text)", {GText::LocalText("WorldTutoAlert")}},
+      {"(BerryForShop)(Clone)/Label (Berry)", {GText::LocalText("BerryShop_mine", {berries})}},
+      {"Label (NeedBerry)", {GText::LocalText("BerryShop_notenough", {berries})}},
+      {"Purchase (InGame)(Clone)/Label (Berry)", {"x" + berries}},
+      {"Label (CurrentLv)", {"Level 372", "Random Level 372"}},
+      {"Label (NeedStar)", {"999"}},
+      {"Disable Change World(Clone)/Label (Message)",
+       {GText::LocalText("nowInWorld"), GText::LocalText("disableChageWorld")}},
+  };
+}
+
+std::string PathOf(const GameObject& object) {
+  return object.parent() == nullptr ? object.name()
+                                    : PathOf(*object.parent()) + "/" + object.name();
+}
+
+class LabelFitTest : public testing_support::SdlFixture {
+ protected:
+  struct Misfit {
+    std::string label;
+    std::string text;
+    int width;
+    float room;
+  };
+
+  // The widest line of the text in the label's font size, in UI units.
+  int TextWidth(std::string_view text, int fontSize) {
+    TTF_Font* font = fonts.Font("English");
+    TTF_SetFontSize(font, fontSize);
+    int widest = 0;
+    std::size_t begin = 0;
+    while (begin <= text.size()) {
+      const std::size_t end = std::min(text.find('\n', begin), text.size());
+      const std::string line(text.substr(begin, end - begin));
+      int w = 0;
+      int h = 0;
+      if (!line.empty() && TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0) {
+        widest = std::max(widest, w);
+      }
+      begin = end + 1;
+    }
+    return widest;
+  }
+
+  // The texts the label shows: its key's English text or the text it was given, and the samples.
+  std::vector<std::string> TextsOf(const platform::Label& label, const std::string& path,
+                                   const std::vector<Sample>& samples) {
+    std::vector<std::string> texts;
+    if (!label.key().empty()) {
+      texts.push_back(GText::LocalText(label.key()));
+    } else if (!label.text().empty()) {
+      texts.push_back(label.text());
+    }
+    for (const Sample& sample : samples) {
+      if (path.find(sample.where) != std::string::npos) {
+        texts.insert(texts.end(), sample.texts.begin(), sample.texts.end());
+      }
+    }
+    return texts;
+  }
+
+  void Check(const GameObject& object, const std::vector<Sample>& samples) {
+    if (const auto* label = object.GetComponent<platform::Label>()) {
+      const std::string path = PathOf(object);
+      const std::vector<std::string> texts = TextsOf(*label, path, samples);
+      EXPECT_FALSE(texts.empty()) << path << " has no text to check";
+      ++checked;
+      for (const std::string& text : texts) {
+        const int width = TextWidth(text, label->fontSize);
+        if (static_cast<float>(width) > label->width) {
+          misfits.push_back({path, text, width, label->width});
+        }
+      }
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+      Check(object.child(i), samples);
+    }
+  }
+
+  int checked = 0;
+  std::vector<Misfit> misfits;
+};
+
+TEST_F(LabelFitTest, EveryTextOfTheHudThePopupsAndTheMapFitsItsLabel) {
+  ASSERT_NE(fonts.Font("English"), nullptr);
+  GameSetup::RegisterContent(engine());
+  GameSetup::StartScene(engine(), "Map");
+  GameObject& level = world().Create("Level");
+  BuildLevelHud(world().Create("UI Root (2D)", &level));
+  std::vector<std::string> templates;
+  for (int popup = 0; popup < static_cast<int>(PUIManager::E_POPUP::Total); ++popup) {
+    templates.emplace_back(PUIManager::Entry(static_cast<PUIManager::E_POPUP>(popup)).path);
+  }
+  using E_ID = PWorldMapPopup::E_ID;
+  for (E_ID id : {E_ID::WorldMapLoading, E_ID::WorldMapNext, E_ID::WorldNavi,
+                  E_ID::DisableChageWorld, E_ID::AllWorldClear}) {
+    templates.emplace_back(PWorldMapPopup::Of(id).path);
+  }
+  for (const std::string& path : templates) {
+    if (engine().templates().Has(path)) {
+      engine().templates().Instantiate(world(), path, &world().Create(path));
+    }
+  }
+
+  const std::vector<Sample> samples = Samples();
+  for (std::size_t i = 0; i < world().rootCount(); ++i) {
+    Check(world().root(i), samples);
+  }
+  EXPECT_GT(checked, 60);
+  for (const Misfit& misfit : misfits) {
+    ADD_FAILURE() << misfit.label << ": \"" << misfit.text << "\" is " << misfit.width
+                  << " wide, the label " << misfit.room;
+  }
+}
+
+}  // namespace

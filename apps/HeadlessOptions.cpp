@@ -19,6 +19,11 @@ const OptionTable<HeadlessOptions>& Table() {
        [](HeadlessOptions& o, const std::string& v) { return !(o.script = v).empty(); }},
       {"--autoplay",
        [](HeadlessOptions& o, const std::string& v) { return !(o.autoplay = v).empty(); }},
+      {"--autoplay-moves",
+       [](HeadlessOptions& o, const std::string& v) {
+         int moves = 0;
+         return ParseOptionNumber(v, moves) && moves > 0 && (o.autoplayMoves = moves, true);
+       }},
       {"--seed",
        [](HeadlessOptions& o, const std::string& v) {
          std::uint32_t seed = 0;
@@ -59,5 +64,7 @@ std::string HeadlessOptions::Usage() {
          "                       --autoplay)\n"
          "  --script FILE        the script to run, or - for standard input (default)\n"
          "  --autoplay LEVEL     plays a stage id or a level file to its end as a plain player\n"
+         "  --autoplay-moves N   ... starting with N moves instead of the level's own "
+         "(calibration)\n"
          "  --help, --version\n";
 }

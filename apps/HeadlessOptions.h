@@ -18,7 +18,8 @@ struct HeadlessOptions {
   double frameTime = 1.0 / 60.0;
   std::string scene;
   std::string script = "-";
-  std::string autoplay;  // a stage id or a level file to play through
+  std::string autoplay;              // a stage id or a level file to play through
+  std::optional<int> autoplayMoves;  // its move limit, when not the level's own
   bool help = false;
   bool version = false;
 

@@ -142,7 +142,7 @@ std::vector<LevelAutoplay::Move> LevelAutoplay::RankedMoves() {
 }
 
 int LevelAutoplay::Run(platform::HeadlessBackend& backend, const std::string& level,
-                       std::ostream& out, std::ostream& err) {
+                       std::optional<int> moves, std::ostream& out, std::ostream& err) {
   std::optional<PScenePlay::Choice> choice = ChoiceOf(level, err);
   LevelDriver driver(backend);
   if (!choice || !driver.Play(std::move(*choice))) {
@@ -150,7 +150,10 @@ int LevelAutoplay::Run(platform::HeadlessBackend& backend, const std::string& le
     return 1;
   }
   PPlayManager& play = PPlayManager::Inst();
-  const int limit = PBlockManager::Inst().map().limit;
+  if (moves) {
+    play.moveLimit(*moves);
+  }
+  const int limit = play.moveLimit();
   const auto stuck = [&] {
     out << nlohmann::json{{"outcome", "stuck"}, {"level", LevelDriver::State()}}.dump() << "\n";
     return 1;

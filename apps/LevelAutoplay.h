@@ -24,8 +24,9 @@ class LevelAutoplay {
 
   // 0 when the level was played to its end (won or failed), 1 when it cannot be loaded or gets
   // stuck.
-  static int Run(platform::HeadlessBackend& backend, const std::string& level, std::ostream& out,
-                 std::ostream& err);
+  // The level starts with the given moves instead of its own, when there are any.
+  static int Run(platform::HeadlessBackend& backend, const std::string& level,
+                 std::optional<int> moves, std::ostream& out, std::ostream& err);
   // The swap a hint stands for: its two cells, or for a line its odd pet's move into the line.
   static std::optional<Move> HintMove(const PSlotList& hint);
   // The moves of the board's hints, the best first: a pair of specials, then the lines that hit

@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
   }
   const int status = options->autoplay.empty()
                          ? runner.RunFile(options->script)
-                         : LevelAutoplay::Run(backend, options->autoplay, std::cout, std::cerr);
+                         : LevelAutoplay::Run(backend, options->autoplay, options->autoplayMoves,
+                                              std::cout, std::cerr);
   engine.Quit();  // what the run changed is saved
   return status;
 }

@@ -10,6 +10,10 @@ class ProgressBar : public Component {
   float value() const { return m_value; }
   void SetValue(float value);
 
+  // The object stands at the bar's left end (marks along the bar are placed from there), not at
+  // its centre.
+  bool leftAligned = false;
+
   void DumpState(nlohmann::json& out) const override;
 
  private:

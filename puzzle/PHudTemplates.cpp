@@ -374,11 +374,13 @@ void BuildScore(GameObject& top) {
   platform::Label& lbScore = AddLabel(score, "Label (Score)", {20, 35, 0}, {}, {200, 34});
   lbScore.digitGrouping = true;
   hud.lbScore = lbScore;
-  // The bar is as long as the run the star marks are placed over, at a scale that fits the panel.
-  GameObject& slider = Child(score, "Slider (Score)", {-20, -35, 0});
+  // The bar is as long as the run the star marks are placed over, from its left end, at a scale
+  // that fits the panel.
+  GameObject& slider = Child(score, "Slider (Score)", {-90, -35, 0});
   slider.transform().SetLocalScale({0.5f, 0.5f, 1});
   AddSprite(slider, "Score Bar", {PHudMoves::GRADE_POS_WIDTH, 44});
   hud.sldScore = slider.AddComponent<platform::ProgressBar>();
+  hud.sldScore->leftAligned = true;
   for (std::size_t i = 0; i < hud.sprGrade.size(); ++i) {
     hud.sprGrade[i] =
         AddSprite(Child(slider, "Sprite (Star)-" + std::to_string(i)), "Star Mark", {60, 60});

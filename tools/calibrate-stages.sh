@@ -11,10 +11,11 @@
 # For each stage: the autoplay plays the stage with 60 moves on each seed, which gives the moves it
 # needs to complete the missions; the move limit is the 60th percentile of those, plus a slack
 # that is larger on early stages. The autoplay then plays the stage with that limit on each seed:
-# the lowest winning score becomes the target score (one star for a plain play), the median winning
-# score reaches two stars, and three stars ask for the best (good play); the steps stay within
-# 110-200 % and 130-300 % of the target, as a lucky cascade can score many times a plain one. A stage
-# that the autoplay never wins keeps the plan's values and says so in its block.
+# the target score, which fills the score bar and gives three stars (good play), is the best
+# winning score but at most three times the lowest, as a lucky cascade can score many times a
+# plain one; one star takes four fifths of the lowest winning score (a plain play) and two stars
+# the median. A stage that the autoplay never wins keeps the plan's values and says so in its
+# block.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -29,22 +30,23 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # Prints "won SCORE MOVES" or "failed SCORE MOVES" for each seed of STAGE played with MOVES moves.
+# A stage of the map is played as the map plays it; an event stage from its level file.
 measure() {
-  local stage=$1 moves=$2 dir=$work/$1
+  local stage=$1 moves=$2 dir=$work/$1 level=$1
   mkdir -p "$dir"
-  sed "s/^moveCnt = .*/moveCnt = $moves/" "$levels/$stage.txt" >"$dir/source.txt"
-  "$levelc" compile "$dir/source.txt" "$dir/level.txt"
+  if [[ $stage == Strawberry-* ]]; then
+    sed "s/^moveCnt = .*/moveCnt = $moves/" "$levels/$stage.txt" >"$dir/source.txt"
+    "$levelc" compile "$dir/source.txt" "$dir/level.txt"
+    level=$dir/level.txt
+  fi
   for seed in $(seq 1 "$seeds"); do
     # Each run starts as a new player, on a save folder of its own.
     rm -rf "$dir/save"
     "$headless" --resources "$root/resources" --save-dir "$dir/save" --seed "$seed" \
-      --autoplay "$dir/level.txt" 2>/dev/null |
+      --autoplay "$level" --autoplay-moves "$moves" 2>/dev/null |
       awk '$1 == "outcome" { print $2, $4, $6 }' | tail -n 1
   done
 }
-
-# Rounds up to a multiple of five.
-ceil5() { echo $(((($1) + 4) / 5 * 5)); }
 
 calibrate() {
   local stage=$1 slack=2
@@ -88,16 +90,20 @@ calibrate() {
   lowest=$(echo "$scores" | awk '{ print $1 }')
   median=$(echo "$scores" | awk '{ print $(int((NF + 1) / 2)) }')
   best=$(echo "$scores" | awk '{ print $NF }')
-  target=$((lowest / 100 * 100))
-  target=$((target < 100 ? 100 : target))
-  local two three
-  two=$(ceil5 $(((median * 100 + target - 1) / target)))
-  two=$((two < 110 ? 110 : two > 200 ? 200 : two))
-  three=$(ceil5 $(((best * 100 + target - 1) / target)))
-  three=$((three < two + 20 ? two + 20 : three > 300 ? 300 : three))
+  # The target score fills the score bar and gives three stars: the best winning score, at most
+  # three times the lowest. One star takes four fifths of the lowest winning score (a player's
+  # boards differ from the autoplay's) and two the median, in steps of five per cent of the target.
+  local target cap one two
+  target=$(((best + 99) / 100 * 100))
+  cap=$(((lowest * 3 + 99) / 100 * 100))
+  target=$((target > cap ? cap : target))
+  one=$((lowest * 80 / target / 5 * 5))
+  one=$((one < 20 ? 20 : one > 80 ? 80 : one))
+  two=$((median * 100 / target / 5 * 5))
+  two=$((two < one + 10 ? one + 10 : two > 90 ? 90 : two))
   echo "  moves = $moves"
   echo "  target = $target"
-  echo "  step = 100 $two $three"
+  echo "  step = $one $two 100"
 }
 
 stages=("$@")
@@ -109,7 +115,7 @@ if [ ${#stages[@]} -eq 0 ]; then
     done)
 fi
 
-export -f measure calibrate ceil5
+export -f measure calibrate
 export work levels levelc headless seeds root
 printf '%s\n' "${stages[@]}" | xargs -P "$jobs" -I{} bash -c 'calibrate "$1" >"$work/$1.block"' _ {}
 

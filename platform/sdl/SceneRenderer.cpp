@@ -243,7 +243,8 @@ void SceneRenderer::DrawProgressBar(const ProgressBar& bar) {
   const Color fillColor = Shade(
       object, sprite != nullptr ? Multiply(m_styles.Find(sprite->spriteName).color, sprite->color)
                                 : kBarFill);
-  const Placement placement = PlacementOf(object);
+  const Placement centre = PlacementOf(object);
+  const Placement placement = bar.leftAligned ? centre.MovedTo({size.x / 2, 0}) : centre;
   DrawShape(placement, Shape::Rounded, size, Color{0.1f, 0.15f, 0.1f, 0.45f * fillColor.a}, {});
   DrawShape(placement, Shape::Rounded, size, fillColor,
             ShapeMesh::Fill{Sprite::FillDirection::Horizontal, bar.value(), false});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -50,37 +51,150 @@ int Grade(int nScore) {
                           : 0;
 }
 
+using E_MAP = PMapData::E_TYPE;
+
+const PBlockItem* BlockAt(const PBlockSlot* cell) {
+  return cell != nullptr ? cell->item() : nullptr;
+}
+
+// A seed or a vaccine: carried down to a mission target cell.
+bool IsCarried(const PBlockItem* block) {
+  return block != nullptr &&
+         (block->mapType() == E_MAP::SEED || block->mapType() == E_MAP::VACCINE);
+}
+
+bool IsEmptyBottle(const PBlockItem* block) {
+  return block != nullptr && block->isWaterBottle() && !block->fillWater;
+}
+
+// A mission target cell in column x at row y or below.
+bool IsTargetBelow(const PBlockManager& board, int x, int y) {
+  for (; y < board.height(); ++y) {
+    const PBlockSlot* cell = board.FindSlot(x, y);
+    if (cell != nullptr && cell->missionArrive()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool IsSeedOnBoard(const PBlockManager& board) {
+  bool IsSeed = false;
+  board.ForEachSlot([&](const PBlockSlot& cell) {
+    IsSeed = IsSeed || (cell.item() != nullptr && cell.item()->mapType() == E_MAP::SEED);
+  });
+  return IsSeed;
+}
+
+// Nothing can ever fall into the cell once it is emptied: no pet maker, no warp, and every cell it
+// takes blocks from holds a block that never falls (or is none).
+bool IsStranded(const PBlockManager& board, const PBlockSlot& cell) {
+  if (cell.createItem || cell.m_IsWarp) {
+    return false;
+  }
+  for (int dx : {-1, 0, 1}) {
+    const PBlockSlot* source = board.FindSlot(cell.searchSlotX + dx, cell.searchSlotY);
+    const PBlockItem* block = BlockAt(source);
+    if (source != nullptr && (block == nullptr || block->enableDropMoving())) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool IsBesideWater(const PBlockManager& board, const PBlockSlot& cell) {
+  return board.FindWaterEnableSlot(cell.x, cell.y);
+}
+
 // What a cell of the line a move makes, or a cell beside it, does for the missions: an obstacle
-// or a zombie beside the line takes a hit, a grill or a board on the line goes, a special fires.
-int CellValue(const PBlockSlot* cell, bool IsOnLine) {
-  const PBlockItem* block = cell != nullptr ? cell->item() : nullptr;
-  if (block == nullptr) {
+// or a zombie beside the line takes a hit, a grill or a board on the line goes, a special fires
+// (unless its blast may take a seed). Water bottles count under the water rules below.
+int CellValue(const PBlockSlot* cell, bool IsOnLine, bool IsSeedSafe) {
+  const PBlockItem* block = BlockAt(cell);
+  if (block == nullptr || block->isWaterBottle()) {
     return 0;
   }
   if (block->type == PBlockItem::E_TYPE::Total || block->type == PBlockItem::E_TYPE::Monser) {
-    return 1;
+    return IsCarried(block) ? 0 : 1;
   }
   if (!IsOnLine) {
     return 0;
   }
-  return (block->grill() ? 1 : 0) + (cell->board() ? 1 : 0) +
-         (block->type == PBlockItem::E_TYPE::Special ? 2 : 0);
+  const int special = block->type == PBlockItem::E_TYPE::Special ? (IsSeedSafe ? 2 : -2) : 0;
+  return (block->grill() ? 1 : 0) + (cell->board() ? 1 : 0) + special;
 }
 
-// A move's worth to a plain player: a pair of specials first, then what the line does for the
-// missions, then the lower line (its falls make more cascades).
-int MoveValue(const LevelAutoplay::Move& move, const PSlotList& hint) {
-  if (hint.size() == 2) {
-    return 1000;
-  }
+// Water: a line with a watered cell waters the whole line and so fills the empty bottles beside
+// it; a dry line beside an empty bottle wastes a cell that nothing refills, the only way left to
+// bring water to that bottle.
+int WaterValue(const std::set<const PBlockSlot*>& line, const std::set<const PBlockSlot*>& beside) {
   const PBlockManager& board = PBlockManager::Inst();
+  const bool IsWet =
+      std::any_of(line.begin(), line.end(), [](const PBlockSlot* cell) { return cell->water(); });
+  int value = 0;
+  for (const PBlockSlot* cell : line) {
+    value += IsWet && !cell->water() ? 3 : 0;
+  }
+  for (const PBlockSlot* bottle : beside) {
+    if (!IsEmptyBottle(BlockAt(bottle)) || IsBesideWater(board, *bottle)) {
+      continue;
+    }
+    for (const PBlockSlot* cell : line) {
+      const bool IsNext = std::abs(cell->x - bottle->x) + std::abs(cell->y - bottle->y) == 1;
+      if (IsNext && IsWet) {
+        value += 30;
+      } else if (IsNext && IsStranded(board, *cell)) {
+        value -= 50;
+      }
+    }
+  }
+  return value;
+}
+
+// Seeds and vaccines: a line under one in a column that leads to a mission target cell brings it
+// down; a swap that moves one into such a column (or out of it) helps (or harms) the same way.
+int CarriedValue(const LevelAutoplay::Move& move, const PBlockSlot& mover,
+                 const std::set<const PBlockSlot*>& line) {
+  const PBlockManager& board = PBlockManager::Inst();
+  int value = 0;
+  std::set<int> columns;
+  for (const PBlockSlot* cell : line) {
+    if (!columns.insert(cell->x).second || !IsTargetBelow(board, cell->x, cell->y)) {
+      continue;
+    }
+    for (int y = cell->y - 1; y >= 0; --y) {
+      const PBlockSlot* above = board.FindSlot(cell->x, y);
+      const PBlockItem* block = BlockAt(above);
+      if (above == nullptr || (block != nullptr && !block->enableDropMoving())) {
+        break;
+      }
+      value += IsCarried(block) ? 30 : 0;
+    }
+  }
+  if (IsCarried(BlockAt(board.FindSlot(move.x2, move.y2)))) {
+    const bool IsToTarget = IsTargetBelow(board, mover.x, mover.y);
+    const bool IsFromTarget = IsTargetBelow(board, move.x2, move.y2);
+    value += IsToTarget == IsFromTarget ? 0 : (IsToTarget ? 40 : -40);
+  }
+  return value;
+}
+
+// A move's worth to a plain player: a pair of specials first (unless a seed is on the board,
+// which a blast would take), then what the line does for the missions, then the lower line (its
+// falls make more cascades).
+int MoveValue(const LevelAutoplay::Move& move, const PSlotList& hint) {
+  const PBlockManager& board = PBlockManager::Inst();
+  const bool IsSeedSafe = !IsSeedOnBoard(board);
+  if (hint.size() == 2) {
+    return IsSeedSafe ? 1000 : move.y2;
+  }
   std::set<const PBlockSlot*> line = {hint[0].get(), hint[1].get(),
                                       board.FindSlot(move.x2, move.y2)};
+  line.erase(nullptr);
   std::set<const PBlockSlot*> beside;
   for (const PBlockSlot* cell : line) {
     for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
-      const PBlockSlot* next =
-          cell != nullptr ? board.FindSlot(cell->x + dx, cell->y + dy) : nullptr;
+      const PBlockSlot* next = board.FindSlot(cell->x + dx, cell->y + dy);
       if (next != nullptr && !line.contains(next) && next != hint[2].get()) {
         beside.insert(next);
       }
@@ -88,12 +202,12 @@ int MoveValue(const LevelAutoplay::Move& move, const PSlotList& hint) {
   }
   int value = 0;
   for (const PBlockSlot* cell : line) {
-    value += 10 * CellValue(cell, true);
+    value += 10 * CellValue(cell, true, IsSeedSafe);
   }
   for (const PBlockSlot* cell : beside) {
-    value += 10 * CellValue(cell, false);
+    value += 10 * CellValue(cell, false, IsSeedSafe);
   }
-  return value + move.y2;
+  return value + WaterValue(line, beside) + CarriedValue(move, *hint[2], line) + move.y2;
 }
 
 }  // namespace

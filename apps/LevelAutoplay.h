@@ -30,6 +30,7 @@ class LevelAutoplay {
   // The swap a hint stands for: its two cells, or for a line its odd pet's move into the line.
   static std::optional<Move> HintMove(const PSlotList& hint);
   // The moves of the board's hints, the best first: a pair of specials, then the lines that hit
-  // obstacles and zombies or clear grills and boards, then lower lines before higher ones.
+  // obstacles and zombies, clear grills and boards, carry seeds and vaccines towards
+  // mission target cells or spread water to bottles, then lower lines before higher ones.
   static std::vector<Move> RankedMoves();
 };

@@ -264,10 +264,14 @@ int LevelAutoplay::Run(platform::HeadlessBackend& backend, const std::string& le
     return 1;
   }
   PPlayManager& play = PPlayManager::Inst();
-  if (moves) {
+  // Protected values draw their masks from the game's random source as they are read and written:
+  // a limit the level already has is left alone and read once, so that the run is the one a
+  // player of the stage would get.
+  const int own = PBlockManager::Inst().map().limit;
+  if (moves && *moves != own) {
     play.moveLimit(*moves);
   }
-  const int limit = play.moveLimit();
+  const int limit = moves.value_or(own);
   const auto stuck = [&] {
     out << nlohmann::json{{"outcome", "stuck"}, {"level", LevelDriver::State()}}.dump() << "\n";
     return 1;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/PUILayout.h"
 #include "platform/Anchor.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
@@ -39,92 +40,30 @@ namespace {
 
 using platform::GameObject;
 using E_POPUP = PUIManager::E_POPUP;
+using namespace PUILayout;
 
-constexpr platform::Vec2 kScreen = {720, 1280};
-constexpr platform::Vec2 kButton = {220, 90};
 constexpr platform::Vec2 kIcon = {64, 64};
 constexpr platform::Vec2 kPopupIcon = {96, 96};
 
-// How a label reads: the width its texts must fit in and their size, in UI units.
-struct Look {
-  float width = 300;
-  int fontSize = 28;
-};
-constexpr Look kTitle = {520, 52};
-constexpr Look kBody = {540, 28};
-constexpr Look kSmallBody = {560, 22};
-constexpr Look kButtonText = {200, 30};
 constexpr float kMissionShowTime = 2.0f;
 constexpr float kGiftDisappearTime = 0.5f;
 constexpr float kDamageRiseTime = 0.8f;
 constexpr float kBonusBannerTime = 1.0f;
 constexpr float kStarsTime = 0.5f;
 
-GameObject& Child(GameObject& parent, std::string name, platform::Vec3 position = {}) {
-  GameObject& child = parent.world().Create(std::move(name), &parent);
-  child.transform().SetLocalPosition(position);
-  return child;
-}
-
-platform::Sprite& AddSprite(GameObject& object, std::string spriteName,
-                            platform::Vec2 size = {100, 100}) {
-  auto& sprite = object.AddComponent<platform::Sprite>();
-  sprite.spriteName = std::move(spriteName);
-  sprite.width = size.x;
-  sprite.height = size.y;
-  return sprite;
-}
-
-platform::Label& AddLabel(GameObject& parent, std::string name, platform::Vec3 position,
-                          std::string key = {}, Look look = kBody) {
-  auto& label = Child(parent, std::move(name), position).AddComponent<platform::Label>();
-  label.width = look.width;
-  label.height = static_cast<float>(look.fontSize) * 1.4f;
-  label.fontSize = look.fontSize;
-  if (!key.empty()) {
-    label.SetKey(std::move(key));
-  }
-  return label;
-}
-
-// A button under the parent whose click sends the message to the popup's root, where the popup
-// handles it.
-void AddButton(GameObject& parent, GameObject& popup, std::string name, platform::Vec3 position,
-               std::string key, std::string message, platform::Vec2 size = kButton,
-               Look look = kButtonText) {
-  GameObject& button = Child(parent, std::move(name), position);
-  AddSprite(button, "Button", size);
-  button.AddComponent<platform::HitArea>(size);
-  button.AddComponent<platform::Button>().SetOnClick(
-      [target = platform::Ref<GameObject>(popup), message = std::move(message)] {
-        if (target) {
-          target->SendMessage(message);
-        }
-      });
-  AddLabel(button, "Label", {}, std::move(key), look);
-}
-
-// The small round close button at a popup window's top right corner.
-void AddCloseButton(GameObject& parent, GameObject& popup, platform::Vec3 position) {
-  AddButton(parent, popup, "Button (Close)", position, "Popup_Close", "OnClose", {110, 64},
-            {96, 24});
-}
-
-// The popup's root: stored hidden, over a window of the given size; its hit area takes the touches
-// meant for what lies below it, all over the screen.
+// The popup's root: stored hidden, over a window of the given size.
 void HiddenPopup(GameObject& root, std::string backdrop, platform::Vec2 window) {
   root.SetActive(false);
-  root.AddComponent<platform::HitArea>(kScreen);
-  AddSprite(root, std::move(backdrop), window);
+  PUILayout::Backdrop(root, std::move(backdrop), window);
 }
 
 void BuildOption(GameObject& root) {
   HiddenPopup(root, "Popup (Option)", {560, 620});
   root.AddComponent<PUIPopupOption>();
   AddLabel(root, "Label (Title)", {0, 220, 0}, "PopupOption_Title", kTitle);
-  AddButton(root, root, "Button (Continue)", {0, 80, 0}, "PopupOption_Continue", "OnContinue");
-  AddButton(root, root, "Button (Restart)", {0, -40, 0}, "PopupOption_Restart", "OnRestart");
-  AddButton(root, root, "Button (Map)", {0, -160, 0}, "PopupOption_Map", "OnGotoMap");
+  AddPopupButton(root, root, "Button (Continue)", {0, 80, 0}, "PopupOption_Continue", "OnContinue");
+  AddPopupButton(root, root, "Button (Restart)", {0, -40, 0}, "PopupOption_Restart", "OnRestart");
+  AddPopupButton(root, root, "Button (Map)", {0, -160, 0}, "PopupOption_Map", "OnGotoMap");
 }
 
 // One layout per mission count: places for its icons and counts.
@@ -177,7 +116,8 @@ void BuildInGameReward(GameObject& root) {
   gift.petSprite = AddSprite(pet, "RewardPet-0", {180, 180});
   AddLabel(animation, "Label (Title)", {0, 260, 0}, "InGameReward_Title", kTitle);
   AddLabel(animation, "Label (Text)", {0, -60, 0}, "InGameReward_Text", kSmallBody);
-  AddButton(animation, root, "Button (Video)", {0, -200, 0}, "InGameReward_Watch", "OnClickReward");
+  AddPopupButton(animation, root, "Button (Video)", {0, -200, 0}, "InGameReward_Watch",
+                 "OnClickReward");
   AddCloseButton(animation, root, {230, 340, 0});
 }
 
@@ -185,7 +125,7 @@ void BuildRewardConfirm(GameObject& root) {
   HiddenPopup(root, "Popup (InGameReward Confirm)", {600, 360});
   root.AddComponent<PUIPopupInGameRewards_confirm>();
   AddLabel(root, "Label (Text)", {0, 60, 0}, "InGameRewardConfirm_Text", kBody);
-  AddButton(root, root, "Button (OK)", {0, -100, 0}, "Popup_OK", "OnClose");
+  AddPopupButton(root, root, "Button (OK)", {0, -100, 0}, "Popup_OK", "OnClose");
 }
 
 void BuildNoMoreMatch(GameObject& root) {
@@ -260,16 +200,16 @@ void BuildLevelClear(GameObject& root) {
   AddLabel(notice, "Label (Text)", {}, "LevelClear_NoReward", kBody);
   GameObject& video = Child(window, "Group (AddReward)", {0, -130, 0});
   clear.AddReward = video;
-  AddButton(video, root, "Button (Video)", {-50, 0, 0}, "LevelClear_Video", "GetAddReward");
+  AddPopupButton(video, root, "Button (Video)", {-50, 0, 0}, "LevelClear_Video", "GetAddReward");
   clear.lbRewardClover = AddLabel(video, "Label (Clover)", {130, 0, 0}, {}, {120, 32});
-  AddButton(window, root, "Button (Next)", {130, -230, 0}, "LevelClear_Next", "OnNextLevel");
-  AddButton(window, root, "Button (Map)", {-130, -230, 0}, "LevelClear_Map", "OnWorldMap");
-  AddButton(window, root, "Button (Retry)", {0, -330, 0}, "LevelClear_Retry", "OnRestart");
+  AddPopupButton(window, root, "Button (Next)", {130, -230, 0}, "LevelClear_Next", "OnNextLevel");
+  AddPopupButton(window, root, "Button (Map)", {-130, -230, 0}, "LevelClear_Map", "OnWorldMap");
+  AddPopupButton(window, root, "Button (Retry)", {0, -330, 0}, "LevelClear_Retry", "OnRestart");
   AddCloseButton(window, root, {240, 440, 0});
-  AddButton(window, root, "Button (Package1)", {-130, -430, 0}, "LevelClear_Package1",
-            "OnPackageGood1");
-  AddButton(window, root, "Button (Package2)", {130, -430, 0}, "LevelClear_Package2",
-            "OnPackageGood2");
+  AddPopupButton(window, root, "Button (Package1)", {-130, -430, 0}, "LevelClear_Package1",
+                 "OnPackageGood1");
+  AddPopupButton(window, root, "Button (Package2)", {130, -430, 0}, "LevelClear_Package2",
+                 "OnPackageGood2");
   GameObject& nuts = Child(root, "Window (Chestnut)", {0, 480, 0});
   clear.getNutWindow = nuts;
   AddLabel(nuts, "Label (Title)", {-170, 0, 0}, "LevelClear_Chestnut", {200, 30});
@@ -286,8 +226,8 @@ void BuildLevelFail(GameObject& root) {
   auto& fail = root.AddComponent<PUIPopupLevelFail>();
   AddLabel(root, "Label (Title)", {0, 220, 0}, "LevelFail_Title", kTitle);
   fail.uiLabelScore = AddLabel(root, "Label (Score)", {0, 110, 0}, {}, {440, 34});
-  AddButton(root, root, "Button (Restart)", {0, -40, 0}, "PopupOption_Restart", "OnRestart");
-  AddButton(root, root, "Button (Close)", {0, -160, 0}, "PopupOption_Map", "OnClose");
+  AddPopupButton(root, root, "Button (Restart)", {0, -40, 0}, "PopupOption_Restart", "OnRestart");
+  AddPopupButton(root, root, "Button (Close)", {0, -160, 0}, "PopupOption_Map", "OnClose");
 }
 
 void BuildOutOfMoves(GameObject& root) {
@@ -299,14 +239,15 @@ void BuildOutOfMoves(GameObject& root) {
   AddLabel(free, "Label (Text)", {}, "OutOfMoves_Free", {400, 34});
   GameObject& viaBerry = Child(root, "Moves Via Berry");
   offer.movesViaBerry = viaBerry;
-  AddButton(viaBerry, root, "Button (Berry)", {0, 130, 0}, "OutOfMoves_Berry", "OnAddMoves",
-            {480, 90}, {440, 30});
+  AddPopupButton(viaBerry, root, "Button (Berry)", {0, 130, 0}, "OutOfMoves_Berry", "OnAddMoves",
+                 {480, 90}, {440, 30});
   offer.myBerry = AddLabel(viaBerry, "Label (MyBerry)", {0, 50, 0}, {}, {400, 28});
   GameObject& description = Child(viaBerry, "Description", {0, -80, 0});
   offer.movesViaBerryDsc = description;
   offer.MovesLabel = AddLabel(description, "Label (Moves)", {0, 40, 0}, {}, {120, 44});
   offer.MovesMent = AddLabel(description, "Label (Ment)", {0, -20, 0}, {}, {540, 26});
-  AddButton(description, root, "Button (Video)", {0, -130, 0}, "OutOfMoves_Video", "OnFreeMoves");
+  AddPopupButton(description, root, "Button (Video)", {0, -130, 0}, "OutOfMoves_Video",
+                 "OnFreeMoves");
   AddCloseButton(root, root, {230, 390, 0});
 }
 
@@ -314,7 +255,7 @@ void BuildLockLevelNotif(GameObject& root) {
   HiddenPopup(root, "Popup (LevelLockAlert)", {600, 360});
   auto& notice = root.AddComponent<PUIPopupLockLevelNotif>();
   notice.lbPopMsg = AddLabel(root, "Label (Text)", {0, 60, 0}, {}, kSmallBody);
-  AddButton(root, root, "Button (OK)", {0, -100, 0}, "Popup_OK", "OnClose");
+  AddPopupButton(root, root, "Button (OK)", {0, -100, 0}, "Popup_OK", "OnClose");
 }
 
 void BuildNotEnoughBerryForShop(GameObject& root) {
@@ -322,7 +263,7 @@ void BuildNotEnoughBerryForShop(GameObject& root) {
   auto& notice = root.AddComponent<PUIPopupNotEnoughBerryForShop>();
   notice.lbBerry = AddLabel(root, "Label (Berry)", {0, 110, 0}, {}, {400, 30});
   notice.lbNeedBerry = AddLabel(root, "Label (NeedBerry)", {0, 40, 0}, {}, kBody);
-  AddButton(root, root, "Button (OK)", {0, -110, 0}, "Popup_OK", "OnClose");
+  AddPopupButton(root, root, "Button (OK)", {0, -110, 0}, "Popup_OK", "OnClose");
 }
 
 void BuildPackagePurchase(GameObject& root) {
@@ -335,7 +276,7 @@ void BuildPackagePurchase(GameObject& root) {
   AddSprite(pack2, "Package2", {160, 160});
   offer.goPack2 = pack2;
   offer.lbBerry = AddLabel(root, "Label (Berry)", {0, -20, 0}, {}, {300, 40});
-  AddButton(root, root, "Button (Buy)", {0, -160, 0}, "Package_Buy", "OnPurchase");
+  AddPopupButton(root, root, "Button (Buy)", {0, -160, 0}, "Package_Buy", "OnPurchase");
   AddCloseButton(root, root, {210, 230, 0});
 }
 

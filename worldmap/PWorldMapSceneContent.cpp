@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/PUILayout.h"
 #include "platform/Anchor.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
@@ -29,84 +30,11 @@ namespace {
 using platform::GameObject;
 using platform::Vec3;
 using E_ID = PWorldMapPopup::E_ID;
+using namespace PUILayout;
 
-constexpr platform::Vec2 kScreen = {720, 1280};
-constexpr platform::Vec2 kButton = {220, 90};
 constexpr platform::Vec2 kSmallButton = {140, 80};
 constexpr platform::Vec2 kPlayButton = {420, 110};
 constexpr platform::Vec2 kDialog = {600, 420};
-
-// How a label reads: the width its texts must fit in and their size, in UI units.
-struct Look {
-  float width = 300;
-  int fontSize = 28;
-};
-constexpr Look kTitle = {520, 52};
-constexpr Look kBody = {540, 28};
-constexpr Look kButtonText = {200, 30};
-
-GameObject& Child(GameObject& parent, std::string name, Vec3 position = {}) {
-  GameObject& child = parent.world().Create(std::move(name), &parent);
-  child.transform().SetLocalPosition(position);
-  return child;
-}
-
-void AddSprite(GameObject& object, std::string spriteName, platform::Vec2 size) {
-  auto& sprite = object.AddComponent<platform::Sprite>();
-  sprite.spriteName = std::move(spriteName);
-  sprite.width = size.x;
-  sprite.height = size.y;
-}
-
-platform::Label& AddLabel(GameObject& parent, std::string name, Vec3 position, std::string key = {},
-                          Look look = kBody) {
-  auto& label = Child(parent, std::move(name), position).AddComponent<platform::Label>();
-  label.width = look.width;
-  label.height = static_cast<float>(look.fontSize) * 1.4f;
-  label.fontSize = look.fontSize;
-  if (!key.empty()) {
-    label.SetKey(std::move(key));
-  }
-  return label;
-}
-
-// A button under the parent that runs the handler when clicked.
-GameObject& AddButton(GameObject& parent, std::string name, Vec3 position,
-                      platform::Button::Handler handler, platform::Vec2 size = kButton) {
-  GameObject& button = Child(parent, std::move(name), position);
-  AddSprite(button, "Button", size);
-  button.AddComponent<platform::HitArea>(size);
-  button.AddComponent<platform::Button>().SetOnClick(std::move(handler));
-  return button;
-}
-
-// A button whose click sends the message to the popup's root, where the popup handles it.
-void AddPopupButton(GameObject& parent, GameObject& popup, std::string name, Vec3 position,
-                    std::string key, std::string message, platform::Vec2 size = kButton,
-                    Look look = kButtonText) {
-  GameObject& button = AddButton(
-      parent, std::move(name), position,
-      [target = platform::Ref<GameObject>(popup), message = std::move(message)] {
-        if (target) {
-          target->SendMessage(message);
-        }
-      },
-      size);
-  AddLabel(button, "Label", {}, std::move(key), look);
-}
-
-// The small close button at a popup window's top right corner.
-void AddCloseButton(GameObject& root, Vec3 position) {
-  AddPopupButton(root, root, "Button (Close)", position, "Popup_Close", "OnClose", {110, 64},
-                 {96, 24});
-}
-
-// A popup's root over a backdrop (a window of the given size, or the whole screen) whose hit area
-// takes the touches meant for what lies below it, all over the screen.
-void Backdrop(GameObject& root, std::string sprite, platform::Vec2 size = kScreen) {
-  root.AddComponent<platform::HitArea>(kScreen);
-  AddSprite(root, std::move(sprite), size);
-}
 
 // --- The map scene ---
 
@@ -174,7 +102,7 @@ void BuildWorldMapNext(GameObject& root) {
   offer.lbNeedStar = AddLabel(root, "Label (NeedStar)", {0, 60, 0}, {}, {300, 44});
   AddPopupButton(root, root, "Button (Next)", {0, -140, 0}, "WorldMapNext_Open", "OnNext",
                  {440, 90}, {400, 30});
-  AddCloseButton(root, {230, 240, 0});
+  AddCloseButton(root, root, {230, 240, 0});
 }
 
 void BuildWorldNavi(GameObject& root) {
@@ -198,7 +126,7 @@ void BuildWorldNavi(GameObject& root) {
         });
     AddLabel(button, "Label", {}, {}, kButtonText).SetText(std::to_string(id));
   }
-  AddCloseButton(root, {230, 520, 0});
+  AddCloseButton(root, root, {230, 520, 0});
 }
 
 void BuildDisableChangeWorld(GameObject& root) {

@@ -7,6 +7,16 @@
 #include "platform/Input.h"
 #include "puzzle/PPlayManager.h"
 
+// A swap of (0,2) and (1,2) lines up three pets of colour 1 in row 2; the bottom rows keep a hint.
+constexpr std::string_view kThree =
+    "3 4 5 3 4\n"
+    "4 5 3 4 5\n"
+    "1 2 1 1 5\n"
+    "5 3 4 5 3\n"
+    "4 5 3 4 5\n"
+    "1 2 1 3 4\n"
+    "3 1 4 5 3";
+
 // A level in play on a board from a text grid: the play manager runs it frame by frame, and a
 // watchdog fails the test when the level does not come back to waiting for input (or end).
 class LevelFixture : public BoardFixture {

@@ -20,16 +20,6 @@ using E = PMapData::E_TYPE;
 using E_STATE = PPlayManager::E_STATE;
 using platform::VideoResult;
 
-// A swap of (0,2) and (1,2) lines up three pets of colour 1 in row 2.
-constexpr std::string_view kThree =
-    "3 4 5 3 4\n"
-    "4 5 3 4 5\n"
-    "1 2 1 1 5\n"
-    "5 3 4 5 3\n"
-    "4 5 3 4 5\n"
-    "1 2 1 3 4\n"
-    "3 1 4 5 3";
-
 class PLevelEndTest : public LevelEndFixture {
  protected:
   // Stage kThree whose swap completes its only mission, with moves left at the win.

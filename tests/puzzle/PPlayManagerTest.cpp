@@ -12,16 +12,6 @@ using E = PMapData::E_TYPE;
 using E_STATE = PPlayManager::E_STATE;
 using E_SPECIAL = PBlockItem::E_SPECIAL;
 
-// A swap of (0,2) and (1,2) lines up three pets of colour 1 in row 2; the bottom rows keep a hint.
-constexpr std::string_view kThree =
-    "3 4 5 3 4\n"
-    "4 5 3 4 5\n"
-    "1 2 1 1 5\n"
-    "5 3 4 5 3\n"
-    "4 5 3 4 5\n"
-    "1 2 1 3 4\n"
-    "3 1 4 5 3";
-
 // A swap of (2,2) and (2,3) lines up colour 1 in row 2; the fall then lines up colour 2 there.
 constexpr std::string_view kCascade =
     "4 5 3 4 5\n"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "MouseEvent.h"
 #include "platform/Engine.h"
 #include "platform/HitArea.h"
 #include "platform/PanelDepth.h"
@@ -42,19 +43,8 @@ class TouchInputTest : public testing_support::EngineFixture {
   }
   // A 540 by 960 window shows the scene at 0.75 pixels per unit, its origin at (270, 480).
   static SDL_Event Mouse(Uint32 type, Vec2 scene) {
-    SDL_Event event{};
-    event.type = type;
-    const int x = static_cast<int>(std::lround(270 + scene.x * 0.75f));
-    const int y = static_cast<int>(std::lround(480 - scene.y * 0.75f));
-    if (type == SDL_MOUSEMOTION) {
-      event.motion.x = x;
-      event.motion.y = y;
-    } else {
-      event.button.button = SDL_BUTTON_LEFT;
-      event.button.x = x;
-      event.button.y = y;
-    }
-    return event;
+    return testing_support::MouseEvent(type, static_cast<int>(std::lround(270 + scene.x * 0.75f)),
+                                       static_cast<int>(std::lround(480 - scene.y * 0.75f)));
   }
   static SDL_Event Finger(Uint32 type, Vec2 scene, SDL_FingerID id = 1) {
     SDL_Event event{};

@@ -9,6 +9,7 @@
 #include <string>
 #include <tuple>
 
+#include "MouseEvent.h"
 #include "SdlFixture.h"
 #include "apps/BoardCommands.h"
 #include "apps/GameSetup.h"
@@ -169,19 +170,7 @@ class MouseSwapTest : public ::testing::Test {
   std::unique_ptr<platform::SdlRuntime> sdl;
 
   static SDL_Event Mouse(Uint32 type, Vec2 pixel) {
-    SDL_Event event{};
-    event.type = type;
-    const int x = static_cast<int>(pixel.x);
-    const int y = static_cast<int>(pixel.y);
-    if (type == SDL_MOUSEMOTION) {
-      event.motion.x = x;
-      event.motion.y = y;
-    } else {
-      event.button.button = SDL_BUTTON_LEFT;
-      event.button.x = x;
-      event.button.y = y;
-    }
-    return event;
+    return testing_support::MouseEvent(type, static_cast<int>(pixel.x), static_cast<int>(pixel.y));
   }
 };
 

@@ -20,6 +20,28 @@ constexpr std::array<std::uint8_t, 256> MakeDecodeTable() {
 
 constexpr std::array<std::uint8_t, 256> kDecode = MakeDecodeTable();
 
+// The bits a character gives at each place of its group of four, already shifted there; an
+// invalid character sets kInvalidBit instead, which no valid one reaches.
+constexpr std::uint32_t kInvalidBit = 1u << 24;
+using PlaceTable = std::array<std::uint32_t, 256>;
+
+constexpr PlaceTable MakePlaceTable(int shift) {
+  PlaceTable table{};
+  for (std::size_t c = 0; c < table.size(); ++c) {
+    table[c] = kDecode[c] == kInvalid ? kInvalidBit : std::uint32_t{kDecode[c]} << shift;
+  }
+  return table;
+}
+
+constexpr std::array<PlaceTable, 4> kPlaces = {MakePlaceTable(18), MakePlaceTable(12),
+                                               MakePlaceTable(6), MakePlaceTable(0)};
+
+// The 24 bits of a group of four characters, kInvalidBit set if any of them is not in the
+// alphabet.
+std::uint32_t GroupBits(const unsigned char* group) {
+  return kPlaces[0][group[0]] | kPlaces[1][group[1]] | kPlaces[2][group[2]] | kPlaces[3][group[3]];
+}
+
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> Base64Decode(std::string_view text) {
@@ -32,29 +54,27 @@ std::optional<std::vector<std::uint8_t>> Base64Decode(std::string_view text) {
   }
   std::vector<std::uint8_t> bytes(text.size() / 4 * 3 - padding);
   std::uint8_t* out = bytes.data();
-  const auto sextet = [&](std::size_t i) -> std::uint32_t {
-    return kDecode[static_cast<unsigned char>(text[i])];
-  };
+  const auto* in = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t fullGroups = (text.size() - padding) / 4;
   std::uint32_t invalid = 0;
-  for (std::size_t group = 0; group < fullGroups; ++group) {
-    const std::size_t i = group * 4;
-    const std::uint32_t a = sextet(i), b = sextet(i + 1), c = sextet(i + 2), d = sextet(i + 3);
-    invalid |= a | b | c | d;
-    const std::uint32_t bits = (a << 18) | (b << 12) | (c << 6) | d;
-    *out++ = static_cast<std::uint8_t>(bits >> 16);
-    *out++ = static_cast<std::uint8_t>(bits >> 8);
-    *out++ = static_cast<std::uint8_t>(bits);
+  for (std::size_t group = 0; group < fullGroups; ++group, in += 4) {
+    const std::uint32_t bits = GroupBits(in);
+    invalid |= bits;
+    out[0] = static_cast<std::uint8_t>(bits >> 16);
+    out[1] = static_cast<std::uint8_t>(bits >> 8);
+    out[2] = static_cast<std::uint8_t>(bits);
+    out += 3;
   }
-  if ((invalid & 0xC0) != 0) {  // only an invalid character sets the high bits
+  if ((invalid & kInvalidBit) != 0) {
     return std::nullopt;
   }
   if (padding > 0) {
-    const std::size_t i = fullGroups * 4;
-    const std::uint32_t a = sextet(i), b = sextet(i + 1), c = padding == 1 ? sextet(i + 2) : 0;
-    const std::uint32_t bits = (a << 18) | (b << 12) | (c << 6);
-    // The padding bits of the last group must be zero.
-    if (((a | b | c) & 0xC0) != 0 || (bits & (padding == 1 ? 0xFFu : 0xFFFFu)) != 0) {
+    // The padding characters count as "A" here; the bits they and the last character leave
+    // over must be zero.
+    const unsigned char zero = 'A';
+    const unsigned char last[4] = {in[0], in[1], padding == 1 ? in[2] : zero, zero};
+    const std::uint32_t bits = GroupBits(last);
+    if ((bits & kInvalidBit) != 0 || (bits & (padding == 1 ? 0xFFu : 0xFFFFu)) != 0) {
       return std::nullopt;
     }
     *out++ = static_cast<std::uint8_t>(bits >> 16);

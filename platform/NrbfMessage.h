@@ -26,6 +26,8 @@ class NrbfMessage {
   friend class NrbfReader;
 
   void Clear();
+  // Builds the id table once the index is sorted and free of duplicates.
+  void PlaceObjects();
 
   std::vector<NrbfObject> m_objects;
   std::vector<NrbfValue> m_values;  // every object's values, each object's in one run
@@ -34,6 +36,10 @@ class NrbfMessage {
   std::vector<std::pair<std::int32_t, std::string>> m_libraries;
   std::vector<std::pair<std::int32_t, std::size_t>>
       m_index;  // (id, object), sorted by id at the end
+  // Where the ids lie close together: each id's object, by its distance from the first id.
+  static constexpr std::uint32_t kNoObject = ~std::uint32_t{0};
+  std::int32_t m_firstId = 0;
+  std::vector<std::uint32_t> m_places;
   const NrbfObject* m_root = nullptr;
 };
 

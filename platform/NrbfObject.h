@@ -35,6 +35,7 @@ struct NrbfClassInfo {
   std::string library;    // empty for system classes
   std::vector<std::string> memberNames;
   std::vector<NrbfMemberType> memberTypes;  // empty when not declared
+  bool primitiveOnly = false;               // every member is declared a primitive
 };
 
 // An object of a read message: a class instance with named members, a single-dimension array, or

@@ -152,6 +152,10 @@ std::uint64_t NrbfReader::ReadPrimitive(NrbfPrimitiveType type) {
   if (type == NrbfPrimitiveType::Boolean) {
     return ReadByte();
   }
+  return ReadOtherPrimitive(type);
+}
+
+std::uint64_t NrbfReader::ReadOtherPrimitive(NrbfPrimitiveType type) {
   if (type == NrbfPrimitiveType::Char) {
     const std::uint8_t lead = ReadByte();
     const std::size_t extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
@@ -205,6 +209,7 @@ void NrbfReader::ReadMessage(NrbfMessage& message) {
   m_records = 0;
   m_elementsLeft = 4 * m_bytes.size() + 1024;
   m_stack.clear();
+  Reserve(message);
   if (ReadRecordType() != kSerializedStreamHeader) {
     Fail("a message must start with its header");
   }
@@ -228,6 +233,16 @@ void NrbfReader::ReadMessage(NrbfMessage& message) {
     Fail("the root object " + std::to_string(rootId) + " is missing");
   }
   m_message = nullptr;
+}
+
+// Room for what the bytes left usually hold, so that a message rarely moves its storage while it
+// is read; every value takes at least one byte of its own and every object several.
+void NrbfReader::Reserve(NrbfMessage& message) const {
+  constexpr std::size_t kBytesPerValue = 4;
+  constexpr std::size_t kBytesPerObject = 32;
+  message.m_values.reserve(Remaining() / kBytesPerValue);
+  message.m_objects.reserve(Remaining() / kBytesPerObject);
+  message.m_index.reserve(Remaining() / kBytesPerObject);
 }
 
 NrbfValue NrbfReader::ReadValue(std::uint8_t recordType, int depth) {
@@ -318,6 +333,10 @@ std::int32_t NrbfReader::ReadClass(std::uint8_t recordType, int depth) {
   }
   const std::size_t object = AddObject(NrbfObject::Kind::Class, id);
   m_message->m_objects[object].m_classInfo = info;
+  if (info->primitiveOnly) {
+    ReadPrimitiveMembers(object, *info);
+    return id;
+  }
   const std::size_t first = m_stack.size();
   ReadMembers(*info, depth);
   CommitValues(object, first);
@@ -362,7 +381,9 @@ void NrbfReader::ReadMemberTypes(NrbfClassInfo& info) {
     }
     type.binaryType = static_cast<NrbfBinaryType>(code);
   }
+  info.primitiveOnly = true;
   for (NrbfMemberType& type : info.memberTypes) {
+    info.primitiveOnly = info.primitiveOnly && type.binaryType == NrbfBinaryType::Primitive;
     switch (type.binaryType) {
       case NrbfBinaryType::Primitive:
       case NrbfBinaryType::PrimitiveArray:
@@ -383,17 +404,27 @@ void NrbfReader::ReadMemberTypes(NrbfClassInfo& info) {
 
 void NrbfReader::ReadMembers(const NrbfClassInfo& info, int depth) {
   const std::size_t count = info.memberNames.size();
+  const NrbfMemberType* types = info.memberTypes.empty() ? nullptr : info.memberTypes.data();
   for (std::size_t i = 0; i < count; ++i) {
-    const bool primitive =
-        !info.memberTypes.empty() && info.memberTypes[i].binaryType == NrbfBinaryType::Primitive;
-    if (primitive) {
-      const NrbfPrimitiveType type = info.memberTypes[i].primitiveType;
+    if (types != nullptr && types[i].binaryType == NrbfBinaryType::Primitive) {
+      const NrbfPrimitiveType type = types[i].primitiveType;
       m_stack.push_back(NrbfValue::Primitive(type, ReadPrimitive(type)));
     } else {
       const std::uint8_t recordType = ReadRecordType();
       const NrbfValue value = ReadValue(recordType, depth + 1);
       m_stack.push_back(value);
     }
+  }
+}
+
+// Members that are all primitives hold no object of their own: they go straight to the pool.
+void NrbfReader::ReadPrimitiveMembers(std::size_t object, const NrbfClassInfo& info) {
+  std::vector<NrbfValue>& pool = m_message->m_values;
+  NrbfObject& target = m_message->m_objects[object];
+  target.m_first = pool.size();
+  target.m_count = info.memberTypes.size();
+  for (const NrbfMemberType& type : info.memberTypes) {
+    pool.push_back(NrbfValue::Primitive(type.primitiveType, ReadPrimitive(type.primitiveType)));
   }
 }
 
@@ -468,12 +499,15 @@ void NrbfReader::TakeElements(std::size_t count) {
 
 void NrbfReader::IndexObjects() {
   std::vector<std::pair<std::int32_t, std::size_t>>& index = m_message->m_index;
-  std::sort(index.begin(), index.end());
+  if (!std::is_sorted(index.begin(), index.end())) {
+    std::sort(index.begin(), index.end());
+  }
   const auto duplicate = std::adjacent_find(
       index.begin(), index.end(), [](const auto& a, const auto& b) { return a.first == b.first; });
   if (duplicate != index.end()) {
     Fail("object id " + std::to_string(duplicate->first) + " used twice");
   }
+  m_message->PlaceObjects();
 }
 
 void NrbfReader::ResolveReferences() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -53,16 +55,22 @@ class NrbfReader {
   std::uint64_t ReadFixed() {
     Need(Size);
     std::uint64_t value = 0;
-    for (std::size_t i = 0; i < Size; ++i) {
-      value |= static_cast<std::uint64_t>(m_bytes[m_pos + i]) << (8 * i);
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&value, m_bytes.data() + m_pos, Size);
+    } else {
+      for (std::size_t i = 0; i < Size; ++i) {
+        value |= static_cast<std::uint64_t>(m_bytes[m_pos + i]) << (8 * i);
+      }
     }
     m_pos += Size;
     return value;
   }
   std::string ReadString();
   std::uint64_t ReadPrimitive(NrbfPrimitiveType type);
+  std::uint64_t ReadOtherPrimitive(NrbfPrimitiveType type);  // all but Int32 and Boolean
   NrbfPrimitiveType ReadPrimitiveType(bool forArray);
 
+  void Reserve(NrbfMessage& message) const;
   std::uint8_t ReadRecordType();
   void ReadLibrary();
   NrbfValue ReadValue(std::uint8_t recordType, int depth);
@@ -72,6 +80,7 @@ class NrbfReader {
   const NrbfClassInfo& ReadClassInfo(std::int32_t& id, bool system, bool typed);
   void ReadMemberTypes(NrbfClassInfo& info);
   void ReadMembers(const NrbfClassInfo& info, int depth);
+  void ReadPrimitiveMembers(std::size_t object, const NrbfClassInfo& info);
   std::int32_t ReadBinaryArray(int depth);
   std::int32_t ReadPrimitiveArray(std::int32_t id, std::int32_t length, NrbfPrimitiveType type);
   std::int32_t ReadRecordArray(std::int32_t id, std::int32_t length, int depth);

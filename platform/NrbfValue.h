@@ -36,8 +36,19 @@ class NrbfValue {
   enum class Kind : std::uint8_t { Null, Primitive, Object };
 
   NrbfValue() = default;
-  static NrbfValue Primitive(NrbfPrimitiveType type, std::uint64_t bits);
-  static NrbfValue Reference(std::int32_t id);
+  static NrbfValue Primitive(NrbfPrimitiveType type, std::uint64_t bits) {
+    NrbfValue value;
+    value.m_kind = Kind::Primitive;
+    value.m_type = type;
+    value.m_bits = bits;
+    return value;
+  }
+  static NrbfValue Reference(std::int32_t id) {
+    NrbfValue value;
+    value.m_kind = Kind::Object;
+    value.m_id = id;
+    return value;
+  }
 
   Kind kind() const { return m_kind; }
   bool IsNull() const { return m_kind == Kind::Null; }
@@ -47,11 +58,20 @@ class NrbfValue {
   std::uint64_t bits() const { return m_bits; }
   std::int32_t referenceId() const { return m_id; }
 
-  std::optional<bool> AsBool() const;
+  bool IsPrimitive(NrbfPrimitiveType type) const {
+    return m_kind == Kind::Primitive && m_type == type;
+  }
+
+  std::optional<bool> AsBool() const {
+    if (!IsPrimitive(NrbfPrimitiveType::Boolean)) {
+      return std::nullopt;
+    }
+    return m_bits != 0;
+  }
   // An Int32 primitive, or an enumeration value boxed as a class whose one member "value__" is an
   // Int32.
   std::optional<std::int32_t> AsInt32() const {
-    if (m_kind == Kind::Primitive && m_type == NrbfPrimitiveType::Int32) {
+    if (IsPrimitive(NrbfPrimitiveType::Int32)) {
       return static_cast<std::int32_t>(m_bits);
     }
     return BoxedInt32();

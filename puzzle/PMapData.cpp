@@ -24,6 +24,29 @@ constexpr std::array<std::uint8_t, 256> kNotWhiteSpace = [] {
   return table;
 }();
 
+// White space may break the text anywhere; it is dropped. Most files have it only around the
+// text, and a text that decodes without it has none inside.
+std::optional<std::vector<std::uint8_t>> DecodeText(std::string_view text) {
+  const auto isText = [](char c) { return kNotWhiteSpace[static_cast<unsigned char>(c)] != 0; };
+  const auto first = std::find_if(text.begin(), text.end(), isText);
+  const auto last = std::find_if(text.rbegin(), text.rend(), isText).base();
+  if (first < last) {
+    std::optional<std::vector<std::uint8_t>> bytes =
+        platform::Base64Decode(std::string_view(first, last));
+    if (bytes) {
+      return bytes;
+    }
+  }
+  std::string base64(text.size(), '\0');
+  char* out = base64.data();
+  for (char c : text) {
+    *out = c;
+    out += kNotWhiteSpace[static_cast<unsigned char>(c)];
+  }
+  base64.resize(static_cast<std::size_t>(out - base64.data()));
+  return platform::Base64Decode(base64);
+}
+
 void LogFailure(std::string_view strFile, std::string_view text) {
   platform::DebugLog::Error("PMapData:Load() expcetion " + std::string(strFile) + " " +
                             std::string(text));
@@ -65,15 +88,7 @@ bool PMapData::LoadText(std::string_view strFile, std::string_view text) {
   if (text.starts_with(kByteOrderMark)) {
     text.remove_prefix(kByteOrderMark.size());
   }
-  // White space may break the text anywhere; it is dropped.
-  std::string base64(text.size(), '\0');
-  char* out = base64.data();
-  for (char c : text) {
-    *out = c;
-    out += kNotWhiteSpace[static_cast<unsigned char>(c)];
-  }
-  base64.resize(static_cast<std::size_t>(out - base64.data()));
-  const std::optional<std::vector<std::uint8_t>> bytes = platform::Base64Decode(base64);
+  const std::optional<std::vector<std::uint8_t>> bytes = DecodeText(text);
   if (!bytes) {
     LogFailure(strFile, "the text is not Base64");
     return false;

@@ -33,21 +33,9 @@ class MemberView {
     m_layout = object.classInfo();
   }
 
-  std::int32_t Int(std::size_t i) const {
-    const std::optional<std::int32_t> value = Value(i).AsInt32();
-    if (!value) {
-      Fail(i, "is not an Int32");
-    }
-    return *value;
-  }
+  std::int32_t Int(std::size_t i) const { return IntOf(Value(i), i, "is not an Int32"); }
 
-  bool Bool(std::size_t i) const {
-    const std::optional<bool> value = Value(i).AsBool();
-    if (!value) {
-      Fail(i, "is not a Boolean");
-    }
-    return *value;
-  }
+  bool Bool(std::size_t i) const { return BoolOf(Value(i), i, "is not a Boolean"); }
 
   std::span<const NrbfValue> Array(std::size_t i) const {
     const NrbfObject* array = Value(i).AsObject();
@@ -59,25 +47,21 @@ class MemberView {
 
   // Int32 elements, plain or as enumeration values.
   std::vector<std::int32_t> IntArray(std::size_t i) const {
+    const std::span<const NrbfValue> elements = Array(i);
     std::vector<std::int32_t> result;
-    for (const NrbfValue& element : Array(i)) {
-      const std::optional<std::int32_t> value = element.AsInt32();
-      if (!value) {
-        Fail(i, "holds an element that is not an Int32");
-      }
-      result.push_back(*value);
+    result.reserve(elements.size());
+    for (const NrbfValue& element : elements) {
+      result.push_back(IntOf(element, i, "holds an element that is not an Int32"));
     }
     return result;
   }
 
   std::vector<bool> BoolArray(std::size_t i) const {
+    const std::span<const NrbfValue> elements = Array(i);
     std::vector<bool> result;
-    for (const NrbfValue& element : Array(i)) {
-      const std::optional<bool> value = element.AsBool();
-      if (!value) {
-        Fail(i, "holds an element that is not a Boolean");
-      }
-      result.push_back(*value);
+    result.reserve(elements.size());
+    for (const NrbfValue& element : elements) {
+      result.push_back(BoolOf(element, i, "holds an element that is not a Boolean"));
     }
     return result;
   }
@@ -89,6 +73,26 @@ class MemberView {
 
  private:
   const NrbfValue& Value(std::size_t i) const { return m_object->values()[m_places[i]]; }
+
+  // A plain Int32 is read straight from the value; only an enumeration value goes through the
+  // boxed lookup.
+  std::int32_t IntOf(const NrbfValue& value, std::size_t i, const char* problem) const {
+    if (value.IsPrimitive(platform::NrbfPrimitiveType::Int32)) {
+      return static_cast<std::int32_t>(value.bits());
+    }
+    const std::optional<std::int32_t> boxed = value.AsInt32();
+    if (!boxed) {
+      Fail(i, problem);
+    }
+    return *boxed;
+  }
+
+  bool BoolOf(const NrbfValue& value, std::size_t i, const char* problem) const {
+    if (!value.IsPrimitive(platform::NrbfPrimitiveType::Boolean)) {
+      Fail(i, problem);
+    }
+    return value.bits() != 0;
+  }
 
   std::array<std::string_view, N> m_names;
   std::array<std::size_t, N> m_places{};
@@ -174,8 +178,10 @@ MapFileHeader PMapRecordReader::ReadHeader() {
   header.step = m.IntArray(3);
   header.tileCnt = m.Int(4);
   header.tutorial = m.Bool(5);
+  const std::vector<std::int32_t> missions = m.IntArray(6);
   header.missionType.clear();
-  for (std::int32_t mission : m.IntArray(6)) {
+  header.missionType.reserve(missions.size());
+  for (std::int32_t mission : missions) {
     header.missionType.push_back(static_cast<EMission>(mission));
   }
   header.missionCnt = m.IntArray(7);

@@ -30,7 +30,7 @@ bool RewardAdsManager::IsReadyRewardAds() const {
 
 void RewardAdsManager::ShowRewardedAd(const platform::Object& owner, funcReward callback) {
   m_callbackReward = std::move(callback);
-  m_callbackOwner = owner.LifeToken();
+  m_callbackOwner = &owner;
   if (IsReadyRewardAds()) {
     m_IsVideoShown = true;
     Service().Show(myPlacementId);
@@ -73,7 +73,7 @@ void RewardAdsManager::OnVideoFinish(std::string_view placementId, platform::Vid
 
 void RewardAdsManager::Answer(bool error, int nRewardQty) {
   funcReward callback = std::exchange(m_callbackReward, nullptr);
-  const bool ownerGone = m_callbackOwner.expired();
+  const bool ownerGone = !m_callbackOwner;
   m_callbackOwner.reset();
   if (!callback) {
     return;

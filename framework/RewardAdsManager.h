@@ -1,10 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string_view>
 
 #include "framework/GSingletonMono.h"
+#include "platform/Object.h"
 #include "platform/RewardedVideos.h"
 
 // Shows rewarded videos and tells the caller how they ended. Every video reward of the game goes
@@ -39,7 +39,7 @@ class RewardAdsManager : public GSingletonMono<RewardAdsManager>,
   void Answer(bool error, int nRewardQty);
 
   funcReward m_callbackReward;
-  std::weak_ptr<const int> m_callbackOwner;
+  platform::Ref<const platform::Object> m_callbackOwner;
   bool m_IsVideoShown = false;  // a shown video has not reported its end yet
   bool m_isSuccese = false;
 };

@@ -10,10 +10,19 @@ namespace platform {
 
 void Animator::AddClip(AnimationClip clip) {
   m_clips.push_back(std::move(clip));
+  ResolveTargets();
 }
 
 void Animator::AddTransition(AnimatorTransition transition) {
   m_transitions.push_back(std::move(transition));
+  ResolveTargets();
+}
+
+void Animator::ResolveTargets() {
+  m_targets.clear();
+  for (const AnimatorTransition& transition : m_transitions) {
+    m_targets.push_back(FindClip(transition.to));
+  }
 }
 
 void Animator::ResetTrigger(std::string_view name) {
@@ -97,10 +106,10 @@ bool Animator::Holds(const AnimatorTransition& transition) {
 }
 
 void Animator::TakeTransition() {
-  for (const AnimatorTransition& transition : m_transitions) {
-    const AnimationClip* target = FindClip(transition.to);
-    if (target != nullptr && Holds(transition)) {
-      Enter(*target, transition.duration);
+  for (std::size_t i = 0; i < m_transitions.size(); ++i) {
+    const AnimationClip* target = m_targets[i];
+    if (target != nullptr && Holds(m_transitions[i])) {
+      Enter(*target, m_transitions[i].duration);
       return;
     }
   }

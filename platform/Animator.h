@@ -47,6 +47,7 @@ class Animator : public AnimatedComponent {
  private:
   const AnimationClip* Clip() const;
   const AnimationClip* FindClip(std::string_view state) const;
+  void ResolveTargets();
   bool Holds(const AnimatorTransition& transition);
   void TakeTransition();
   void Enter(const AnimationClip& clip, float transitionTime);
@@ -57,6 +58,8 @@ class Animator : public AnimatedComponent {
 
   std::vector<AnimationClip> m_clips;
   std::vector<AnimatorTransition> m_transitions;
+  // The clip each transition leads to (FindClip of its `to`), none for an unknown state.
+  std::vector<const AnimationClip*> m_targets;
   std::set<std::string, std::less<>> m_triggers;
   std::map<std::string, int, std::less<>> m_ints;
   std::size_t m_current = 0;

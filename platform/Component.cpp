@@ -30,10 +30,6 @@ bool Component::isActiveAndEnabled() const {
   return m_enabled && m_gameObject->activeInHierarchy() && !m_destroyPending;
 }
 
-bool Component::IsLive() const {
-  return m_callbacksOn && !m_destroyPending;
-}
-
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (!m_callbacksOn) {
     DebugLog::Error("Step routine of " + TypeName() + " on '" + m_gameObject->name() +

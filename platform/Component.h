@@ -69,7 +69,7 @@ class Component : public Object {
   friend class World;
   friend class GameObject;
 
-  bool IsLive() const;
+  bool IsLive() const { return m_callbacksOn && !m_destroyPending; }
 
   GameObject* m_gameObject = nullptr;
   bool m_enabled = true;

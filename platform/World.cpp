@@ -89,6 +89,9 @@ void World::Activate(Component& component) {
   if (component.m_enabled && !component.m_callbacksOn && object.activeInHierarchy() &&
       !component.m_destroyPending) {
     component.m_callbacksOn = true;
+    if (!component.m_started) {
+      ++m_awaitingStart;
+    }
     component.OnEnable();
   }
 }
@@ -98,6 +101,9 @@ void World::Deactivate(Component& component) {
     return;
   }
   component.m_callbacksOn = false;
+  if (!component.m_started) {
+    --m_awaitingStart;
+  }
   if (Engine::HasCurrent()) {
     Engine::Current().routines().StopAll(component);
     Engine::Current().delayedCalls().Cancel(component);
@@ -252,9 +258,13 @@ void World::ForEachLive(F&& call) {
 }
 
 void World::RunStarts() {
-  ForEachLive([](Component& component) {
+  if (m_awaitingStart == 0) {
+    return;
+  }
+  ForEachLive([this](Component& component) {
     if (!component.m_started) {
       component.m_started = true;
+      --m_awaitingStart;
       component.Start();
     }
   });

@@ -93,6 +93,8 @@ class World {
   std::vector<Ref<GameObject>> m_pendingObjects;
   std::vector<Ref<Component>> m_pendingComponents;
   int m_constructionDepth = 0;
+  // Components whose callbacks are on and that have not started yet.
+  std::size_t m_awaitingStart = 0;
 };
 
 }  // namespace platform

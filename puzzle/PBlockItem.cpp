@@ -137,6 +137,7 @@ PBlockItem* PBlockItem::Create(PBlockSlot* slot, PMapData::E_TYPE eType, platfor
 void PBlockItem::Prepare(PBlockSlot& slot, PMapData::E_TYPE eType, platform::Vec3 vPos) {
   // A pooled block keeps its template values; everything of its last life is cleared here.
   m_eMapType = eType;
+  m_IsMatching = PBlockRules::EnableMatching(eType);
   transform().SetLocalPosition(vPos);
   m_grill.Release();
   m_slot = &slot;

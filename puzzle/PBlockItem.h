@@ -141,7 +141,7 @@ class PBlockItem : public platform::Component, public platform::TouchReceiver {
   bool enableDropMoving() const;
   bool enableInputMoving() const;
   bool enableBoosterMoving() const;
-  bool enableMatching() const { return PBlockRules::EnableMatching(m_eMapType); }
+  bool enableMatching() const { return m_IsMatching; }
   // Moving, or its debris is flying.
   bool isEnabled() const;
   // The per-frame movement is on.
@@ -174,6 +174,7 @@ class PBlockItem : public platform::Component, public platform::TouchReceiver {
   PBlockRules::State RuleState() const;
 
   PMapData::E_TYPE m_eMapType = PMapData::E_TYPE::NONE;
+  bool m_IsMatching = PBlockRules::EnableMatching(PMapData::E_TYPE::NONE);  // of m_eMapType
   platform::Ref<PBlockSlot> m_slot;
   platform::Ref<platform::Animator> m_animator;
   platform::Ref<PBlockItemDebris> m_debris;

@@ -75,7 +75,9 @@ class PBlockManager : public GSingletonMono<PBlockManager> {
 
   // --- Cells ---
   PBlockSlot* FindSlot(int x, int y) const {
-    if (x < 0 || y < 0 || x >= m_nWidth || y >= m_nHeight) {
+    // One comparison per axis: a negative coordinate turns into a large unsigned one.
+    if (static_cast<unsigned>(x) >= static_cast<unsigned>(m_nWidth) ||
+        static_cast<unsigned>(y) >= static_cast<unsigned>(m_nHeight)) {
       return nullptr;
     }
     return m_slots[static_cast<std::size_t>(x + y * m_nWidth)].get();

@@ -19,7 +19,9 @@ bool IsPlain(const PBlockItem& block) {
 
 }  // namespace
 
-PBlockSlot* PMatchFinder::Qualifying(int x, int y, int nColour, bool IsStrict) const {
+// Inlined into the run scans: it runs for every cell a search looks at.
+[[gnu::always_inline]] inline PBlockSlot* PMatchFinder::Qualifying(int x, int y, int nColour,
+                                                                   bool IsStrict) const {
   PBlockSlot* slot = m_board.FindSlot(x, y);
   const PBlockItem* block = slot != nullptr ? slot->item() : nullptr;
   if (block == nullptr || block->value != nColour || !Matches(*block)) {
@@ -36,8 +38,9 @@ int PMatchFinder::RunLength(int x, int y, int nColour, E_SERACH_DIR eDir,
     return 0;
   }
   // The run in order: the cells before the start (nearest first), the start, the cells after.
-  std::array<PBlockSlot*, PMapData::kMaxSize> before{};
-  std::array<PBlockSlot*, PMapData::kMaxSize> after{};
+  // Only the cells found are written and read.
+  std::array<PBlockSlot*, PMapData::kMaxSize> before;
+  std::array<PBlockSlot*, PMapData::kMaxSize> after;
   int first = 0;
   while (PBlockSlot* cell =
              Qualifying(x - (first + 1) * dx, y - (first + 1) * dy, nColour, IsStrict)) {

@@ -87,17 +87,17 @@ void PUIManager::OnCreate() {
 
 void PUIManager::SetLevel(const platform::Object& owner, PLevelHudSource& source,
                           PLevelPopupActions& actions) {
-  m_levelOwner = owner.LifeToken();
+  m_levelOwner = &owner;
   m_levelSource = &source;
   m_levelActions = &actions;
 }
 
 PLevelHudSource* PUIManager::levelSource() const {
-  return m_levelOwner.expired() ? nullptr : m_levelSource;
+  return m_levelOwner ? m_levelSource : nullptr;
 }
 
 PLevelPopupActions* PUIManager::levelActions() const {
-  return m_levelOwner.expired() ? nullptr : m_levelActions;
+  return m_levelOwner ? m_levelActions : nullptr;
 }
 
 void PUIManager::Init() {

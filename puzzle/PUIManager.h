@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <string_view>
 
 #include "framework/GSingletonMono.h"
@@ -140,5 +139,5 @@ class PUIManager : public GSingletonMono<PUIManager> {
   platform::Ref<PHudMission> m_hudMission;
   PLevelHudSource* m_levelSource = nullptr;
   PLevelPopupActions* m_levelActions = nullptr;
-  std::weak_ptr<const int> m_levelOwner;
+  platform::Ref<const platform::Object> m_levelOwner;
 };

@@ -43,6 +43,10 @@ T* DrawFrom(std::vector<platform::Ref<T>>& list, bool IsRemove) {
   return drawn;
 }
 
+std::string CellText(int x, int y) {
+  return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
+
 void AddUnique(PSlotList& list, PBlockSlot& slot) {
   if (!PSlotListHas(list, &slot)) {
     list.emplace_back(slot);
@@ -220,15 +224,22 @@ void PBlockManager::LoadMarks() {
     }
   }
   for (const Tile& link : m_map.tilesLink) {
+    const auto type = static_cast<E_MAP>(link.val);
+    if (type != E_MAP::FOOT && type != E_MAP::WARP) {
+      continue;
+    }
     PBlockSlot* from = FindSlot(link.x, link.y);
     PBlockSlot* to = FindSlot(link.linkX, link.linkY);
     if (from == nullptr || to == nullptr) {
+      platform::DebugLog::Warning("PBlockManager: the link from " + CellText(link.x, link.y) +
+                                  " to " + CellText(link.linkX, link.linkY) +
+                                  " names a hole or a cell off the board; skipped");
       continue;
     }
-    if (link.val == static_cast<std::int32_t>(E_MAP::FOOT)) {
+    if (type == E_MAP::FOOT) {
       from->slotTurnMoving = to;
       from->turnMoving(true);
-    } else if (link.val == static_cast<std::int32_t>(E_MAP::WARP)) {
+    } else {
       to->searchSlotX = link.x;
       to->searchSlotY = link.y;
       to->warpOut(true);

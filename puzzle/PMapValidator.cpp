@@ -1,6 +1,7 @@
 #include "puzzle/PMapValidator.h"
 
 #include <algorithm>
+#include <bitset>
 #include <map>
 #include <set>
 #include <utility>
@@ -31,6 +32,19 @@ class Checker {
       CheckRefillChains();
     }
     return std::move(m_errors);
+  }
+
+  std::vector<std::string> SkippedWarps() const {
+    std::vector<std::string> skipped;
+    for (const Tile& link : m_map.tilesLink) {
+      const Cell from{link.x, link.y};
+      const Cell to{link.linkX, link.linkY};
+      if (static_cast<Type>(link.val) == Type::WARP && !IsAppliedLink(link)) {
+        skipped.push_back("warp from " + CellText(from) + " to " + CellText(to) +
+                          " names a hole or a cell off the board");
+      }
+    }
+    return skipped;
   }
 
  private:
@@ -97,6 +111,10 @@ class Checker {
     return static_cast<Type>(m_map.tiles[cell.second * PMapData::kTileStride + cell.first].val);
   }
   bool IsCell(Cell cell) const { return OnBoard(cell) && TypeAt(cell) != Type::NONE; }
+  // The board applies a link entry only when both of its cells are cells of the board.
+  bool IsAppliedLink(const Tile& link) const {
+    return IsCell({link.x, link.y}) && IsCell({link.linkX, link.linkY});
+  }
 
   void CheckCells() {
     for (std::int32_t y = 0; y < m_size; ++y) {
@@ -143,23 +161,22 @@ class Checker {
     }
   }
 
+  // Conveyor cells must form closed loops. Warp entries need no check: the board skips one that
+  // names a hole or a cell off the board.
   void CheckLinks() {
     std::map<Cell, Cell> conveyors;
     for (const Tile& link : m_map.tilesLink) {
-      const auto type = static_cast<Type>(link.val);
-      if (type != Type::FOOT && type != Type::WARP) {
+      if (static_cast<Type>(link.val) != Type::FOOT) {
         continue;
       }
       const Cell from{link.x, link.y};
       const Cell to{link.linkX, link.linkY};
-      Require(IsCell(from) && IsCell(to), [&] {
-        return std::string("link " + CellText(from) + " to " + CellText(to) + " leaves the board");
+      Require(IsAppliedLink(link), [&] {
+        return std::string("conveyor from " + CellText(from) + " to " + CellText(to) +
+                           " names a hole or a cell off the board");
       });
-      if (type == Type::FOOT) {
-        Require(conveyors.emplace(from, to).second, [&] {
-          return std::string("conveyor cell " + CellText(from) + " is listed twice");
-        });
-      }
+      Require(conveyors.emplace(from, to).second,
+              [&] { return std::string("conveyor cell " + CellText(from) + " is listed twice"); });
     }
     std::set<Cell> targets;
     for (const auto& link : conveyors) {
@@ -170,37 +187,132 @@ class Checker {
     }
   }
 
-  // Every cell is refilled from its search cell: the warp entrance for a warp exit, otherwise the
-  // cell above. A chain that comes back to a cell would keep blocks falling round for ever.
+  enum class Edge { Left, Right, Top, Bottom };
+  using Edges = std::set<std::pair<Cell, Edge>>;
+  using CellSet = std::bitset<PMapData::kMaxSize * PMapData::kMaxSize>;
+  // The cells one cell can take a falling block from, by index (x + y * size).
+  using Feeds = std::vector<std::size_t>;
+
+  // A falling block reaches a cell from the cell above it, from a cell diagonally above it or,
+  // for a warp exit, from its entrance. Where these feeds come back round to a cell, blocks could
+  // go round them for ever and the board would never settle.
   void CheckRefillChains() {
-    std::map<Cell, Cell> warpEntrances;
-    for (const Tile& link : m_map.tilesLink) {
-      if (static_cast<Type>(link.val) == Type::WARP) {
-        warpEntrances[{link.linkX, link.linkY}] = {link.x, link.y};
+    const std::vector<Feeds> feeds = AllFeeds();
+    // reach[c]: every cell whose block can end up in c, found by growing the sets until they
+    // stay the same.
+    std::vector<CellSet> reach(feeds.size());
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (std::size_t cell = 0; cell < feeds.size(); ++cell) {
+        CellSet extended = reach[cell];
+        for (std::size_t source : feeds[cell]) {
+          extended.set(source);
+          extended |= reach[source];
+        }
+        grew = grew || extended != reach[cell];
+        reach[cell] = extended;
       }
     }
-    if (warpEntrances.empty()) {
-      return;
-    }
-    for (std::int32_t y = 0; y < m_size; ++y) {
-      for (std::int32_t x = 0; x < m_size; ++x) {
-        Require(!RefillChainLoops({x, y}, warpEntrances), [&] {
-          return std::string("the refill chain of cell " + CellText({x, y}) + " loops");
-        });
+    CellSet reported;
+    for (std::size_t cell = 0; cell < feeds.size(); ++cell) {
+      if (!reach[cell].test(cell) || reported.test(cell)) {
+        continue;
       }
+      std::string loop;
+      for (std::size_t other = 0; other < feeds.size(); ++other) {
+        if (reach[cell].test(other) && reach[other].test(cell)) {
+          reported.set(other);
+          loop += (loop.empty() ? "" : ", ") + CellText(CellAt(other));
+        }
+      }
+      m_errors.push_back("the refill chain through " + loop + " loops");
     }
   }
 
-  bool RefillChainLoops(Cell start, const std::map<Cell, Cell>& warpEntrances) const {
-    std::set<Cell> seen;
-    for (Cell cell = start; IsCell(cell);) {
-      if (!seen.insert(cell).second) {
-        return true;
+  std::size_t IndexOf(Cell cell) const {
+    return static_cast<std::size_t>(cell.first + cell.second * m_size);
+  }
+  Cell CellAt(std::size_t index) const {
+    const auto i = static_cast<std::int32_t>(index);
+    return {i % m_size, i / m_size};
+  }
+
+  std::vector<Feeds> AllFeeds() const {
+    const Edges closed = ClosedEdges();
+    const auto open = [&](Cell cell, Edge edge) { return !closed.contains({cell, edge}); };
+    const std::map<Cell, Cell> warpEntrances = WarpEntrances();
+    std::vector<Feeds> feeds(static_cast<std::size_t>(m_size * m_size));
+    for (std::int32_t y = 0; y < m_size; ++y) {
+      for (std::int32_t x = 0; x < m_size; ++x) {
+        const Cell cell{x, y};
+        if (!IsCell(cell) || IsPetMaker(cell)) {
+          continue;
+        }
+        Feeds& into = feeds[IndexOf(cell)];
+        if (const auto warp = warpEntrances.find(cell); warp != warpEntrances.end()) {
+          into.push_back(IndexOf(warp->second));
+          continue;
+        }
+        const Cell above{x, y - 1};
+        const Cell upLeft{x - 1, y - 1};
+        const Cell upRight{x + 1, y - 1};
+        if (IsCell(above) && open(cell, Edge::Top)) {
+          into.push_back(IndexOf(above));
+        }
+        if (IsCell(upLeft) && open(upLeft, Edge::Right) && open(upLeft, Edge::Bottom)) {
+          into.push_back(IndexOf(upLeft));
+        }
+        if (IsCell(upRight) && open(upRight, Edge::Left) && open(upRight, Edge::Bottom)) {
+          into.push_back(IndexOf(upRight));
+        }
       }
-      const auto warp = warpEntrances.find(cell);
-      cell = warp != warpEntrances.end() ? warp->second : Cell{cell.first, cell.second - 1};
     }
-    return false;
+    return feeds;
+  }
+
+  // Each active wall closes the edges of the two cells it separates.
+  Edges ClosedEdges() const {
+    Edges closed;
+    for (const Wall& wall : m_map.wallHori) {
+      if (wall.active) {
+        closed.insert({{wall.x, wall.y}, Edge::Bottom});
+        closed.insert({{wall.x, wall.y + 1}, Edge::Top});
+      }
+    }
+    for (const Wall& wall : m_map.wallVert) {
+      if (wall.active) {
+        closed.insert({{wall.x, wall.y}, Edge::Right});
+        closed.insert({{wall.x + 1, wall.y}, Edge::Left});
+      }
+    }
+    return closed;
+  }
+
+  // The entrance of each warp exit, from the warp entries the board applies; the last entry
+  // naming an exit decides, as on the board.
+  std::map<Cell, Cell> WarpEntrances() const {
+    std::map<Cell, Cell> entrances;
+    for (const Tile& link : m_map.tilesLink) {
+      if (static_cast<Type>(link.val) == Type::WARP && IsAppliedLink(link)) {
+        entrances[{link.linkX, link.linkY}] = {link.x, link.y};
+      }
+    }
+    return entrances;
+  }
+
+  // A pet maker sits on the top-most cell of a column that has one; it makes its blocks and
+  // takes none.
+  bool IsPetMaker(Cell cell) const {
+    const auto [x, y] = cell;
+    if (!m_map.header.isStartPoint[static_cast<std::size_t>(x)]) {
+      return false;
+    }
+    for (std::int32_t above = 0; above < y; ++above) {
+      if (IsCell({x, above})) {
+        return false;
+      }
+    }
+    return true;
   }
 
   const PMapData& m_map;
@@ -212,4 +324,8 @@ class Checker {
 
 std::vector<std::string> PMapValidator::Errors(const PMapData& map) {
   return Checker(map).Run();
+}
+
+std::vector<std::string> PMapValidator::SkippedWarps(const PMapData& map) {
+  return Checker(map).SkippedWarps();
 }

@@ -1,6 +1,7 @@
 #include "tools/LevelChecker.h"
 
 #include "platform/DebugLog.h"
+#include "puzzle/PMapValidator.h"
 
 namespace {
 
@@ -16,6 +17,9 @@ void AddToolRules(const PMapData& map, std::vector<std::string>& errors) {
   }
   if (map.bombTimer.bombTimerMin < 1) {
     errors.push_back("bombTimerMin " + std::to_string(map.bombTimer.bombTimerMin) + " is below 1");
+  }
+  for (std::string& skipped : PMapValidator::SkippedWarps(map)) {
+    errors.push_back(std::move(skipped));
   }
 }
 

@@ -8,7 +8,7 @@
 
 // Loads a level file as the game does and adds the rules our own levels keep beyond what the game
 // accepts: at least three colours, missions that something can count, a time bomb range that
-// starts at 1.
+// starts at 1, and no warp entry that the board would skip.
 class LevelChecker {
  public:
   struct Result {

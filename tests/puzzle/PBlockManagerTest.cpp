@@ -7,6 +7,7 @@
 #include "platform/DebugLog.h"
 #include "puzzle/PBlockTemplatePath.h"
 #include "puzzle/PBoardLayout.h"
+#include "tools/LevelFileWriter.h"
 
 namespace {
 
@@ -102,6 +103,24 @@ TEST_F(PBlockManagerTest, ConveyorsShowTheirDirectionAndWarpExitsTakeTheirRefill
   EXPECT_TRUE(board().FindSlot(1, 1)->warpIn());
   EXPECT_FALSE(board().FindSlot(0, 0)->warpIn()) << "a warp to a cell off the board is skipped";
   EXPECT_TRUE(board().FindSlot(1, 2)->missionArrive());
+}
+
+TEST_F(PBlockManagerTest, AWarpEntryNamingAHoleOrACellOffTheBoardIsSkippedWithALogLine) {
+  PMapData source = PBoardFixture::Build("1 2 3\n4 . 6\n1 2 3");
+  PBoardFixture::AddWarp(source, 0, 0, 1, 1);   // onto the hole
+  PBoardFixture::AddWarp(source, 2, 0, 2, -1);  // off the board
+  PBoardFixture::AddWarp(source, 0, 0, 2, 2);
+  PMapData map;
+  ASSERT_TRUE(map.LoadText("Map/1", LevelFileWriter::WriteText(source)));
+  platform::DebugLogCapture log;
+  Build(map);
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_TRUE(log.Contains("the link from (0, 0) to (1, 1) names a hole or a cell off the board"));
+  EXPECT_TRUE(log.Contains("the link from (2, 0) to (2, -1)"));
+  EXPECT_FALSE(board().FindSlot(2, 0)->warpIn());
+  EXPECT_TRUE(board().FindSlot(0, 0)->warpIn()) << "the good entry still applies";
+  EXPECT_TRUE(board().FindSlot(2, 2)->m_IsWarp);
+  EXPECT_EQ(board().FindSlot(2, 2)->searchSlotX, 0);
 }
 
 TEST_F(PBlockManagerTest, TilesCarryTheCornerCodesAndACheckerboardOfDecorations) {

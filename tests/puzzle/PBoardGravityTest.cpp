@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
+#include "platform/DebugLog.h"
 #include "platform/RandomSource.h"
 #include "puzzle/PSpawnBudget.h"
+#include "tools/LevelFileWriter.h"
 
 namespace {
 
@@ -40,24 +42,49 @@ TEST_F(PBoardGravityTest, AGapPullsTheWholeColumnDownInOneStepAndThePetMakerDrop
   EXPECT_EQ(changed.size(), 3u) << "each cell once";
 }
 
-TEST_F(PBoardGravityTest, ACellBelowAHoleIsFilledFromTheUpLeftThenFromTheUpRight) {
-  Build("1 2 3\n4 . 6\n1 2 3");
-  PBlockItem* upLeft = Block(0, 1);
-  Clear(1, 2);
+TEST_F(PBoardGravityTest, ACellBelowAHoleIsFilledFromTheUpLeftThenFromTheUpRightThroughOpenEdges) {
+  // The cell (1, 2) below the hole (1, 1), fed from (0, 1) or (2, 1); a wall on an edge the
+  // slide would cross keeps that block where it is.
+  struct Case {
+    const char* middleRow;
+    int fromX;  // -1: the cell stays empty
+  };
+  const Case cases[] = {
+      {"4 . 6", 0},   {"4| . 6", 2},   {"4_ . 6", 2},   {". . 6", 2},    {". .| 6", -1},
+      {". . 6_", -1}, {"4_ . 6_", -1}, {"4_ .| 6", -1}, {"4| . 6_", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.middleRow);
+    Build(std::string("1 2 3\n") + c.middleRow + "\n1 2 3");
+    PBlockItem* source = c.fromX >= 0 ? Block(c.fromX, 1) : nullptr;
+    Clear(1, 2);
+    PSlotList changed;
+    Step(changed);
+    EXPECT_EQ(Block(1, 2), source);
+  }
+}
+
+TEST_F(PBoardGravityTest, SlotsPullBottomRowFirstAndRightToLeftSoTheLowerRightCellWins) {
+  // Two empty cells that want the same block: the one with the higher index takes it.
+  PMapData straight = PBoardFixture::Build("1 2 3\n4 5 6\n1 2 3", {5, "000"});
+  PBoardFixture::AddWarp(straight, 0, 1, 2, 2);  // (0, 1) feeds (0, 2) below it and the exit
+  Build(straight);
+  PBlockItem* entrance = Block(0, 1);
+  Clear(0, 2);
+  Clear(2, 2);
   PSlotList changed;
   Step(changed);
-  EXPECT_EQ(Block(1, 2), upLeft);
+  EXPECT_EQ(Block(2, 2), entrance) << "the straight pass reaches the exit first";
+  EXPECT_EQ(Block(0, 2), nullptr) << "it waits for the block moving down into (0, 1)";
 
-  Build("1 2 3\n4| . 6\n1 2 3");
-  PBlockItem* upRight = Block(2, 1);
-  Clear(1, 2);
+  // (1, 1) lies up-right of (0, 2) and up-left of (2, 2), both below holes.
+  Build("1 2 3\n. 5 .\n1 2 3", {5, "000"});
+  PBlockItem* shared = Block(1, 1);
+  Clear(0, 2);
+  Clear(2, 2);
   Step(changed);
-  EXPECT_EQ(Block(1, 2), upRight) << "the up-left block has a wall on its right";
-
-  Build("1 2 3\n4_ . 6_\n1 2 3");
-  Clear(1, 2);
-  Step(changed);
-  EXPECT_EQ(Block(1, 2), nullptr) << "both have walls on their bottom edges";
+  EXPECT_EQ(Block(2, 2), shared) << "the diagonal pass reaches (2, 2) first";
+  EXPECT_EQ(Block(0, 2), nullptr);
 }
 
 TEST_F(PBoardGravityTest, NoDiagonalPullWhileABlockFallsDownTheCellsOwnColumn) {
@@ -90,6 +117,26 @@ TEST_F(PBoardGravityTest, AWarpExitTakesItsEntrancesBlockWhateverLiesAboveIt) {
   EXPECT_GT(entering->transform().localPosition().y, 0);
   EXPECT_GT(Settle(changed), 0);
   EXPECT_EQ(entering->transform().localPosition(), (platform::Vec3{}));
+}
+
+// A warp whose exit (1, 0) lies above its entrance (0, 2): the exit feeds (1, 1) below it, and
+// (1, 1) feeds the entrance diagonally, as the entrance has holes above it.
+PMapData DiagonalWarpLoop() {
+  PMapData map = PBoardFixture::Build(". 1 2\n. 3 4\n1 2 3", {5, "000"});
+  PBoardFixture::AddWarp(map, 0, 2, 1, 0);
+  return map;
+}
+
+TEST_F(PBoardGravityTest, AWarpFedBackByADiagonalSlideNeverSettlesSoItsLevelIsRefused) {
+  Build(DiagonalWarpLoop());
+  Clear(1, 1);
+  EXPECT_EQ(Settle(), -1) << "two blocks go round three cells for ever";
+
+  PMapData map;
+  platform::DebugLogCapture log;
+  EXPECT_FALSE(map.LoadText("Map/loop", LevelFileWriter::WriteText(DiagonalWarpLoop())));
+  EXPECT_TRUE(log.Contains("the refill chain through (1, 0), (1, 1), (0, 2) loops"))
+      << (log.lines().empty() ? "" : log.lines()[0]);
 }
 
 TEST_F(PBoardGravityTest, ACollectedBlockIsReportedAndItsCellChecked) {

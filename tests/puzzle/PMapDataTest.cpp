@@ -268,7 +268,8 @@ TEST(PMapDataTest, RejectsLevelsTheBoardCannotBeBuiltFrom) {
        },
        "mission target (9, 0)"},
       {[&](PMapData& m) { cell(m, 4, 8, Type::NONE); }, "mission target (4, 8)"},
-      {[](PMapData& m) { m.tilesLink[4].linkY = -1; }, "link (4, 0) to (4, -1)"},
+      {[](PMapData& m) { m.tilesLink[0].linkX = -1; },
+       "conveyor from (0, 8) to (-1, 8) names a hole or a cell off the board"},
       {[](PMapData& m) { m.tilesLink[3].linkX = 2; }, "does not form a closed loop"},
       {[](PMapData& m) { m.tilesLink.push_back(m.tilesLink[0]); }, "listed twice"},
   };
@@ -343,31 +344,58 @@ TEST_F(PMapDataResourceTest, LoadsByResourcePathAndAMissingLevelFailsSilently) {
 
 namespace {
 
-TEST(PMapValidatorTest, AWarpWhoseRefillChainComesBackToItselfIsRefused) {
-  const char* grid =
-      "1 2 3\n"
-      "2 3 1\n"
-      "3 1 2\n";
+TEST(PMapValidatorTest, FallsThatComeBackRoundToACellAreRefused) {
+  // Every way a falling block can go: straight down, diagonally down past a hole, and from a
+  // warp entrance to its exit. Only a warp can lead back up.
   struct Case {
     const char* what;
+    const char* grid;
+    const char* makers;
     int fromX, fromY, toX, toY;
-    bool loops;
+    const char* loop;  // the cells of the loop, or nullptr
   };
+  constexpr const char* kFull = "1 2 3\n2 3 1\n3 1 2";
+  constexpr const char* kHolesLeft = ". 1 2\n. 3 4\n1 2 3";
+  constexpr const char* kHolesRight = "1 2 .\n3 4 .\n1 2 3";
   const Case cases[] = {
-      {"a warp from the top row down into another column", 0, 0, 2, 2, false},
-      // The exit (0,0) refills from (0,2), whose chain climbs back to (0,0).
-      {"a warp from the bottom of a column to its top", 0, 2, 0, 0, true},
-      {"a warp from a cell below the exit's column", 1, 2, 1, 1, true},
+      {"a warp from the top row down into another column", kFull, "000", 0, 0, 2, 2, nullptr},
+      {"a warp from the bottom of a column to its top", kFull, "000", 0, 2, 0, 0,
+       "(0, 0), (0, 1), (1, 1), (0, 2)"},
+      {"a warp from a cell below the exit's column", kFull, "000", 1, 2, 1, 1, "(1, 1), (1, 2)"},
+      {"a pet maker on the exit takes no block", kFull, "100", 0, 2, 0, 0, nullptr},
+      {"the exit feeds the entrance from up-right", kHolesLeft, "000", 0, 2, 1, 0,
+       "(1, 0), (1, 1), (0, 2)"},
+      {"the exit feeds the entrance from up-left", kHolesRight, "000", 2, 2, 1, 0,
+       "(1, 0), (1, 1), (2, 2)"},
+      {"a wall under the up-right cell", ". 1 2\n. 3_ 4\n1 2 3", "000", 0, 2, 1, 0, nullptr},
+      {"a wall left of the up-right cell", ". 1 2\n.| 3 4\n1 2 3", "000", 0, 2, 1, 0, nullptr},
+      {"a wall right of the up-left cell", "1 2 .\n3 4| .\n1 2 3", "000", 2, 2, 1, 0, nullptr},
+      {"a wall under the up-left cell", "1 2 .\n3 4_ .\n1 2 3", "000", 2, 2, 1, 0, nullptr},
+      {"a wall over the cell below the exit", "1 2_ 3\n2 3 1\n3 1 2", "000", 1, 2, 1, 0, nullptr},
   };
   for (const Case& c : cases) {
-    PMapData map = PBoardFixture::Build(grid);
+    PMapData map = PBoardFixture::Build(c.grid, {5, c.makers});
     PBoardFixture::AddWarp(map, c.fromX, c.fromY, c.toX, c.toY);
     const std::vector<std::string> errors = PMapValidator::Errors(map);
-    const bool reported = std::any_of(errors.begin(), errors.end(), [](const std::string& e) {
-      return e.find("refill chain") != std::string::npos;
-    });
-    EXPECT_EQ(reported, c.loops) << c.what;
+    if (c.loop == nullptr) {
+      EXPECT_TRUE(errors.empty()) << c.what << ": " << errors.front();
+    } else {
+      ASSERT_EQ(errors.size(), 1u) << c.what;
+      EXPECT_EQ(errors[0], std::string("the refill chain through ") + c.loop + " loops") << c.what;
+    }
   }
+}
+
+TEST(PMapValidatorTest, WarpEntriesTheBoardSkipsAreNamedButDoNotMakeALevelInvalid) {
+  PMapData map = PBoardFixture::Build("1 2 3\n4 . 6\n1 2 3");
+  PBoardFixture::AddWarp(map, 0, 0, 1, 1);
+  PBoardFixture::AddWarp(map, 0, 0, 0, 9);
+  PBoardFixture::AddWarp(map, 1, 0, 1, 2);
+  EXPECT_TRUE(PMapValidator::Errors(map).empty());
+  EXPECT_EQ(PMapValidator::SkippedWarps(map),
+            (std::vector<std::string>{
+                "warp from (0, 0) to (1, 1) names a hole or a cell off the board",
+                "warp from (0, 0) to (0, 9) names a hole or a cell off the board"}));
 }
 
 }  // namespace

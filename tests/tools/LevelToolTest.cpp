@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "puzzle/PBoardFixture.h"
+#include "tools/LevelFileWriter.h"
 #include "tools/LevelTool.h"
 
 namespace {
@@ -87,6 +89,10 @@ TEST_F(LevelToolTest, CompileRefusesWhatTheGameOrOurOwnRulesReject) {
       {"bombTimerMin = 3", "bombTimerMin = 0"},
       {"score = 900", "score = 0"},
       {"missionDst = 1,1", "missionDst = 2,2"},
+      {"missionDst = 1,1", "missionDst = 1,1\nwarp = 0,0>0,5"},
+      {"missionDst = 1,1",
+       "missionDst = 1,1\nwarp = 0,1>0,0\n"
+       "isStartPoint = false false false false false false false false false"},
   };
   for (const auto& [from, to] : cases) {
     std::string text = kSource;
@@ -115,6 +121,26 @@ TEST_F(LevelToolTest, CheckReportsEveryBadFileAndGoesOn) {
   EXPECT_NE(err.str().find("missing.txt: cannot read"), std::string::npos);
   EXPECT_EQ(out.str(), good + ": ok\n");
   EXPECT_EQ(Run({"dump", broken}), 1);
+}
+
+TEST_F(LevelToolTest, CheckRefusesFallsThatNeverEndAndWarpsTheGameWouldSkip) {
+  // The exit (1, 0) feeds (1, 1), which slides diagonally into the entrance (0, 2).
+  PMapData loop = PBoardFixture::Build(". 1 2\n. 3 4\n1 2 3", {5, "000"});
+  loop.bombTimer = {3, 4};
+  PBoardFixture::AddWarp(loop, 0, 2, 1, 0);
+  const std::string looping = Write("loop.txt", LevelFileWriter::WriteText(loop));
+  EXPECT_EQ(Run({"check", looping}), 1);
+  EXPECT_NE(err.str().find("the refill chain through (1, 0), (1, 1), (0, 2) loops"),
+            std::string::npos)
+      << err.str();
+
+  PMapData skipped = PBoardFixture::Build("1 2 3\n4 . 6\n1 2 3");
+  skipped.bombTimer = {3, 4};
+  PBoardFixture::AddWarp(skipped, 1, 0, 1, 1);
+  const std::string skipping = Write("skip.txt", LevelFileWriter::WriteText(skipped));
+  EXPECT_EQ(Run({"check", skipping}), 1);
+  EXPECT_NE(err.str().find("warp from (1, 0) to (1, 1) names a hole"), std::string::npos)
+      << err.str();
 }
 
 // A plan writes every source and level file, or, when one stage fails, nothing at all.

@@ -140,6 +140,20 @@ TEST_F(PBlockManagerTest, TilesCarryTheCornerCodesAndACheckerboardOfDecorations)
   EXPECT_EQ(board().tilePanel()->child(5).name(), "Tile_1111(Clone)") << "an inner corner";
 }
 
+TEST_F(PBlockManagerTest, EachCornerCodeNamesItsFourCellsInOrder) {
+  // No mirror or turn of this board is the board itself, so two characters of a code swapped
+  // change some corner's code.
+  Build("1 2 3\n. 5 6\n. . 3");
+  const char* const expected[] = {"0001", "0011", "0011", "0010",  // corners of row 0
+                                  "0100", "1101", "1111", "1010",  //
+                                  "0000", "0100", "1101", "1010",  //
+                                  "0000", "0000", "0100", "1000"};
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(board().tilePanel()->child(i).name(), std::string("Tile_") + expected[i] + "(Clone)")
+        << "corner (" << i % 4 << ", " << i / 4 << ")";
+  }
+}
+
 TEST_F(PBlockManagerTest, ThePanelsTakeTheLayoutOfTheBoard) {
   world().FindComponent<platform::Camera>()->aspect = 0.5f;
   PMapData map = PBoardFixture::Build("b b b b b b b b b");

@@ -44,6 +44,11 @@ TEST_F(PMatchFinderTest, LinesAndShapesMakeTheirSpecials) {
       {"1 1 1\n2 1 3\n4 1 5", 1, 0, Special::Bomb, 6, 5},  // T
       {"2 1 3\n1 1 1\n4 1 5", 1, 1, Special::Bomb, 6, 5},  // crossing
       {"1 1 1 1 1\n1 2 3 4 5\n1 6 2 3 4", 0, 0, Special::Unicorn, 8, 7},
+      // An L and a T whose vertical arm is five long, checked from either arm.
+      {"1 1 1\n1 2 3\n1 4 5\n1 2 3\n1 4 5", 0, 0, Special::Unicorn, 8, 7},
+      {"1 1 1\n1 2 3\n1 4 5\n1 2 3\n1 4 5", 0, 4, Special::Unicorn, 8, 7},
+      {"1 1 1\n2 1 3\n4 1 5\n2 1 3\n4 1 5", 1, 0, Special::Unicorn, 8, 7},
+      {"1 1 1 1\n2 3 1 4\n4 5 1 6", 2, 2, Special::Bomb, 7, 6},  // an arm of four
       {"1 1 2 3\n4 5 6 2", 0, 0, Special::Total, 0, 0},
   };
   for (const LineCase& c : cases) {
@@ -207,6 +212,37 @@ TEST_F(PHintTest, AShuffleKeepsTheObstaclesAndLeavesGrillsOnTheirCells) {
     EXPECT_FALSE(slot.item()->isMoving());
   });
   EXPECT_EQ(grills, 1);
+}
+
+TEST_F(PHintTest, AShuffleMovesOnlyPetsAndLeavesEveryObjectAndZombieWhereItIs) {
+  const E staying[] = {E::ROCK,       E::VIRUS,       E::CARROT,       E::WATER, E::RANDOM_BOX,
+                       E::VACCINE,    E::SEED_BOTTLE, E::VIRUS_BOTTLE, E::SEED,  E::WATER_BOTTLE,
+                       E::CANDY,      E::ICE,         E::BOX,          E::BOX2,  E::BOARD_BOX,
+                       E::BOARD_2BOX, E::ZOMBIE1};
+  Grid("1 2 3 4 5\n2 3 4 5 1\n3 4 5 1 2\n4 5 1 2 3\n5 1 2 3 4");
+  std::vector<std::pair<PBlockSlot*, PBlockItem*>> kept;
+  int cell = 0;
+  for (E type : staying) {
+    const int x = cell % 5;
+    const int y = cell / 5;
+    ++cell;
+    kept.emplace_back(board().FindSlot(x, y), Put(x, y, type, 1));
+  }
+  std::vector<PBlockItem*> pets;
+  for (; cell < 25; ++cell) {
+    pets.push_back(Block(cell % 5, cell / 5));
+  }
+  int moved = 0;
+  for (int shuffle = 0; shuffle < 5; ++shuffle) {
+    board().ResetAllItem();
+    for (const auto& [slot, block] : kept) {
+      EXPECT_EQ(slot->item(), block) << "type " << static_cast<int>(block->mapType());
+    }
+    for (int i = 0; i < static_cast<int>(pets.size()); ++i) {
+      moved += Block((17 + i) % 5, (17 + i) / 5) != pets[static_cast<std::size_t>(i)] ? 1 : 0;
+    }
+  }
+  EXPECT_GT(moved, 0) << "the pets were shuffled";
 }
 
 TEST_F(PHintTest, ABoardWithoutAMoveIsShuffledIntoOneWithAMove) {

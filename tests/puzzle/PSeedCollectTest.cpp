@@ -10,9 +10,9 @@ using E = PMapData::E_TYPE;
 
 class PSeedCollectTest : public LevelFixture {};
 
-// The board of kThree with the object at (1,1) and a second one of its kind at (4,6), off any
-// target. The swap of (0,2) and (1,2) clears (1,2), (2,2) and (3,2), and the object falls onto
-// the mission target cell (1,2).
+// The board of kThree with the object at (1,1) and a second one of its kind at (2,1). The swap of
+// (0,2) and (1,2) clears (1,2), (2,2) and (3,2): the first falls onto the mission target cell
+// (1,2), the second onto (2,2), which is no target.
 TEST_F(PSeedCollectTest, AnObjectFallingOntoItsTargetCellIsCollectedCountedAndReleasedOnce) {
   struct Case {
     E type;
@@ -23,8 +23,8 @@ TEST_F(PSeedCollectTest, AnObjectFallingOntoItsTargetCellIsCollectedCountedAndRe
   for (const Case& c : cases) {
     const std::string code = "#" + std::to_string(static_cast<int>(c.type));
     SCOPED_TRACE(code);
-    PMapData map = Level("3 4 5 3 4\n4 " + code +
-                         " 3 4 5\n1 2 1 1 5\n5 3 4 5 3\n4 5 3 4 5\n1 2 1 3 4\n3 1 4 5 " + code);
+    PMapData map = Level("3 4 5 3 4\n4 " + code + " " + code +
+                         " 4 5\n1 2 1 1 5\n5 3 4 5 3\n4 5 3 4 5\n1 2 1 3 4\n3 1 4 5 3");
     map.header.missionType[0] = c.mission;
     map.header.missionCnt[0] = 2;
     map.extSetting.counter[static_cast<std::size_t>(c.type)] = 3;
@@ -39,7 +39,8 @@ TEST_F(PSeedCollectTest, AnObjectFallingOntoItsTargetCellIsCollectedCountedAndRe
     EXPECT_EQ(board().spawnBudget().Count(c.type), std::max(c.countBefore - 1, 0))
         << "its spawn count lowered once, not again when it went back to the pool";
     EXPECT_EQ(Block(1, 2), above) << "the target cell was refilled from above";
-    EXPECT_EQ(Block(4, 6)->mapType(), c.type) << "the other one is not on a target";
+    ASSERT_NE(Block(2, 2), nullptr);
+    EXPECT_EQ(Block(2, 2)->mapType(), c.type) << "the other one came to rest off any target";
   }
 }
 

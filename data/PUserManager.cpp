@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "framework/GCryptPlayerPrefs.h"
 #include "framework/GSoundManager.h"
 #include "framework/GVBNotificationManager.h"
+#include "framework/GValueParse.h"
 #include "framework/PUIBase.h"
 #include "platform/DebugLog.h"
 
@@ -70,6 +72,34 @@ std::string LongDateText(platform::DateTime now) {
 
 bool InRange(int index, int count) {
   return index >= 0 && index < count;
+}
+
+// What the stored numbers may be; anything else was damaged or edited by hand.
+constexpr int kNoLimit = std::numeric_limits<int>::max();
+constexpr float kFullNutBar = 1.0f;          // the chestnut bar holds one chestnut
+constexpr int kLastSecondOfDay = 86400 - 1;  // the free-reward claim's seconds since midnight
+constexpr int kDailyGiftCycle = 7;           // gifts of one daily gift cycle
+constexpr int kFreeRewardSteps = static_cast<int>(PConfig::FREE_REWARD_DELAY.size());
+constexpr int kFullPercent = 100;
+
+// The stored number of the key, its default when absent; one outside [min, max] gives the
+// nearest valid number.
+int StoredInt(const std::string& key, int defaultValue, int min, int max) {
+  const int value = GCryptPlayerPrefs::GetInt(key, defaultValue);
+  return GValueParse::Checked(key, value, min, max, std::clamp(value, min, max));
+}
+
+// The same for a float; one that is no number gives the default.
+float StoredFloat(const std::string& key, float defaultValue, float min, float max) {
+  const float value = GCryptPlayerPrefs::GetFloat(key, defaultValue);
+  return GValueParse::Checked(key, value, min, max,
+                              std::isnan(value) ? defaultValue : std::clamp(value, min, max));
+}
+
+// A tutorial stage slot holds 0 or the stage id of its slot.
+int StoredTutorialMark(const std::string& key, int stageID) {
+  const int mark = GCryptPlayerPrefs::GetInt(key, 0);
+  return mark == 0 ? 0 : GValueParse::Checked(key, mark, stageID, stageID, 0);
 }
 
 }  // namespace
@@ -146,10 +176,22 @@ void PUserManager::CatchUpHearts() {
   }
 }
 
+void PUserManager::CatchUpBackgroundTime() {
+  const int missing = PConfig::MAX_HEART - Heart();
+  if (missing <= 0 || !m_heartTime.IsExpired()) {
+    return;
+  }
+  // One heart for the expiry that passed and one for each further full wait.
+  const int earned = 1 + m_heartTime.GetPastSeconds() / kRefillSeconds;
+  if (earned < missing) {
+    m_heartTime.AddTime(0, 0, earned * kRefillSeconds);
+  }
+  Heart(Heart() + std::min(earned, missing));
+}
+
 void PUserManager::OnApplicationPause(bool paused) {
-  // Time in the background recharges hearts as time between runs does.
   if (!paused) {
-    CatchUpHearts();
+    CatchUpBackgroundTime();
   }
 }
 
@@ -341,32 +383,33 @@ bool PUserManager::Save(bool cloud) {
 
 void PUserManager::LoadLocal() {
   using P = GCryptPlayerPrefs;
-  Clover(P::GetInt(kKeyClover, PConfig::INIT_CLOVER));
-  Heart(P::GetInt(kKeyHeart, PConfig::INIT_HEART));
-  Berry(P::GetInt(kKeyBerry, PConfig::INIT_BERRY));
-  Chestnut(P::GetInt(kKeyChestnut, PConfig::INIT_CHESTNUT));
-  NutPoint(P::GetFloat(kKeyNutPoint, PConfig::INIT_NUTPOINT));
+  Clover(StoredInt(kKeyClover, PConfig::INIT_CLOVER, 0, kNoLimit));
+  Heart(StoredInt(kKeyHeart, PConfig::INIT_HEART, 0, kNoLimit));
+  Berry(StoredInt(kKeyBerry, PConfig::INIT_BERRY, 0, kNoLimit));
+  Chestnut(StoredInt(kKeyChestnut, PConfig::INIT_CHESTNUT, 0, kNoLimit));
+  NutPoint(StoredFloat(kKeyNutPoint, PConfig::INIT_NUTPOINT, 0.0f, kFullNutBar));
   MyLanguage(P::GetString(kKeyMyLanguage, std::string(PConfig::MY_LANGUAGE)));
-  RewardDelay(P::GetInt(kKeyRewardDelay, 0));
+  RewardDelay(StoredInt(kKeyRewardDelay, 0, 0, kLastSecondOfDay));
   RewardDay(P::GetString(kKeyRewardDay, LongDateText(platform::Engine::Current().clock().Now())));
-  DailyGiftCnt(P::GetInt(kKeyDailyGiftCnt, 0));
+  DailyGiftCnt(StoredInt(kKeyDailyGiftCnt, 0, 0, kDailyGiftCycle));
   StrDailyGift(P::GetString(kKeyStrDailyGift, ""));
-  FreeRewardGetNum(P::GetInt(kKeyFreeRewardGetNum, 0));
+  FreeRewardGetNum(StoredInt(kKeyFreeRewardGetNum, 0, 0, kFreeRewardSteps));
   LoadDailyGiftStatus();
   bgmMute(P::GetBool(kKeyBgmMute, false));
   sfxMute(P::GetBool(kKeySfxMute, false));
   push(P::GetBool(kKeyPush, true));
-  labComplteCnt(P::GetInt(kKeyLabComplteCnt, 0));
+  labComplteCnt(StoredInt(kKeyLabComplteCnt, 0, 0, kNoLimit));
   HeartExpiredTime(P::GetString(kKeyHeartExpiredTime, ""));
-  TutorialProceed(P::GetInt(kKeyTutorialProceed, 0));
+  TutorialProceed(StoredInt(kKeyTutorialProceed, 0, 0, kFullPercent));
   for (int i = 0; i < kLabMadeCount; ++i) {
-    SetCountPerItemMadeAtLab(i, P::GetInt(IndexedKey(kKeyLabMadePrefix, i), 0));
+    SetCountPerItemMadeAtLab(i, StoredInt(IndexedKey(kKeyLabMadePrefix, i), 0, 0, kNoLimit));
   }
   for (int i = 0; i < kTutorialStageCount; ++i) {
-    SetTutorialStageClear(i, P::GetInt(IndexedKey(kKeyTutorialStagePrefix, i), 0));
+    SetTutorialStageClear(i, StoredTutorialMark(IndexedKey(kKeyTutorialStagePrefix, i),
+                                                PConfig::TUTORIAL_STAGE_LEVEL[i]));
   }
-  UseFreeRouletteCount(P::GetInt(kKeyUseFreeRouletteCount, 0));
-  UseRouletteCount(P::GetInt(kKeyUseRouletteCount, 0));
+  UseFreeRouletteCount(StoredInt(kKeyUseFreeRouletteCount, 0, 0, kNoLimit));
+  UseRouletteCount(StoredInt(kKeyUseRouletteCount, 0, 0, kNoLimit));
   IsFirstPlay(P::GetBool(kKeyIsFirstPlay, true));
   FreeSpinDay(P::GetString(kKeyFreeSpinDay, ""));
   IsAvailableFreeSpin(P::GetBool(kKeyIsAvailableFreeSpin, true));

@@ -114,6 +114,8 @@ class PUserManager : public GSingletonMono<PUserManager> {
   // bar of a level shows this same grade.
   static int GetGradeOfRatio(float ratio, const std::array<int, 3>& step);
 
+  // Every stored number is kept to its range: a damaged or edited one gives its default or the
+  // nearest valid value, with a debug line.
   void Load(bool cloud);
   bool Save(bool cloud);
 
@@ -129,8 +131,12 @@ class PUserManager : public GSingletonMono<PUserManager> {
   void Store(GCryptValue<T>& cv, const T& value);
   void StoreFlag(bool& flag, bool value);
   void RestartHeartTimer();
-  // Credits the hearts earned since the heart timer expired, leaving the timer expired.
+  // At a cold start: credits the hearts earned since the heart timer expired, at least one, and
+  // leaves the timer expired, so that the next fixed step adds one more.
   void CatchUpHearts();
+  // At a resume: credits exactly the hearts the time in the background earned, up to 5, and the
+  // timer goes on with what is left of the wait under way.
+  void CatchUpBackgroundTime();
   void LoadLocal();
   void LoadDailyGiftStatus();
   void SaveLocal();

@@ -90,21 +90,31 @@ std::string GCryptPlayerPrefs::GetString(std::string_view key, std::string_view 
   return value && !value->empty() ? std::move(*value) : std::string(defaultValue);
 }
 
-int GCryptPlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+template <class T, class Parse>
+T GCryptPlayerPrefs::ReadNumber(std::string_view key, T defaultValue, Parse parse) {
   const std::optional<std::string> text = Read(key);
-  return text ? platform::InvariantNumber::ParseInt(*text).value_or(defaultValue) : defaultValue;
+  if (!text) {
+    return defaultValue;
+  }
+  const std::optional<T> number = parse(*text);
+  if (!number) {
+    platform::DebugLog::Warning("preferences: the stored value of '" + std::string(key) +
+                                "' is not a number of its kind; the default applies");
+  }
+  return number.value_or(defaultValue);
+}
+
+int GCryptPlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+  return ReadNumber(key, defaultValue, platform::InvariantNumber::ParseInt);
 }
 
 float GCryptPlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
-  const std::optional<std::string> text = Read(key);
-  return text ? platform::InvariantNumber::ParseFloat(*text).value_or(defaultValue) : defaultValue;
+  return ReadNumber(key, defaultValue, platform::InvariantNumber::ParseFloat);
 }
 
 bool GCryptPlayerPrefs::GetBool(std::string_view key, bool defaultValue) {
-  const std::optional<std::string> text = Read(key);
-  const std::optional<int> number =
-      text ? platform::InvariantNumber::ParseInt(*text) : std::nullopt;
-  return number ? *number == 1 : defaultValue;
+  const int fallback = defaultValue ? 1 : 0;
+  return ReadNumber(key, fallback, platform::InvariantNumber::ParseInt) == 1;
 }
 
 std::optional<GCryptPlayerPrefs::List> GCryptPlayerPrefs::GetList(std::string_view key) {

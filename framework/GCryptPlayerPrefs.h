@@ -15,8 +15,8 @@
 // Values are stored as texts: ints in decimal, bools as "1" and "0", floats with seven
 // significant digits, lists and dictionaries as JSON. A value that is absent, empty, does not
 // decode or does not parse as the asked kind gives the caller's default (none for lists and
-// dictionaries); one that does not decode also writes a debug line naming the key. Writes stay in
-// memory until Save.
+// dictionaries); one that does not decode, or is no number where a number is asked for, also
+// writes a debug line naming the key. Writes stay in memory until Save.
 class GCryptPlayerPrefs {
  public:
   using Value = nlohmann::ordered_json;
@@ -57,6 +57,10 @@ class GCryptPlayerPrefs {
   // The decrypted value text of the key; none when it is absent, empty or does not decode.
   static std::optional<std::string> Read(std::string_view key);
   static std::optional<Value> ReadJson(std::string_view key);
+  // The stored number of the key; the default when it is absent or (with a debug line naming the
+  // key) when its text is no number of the kind.
+  template <class T, class Parse>
+  static T ReadNumber(std::string_view key, T defaultValue, Parse parse);
   static void Write(std::string_view key, std::string_view value);
 
   static inline platform::PreferenceStore* g_Store = nullptr;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include <string>
+
+#include "platform/DebugLog.h"
 #include "platform/InvariantNumber.h"
 
 namespace {
@@ -14,6 +17,17 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view word) {
     return std::tolower(static_cast<unsigned char>(a)) ==
            std::tolower(static_cast<unsigned char>(b));
   });
+}
+
+template <class T>
+T CheckedNumber(std::string_view key, T value, T min, T max, T fallback) {
+  if (value >= min && value <= max) {
+    return value;
+  }
+  platform::DebugLog::Warning(
+      "preferences: the stored value of '" + std::string(key) + "' is out of its range; " +
+      platform::InvariantNumber::FormatGeneral(fallback, 9) + " is used instead");
+  return fallback;
 }
 
 }  // namespace
@@ -33,4 +47,13 @@ bool GValueParse::BoolParse(std::string_view text) {
   }
   text = text.substr(first, text.find_last_not_of(kWhitespace) - first + 1);
   return EqualsIgnoringCase(text, "true");
+}
+
+int GValueParse::Checked(std::string_view key, int value, int min, int max, int fallback) {
+  return CheckedNumber(key, value, min, max, fallback);
+}
+
+float GValueParse::Checked(std::string_view key, float value, float min, float max,
+                           float fallback) {
+  return CheckedNumber(key, value, min, max, fallback);
 }

@@ -1,5 +1,6 @@
 #include "platform/DateTime.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -14,8 +15,14 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
   return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
 }
 
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Exactly `digits` decimal digits; a sign is no digit, so no field of a stamp is ever negative.
 bool ReadNumber(std::string_view text, std::size_t& pos, std::size_t digits, int& out) {
-  if (pos + digits > text.size()) {
+  if (pos + digits > text.size() ||
+      !std::all_of(text.begin() + pos, text.begin() + pos + digits, IsDigit)) {
     return false;
   }
   const char* begin = text.data() + pos;
@@ -38,8 +45,7 @@ bool Expect(std::string_view text, std::size_t& pos, char c) {
 // One to maxDigits digits.
 bool ReadShortNumber(std::string_view text, std::size_t& pos, std::size_t maxDigits, int& out) {
   std::size_t digits = 0;
-  while (digits < maxDigits && pos + digits < text.size() && text[pos + digits] >= '0' &&
-         text[pos + digits] <= '9') {
+  while (digits < maxDigits && pos + digits < text.size() && IsDigit(text[pos + digits])) {
     ++digits;
   }
   return digits > 0 && ReadNumber(text, pos, digits, out);

@@ -1,15 +1,20 @@
 #include "worldmap/PWorldMapManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <type_traits>
 
 #include "data/PUserManager.h"
 #include "framework/GCryptPlayerPrefs.h"
+#include "framework/GValueParse.h"
 #include "framework/PCommon.h"
 #include "platform/DebugLog.h"
 #include "platform/GameRandom.h"
 #include "platform/Label.h"
 #include "worldmap/PLiveWorld.h"
 #include "worldmap/PStrawberryLevelFlag.h"
+#include "worldmap/PWorldMapArea.h"
 #include "worldmap/PWorldMapScene.h"
 #include "worldmap/PWorldMapUIManager.h"
 
@@ -76,6 +81,80 @@ void ReadStored(Dictionary& dic, const std::string& text) {
 void ReadStored(GDictionary<int, std::string>& times, const std::string& text) {
   PCommon::stTime2Dic(times, text);
 }
+
+// What a stored number may be; anything else was damaged or edited by hand.
+template <class T>
+struct Valid {
+  T min = std::numeric_limits<T>::lowest();
+  T max = std::numeric_limits<T>::max();
+};
+// Text ids, flags and times: nothing to check.
+struct Unchecked {};
+
+template <class T>
+bool Holds(const Valid<T>& range, T value) {
+  return value >= range.min && value <= range.max;  // a float that is no number fails
+}
+template <class T>
+bool Holds(Unchecked, const T& /*value*/) {
+  return true;
+}
+template <class T>
+T Nearest(const Valid<T>& range, T value) {
+  return std::clamp(value, range.min, range.max);
+}
+template <class T>
+T Nearest(Unchecked, T value) {
+  return value;
+}
+template <class T>
+bool IsNumber(T value) {
+  if constexpr (std::is_floating_point_v<T>) {
+    return std::isfinite(value);
+  } else {
+    return true;
+  }
+}
+
+constexpr Valid<int> kStageIDs{1, PWorldMapManager::kStageCount};
+constexpr Valid<int> kStageIndexes{0, PWorldMapManager::kStageCount - 1};
+constexpr Valid<int> kGrades{0, kTopGrade};
+constexpr Valid<int> kWorldIDs{1};
+constexpr Valid<int> kNotNegative{0};
+constexpr Valid<float> kNotNegativeFloat{0.0f};
+constexpr Valid<float> kAnyFloat{};
+// A count of the world table's, with -1 for "take the table's number".
+constexpr Valid<int> kTableCount{-1};
+constexpr Valid<int> kPetLooks{0, 5};
+constexpr Valid<int> kPetStates{0, 6};
+constexpr Unchecked kAny{};
+
+// Drops the entries whose key is no valid key or whose float is no finite number (their getter
+// then gives the default) and brings every other value to the nearest valid one; one debug line
+// names the stored key when anything had to be put right.
+template <class Key, class T, class Keys, class Values>
+void KeepValid(const char* storedKey, GDictionary<Key, GCryptValue<T>>& facts, const Keys& keys,
+               const Values& values) {
+  GDictionary<Key, GCryptValue<T>> kept;
+  int corrected = 0;
+  for (const auto& [key, fact] : facts) {
+    const T value = fact.value();
+    if (!Holds(keys, key) || !IsNumber(value)) {
+      ++corrected;
+      continue;
+    }
+    const T valid = Nearest(values, value);
+    corrected += valid != value ? 1 : 0;
+    kept.emplace(key, GCryptValue<T>(valid));
+  }
+  if (corrected > 0) {
+    platform::DebugLog::Warning("preferences: " + std::to_string(corrected) + " entries of '" +
+                                storedKey + "' were out of their range and were put right");
+    facts = std::move(kept);
+  }
+}
+void KeepValid(const char* /*storedKey*/, GDictionary<int, std::string>& /*times*/, Unchecked,
+               Unchecked) {}
 
 std::vector<std::string> MarkedIDs(const GDictionary<std::string, GCryptValue<bool>>& flags) {
   std::vector<std::string> ids;
@@ -181,9 +260,13 @@ void PWorldMapManager::ShowNotEnoughBerry(int nBerry, int nNeedBerry) {
 
 void PWorldMapManager::Init() {
   PWorldMapScene* scene = PWorldMapScene::Find();
-  // A switch writes nothing of the world it leaves: the world is written back only by the play
-  // button, the exit popup and a pause of the map.
+  // The switch rebuilds the shown world from this store, so a world that runs (after a lock gate
+  // opened, from the test tools) is written back first. At the map's own start no world runs
+  // yet, and the overlay's own switch has just placed the new world from the store.
   if (scene != nullptr && !scene->IsChangingMap()) {
+    if (PLiveWorld::Find() != nullptr) {
+      PetWorldSnapshot();
+    }
     scene->ChangeMap(worldMapID());
   }
   _Init();
@@ -433,38 +516,39 @@ float PWorldMapManager::GetPetInfectY(const std::string& petID) const {
 
 // --- Load and save ---
 
+// Each stored collection with its key and what its keys and values may be.
 template <class Visit>
 void PWorldMapManager::VisitStoredCollections(Visit&& visit) {
-  visit(kKeyClearGrade, m_hashClearGrade);
-  visit(kKeyReward, m_hashReward);
-  visit(kKeyClearCount, m_hashClearCount);
-  visit(kKeyWorldPetLv, m_WorldPetLv);
-  visit(kKeyWorldPetAtk, m_WorldPetAtk);
-  visit(kKeyWorldPetSpeed, m_WorldPetSpeed);
-  visit(kKeyPetNum, m_PetNum);
-  visit(kKeyWorldPetCount, m_WorldPetCount);
-  visit(kKeyWorldZombieCount, m_WorldZombieCount);
-  visit(kKeyWorldPetExp, m_WorldPetExp);
-  visit(kKeyClearZombieCount, m_ClearZombieCount);
-  visit(kKeyPetAddStar, m_PetAddStar);
-  visit(kKeyDiePetID, m_DiePetID);
-  visit(kKeyPetHp, m_PetHp);
-  visit(kKeyZombieHp, m_ZombieHp);
-  visit(kKeyState, m_State);
-  visit(kKeyInfect, m_Infect);
-  visit(kKeyUpgradeAtk, m_UpgradeAtk);
-  visit(kKeyUpgradeSpeed, m_UpgradeSpeed);
-  visit(kKeyWorldClear, m_WorldClear);
-  visit(kKeyWorldOpen, m_WorldOpen);
-  visit(kKeyZMaxCount, m_ZMaxCount);
-  visit(kKeyZDie, m_ZDie);
-  visit(kKeyPetBattleX, m_PetBattleX);
-  visit(kKeyPetBattleY, m_PetBattleY);
-  visit(kKeyZombieBattleX, m_ZombieBattleX);
-  visit(kKeyZombieBattleY, m_ZombieBattleY);
-  visit(kKeyPetInfectX, m_PetInfectX);
-  visit(kKeyPetInfectY, m_PetInfectY);
-  visit(kKeyWorldInTime, m_WorldInTime);
+  visit(kKeyClearGrade, m_hashClearGrade, kStageIDs, kGrades);
+  visit(kKeyReward, m_hashReward, kStageIndexes, kAny);
+  visit(kKeyClearCount, m_hashClearCount, kStageIDs, kNotNegative);
+  visit(kKeyWorldPetLv, m_WorldPetLv, kAny, kNotNegative);
+  visit(kKeyWorldPetAtk, m_WorldPetAtk, kAny, kNotNegative);
+  visit(kKeyWorldPetSpeed, m_WorldPetSpeed, kAny, kNotNegativeFloat);
+  visit(kKeyPetNum, m_PetNum, kAny, kPetLooks);
+  visit(kKeyWorldPetCount, m_WorldPetCount, kWorldIDs, kTableCount);
+  visit(kKeyWorldZombieCount, m_WorldZombieCount, kWorldIDs, kTableCount);
+  visit(kKeyWorldPetExp, m_WorldPetExp, kAny, kNotNegativeFloat);
+  visit(kKeyClearZombieCount, m_ClearZombieCount, kWorldIDs, kTableCount);
+  visit(kKeyPetAddStar, m_PetAddStar, kWorldIDs, kAny);  // 0 or less: the table's price
+  visit(kKeyDiePetID, m_DiePetID, kAny, kAny);
+  visit(kKeyPetHp, m_PetHp, kAny, kAny);  // 0 or less: full
+  visit(kKeyZombieHp, m_ZombieHp, kAny, kNotNegative);
+  visit(kKeyState, m_State, kAny, kPetStates);
+  visit(kKeyInfect, m_Infect, kAny, kNotNegativeFloat);
+  visit(kKeyUpgradeAtk, m_UpgradeAtk, kAny, kNotNegative);
+  visit(kKeyUpgradeSpeed, m_UpgradeSpeed, kAny, kNotNegative);
+  visit(kKeyWorldClear, m_WorldClear, kAny, kAny);
+  visit(kKeyWorldOpen, m_WorldOpen, kAny, kAny);
+  visit(kKeyZMaxCount, m_ZMaxCount, kWorldIDs, kTableCount);
+  visit(kKeyZDie, m_ZDie, kAny, kAny);
+  visit(kKeyPetBattleX, m_PetBattleX, kAny, kAnyFloat);
+  visit(kKeyPetBattleY, m_PetBattleY, kAny, kAnyFloat);
+  visit(kKeyZombieBattleX, m_ZombieBattleX, kAny, kAnyFloat);
+  visit(kKeyZombieBattleY, m_ZombieBattleY, kAny, kAnyFloat);
+  visit(kKeyPetInfectX, m_PetInfectX, kAny, kAnyFloat);
+  visit(kKeyPetInfectY, m_PetInfectY, kAny, kAnyFloat);
+  visit(kKeyWorldInTime, m_WorldInTime, kAny, kAny);
 }
 
 void PWorldMapManager::Load(bool cloud) {
@@ -472,12 +556,19 @@ void PWorldMapManager::Load(bool cloud) {
     // Cloud saves are switched off: there is nothing to read, and the progress stays as it is.
     return;
   }
-  VisitStoredCollections([](const char* key, auto& collection) {
-    ReadStored(collection, GCryptPlayerPrefs::GetString(key, ""));
-  });
+  VisitStoredCollections(
+      [](const char* key, auto& collection, const auto& keys, const auto& values) {
+        ReadStored(collection, GCryptPlayerPrefs::GetString(key, ""));
+        KeepValid(key, collection, keys, values);
+      });
   m_nFlowerCache = -1;
-  nowStageIndex(GCryptPlayerPrefs::GetInt(kKeyNowStageIndex, 0));
-  worldMapID(GCryptPlayerPrefs::GetInt(kKeyWorldMapID, 1));
+  const int frontier = GCryptPlayerPrefs::GetInt(kKeyNowStageIndex, 0);
+  nowStageIndex(GValueParse::Checked(kKeyNowStageIndex, frontier, kStageIndexes.min,
+                                     kStageIndexes.max, Nearest(kStageIndexes, frontier)));
+  // A world that does not exist shows the first one, the world every player has entered.
+  const int lastWorld = std::max(kWorldIDs.min, PWorldMapArea::WorldCount());
+  worldMapID(GValueParse::Checked(kKeyWorldMapID, GCryptPlayerPrefs::GetInt(kKeyWorldMapID, 1),
+                                  kWorldIDs.min, lastWorld, 1));
   changed = false;
 }
 
@@ -489,9 +580,10 @@ bool PWorldMapManager::Save(bool cloud) {
   if (!changed) {
     return false;
   }
-  VisitStoredCollections([](const char* key, const auto& collection) {
-    GCryptPlayerPrefs::SetString(key, StoredText(collection));
-  });
+  VisitStoredCollections(
+      [](const char* key, const auto& collection, const auto& /*keys*/, const auto& /*values*/) {
+        GCryptPlayerPrefs::SetString(key, StoredText(collection));
+      });
   GCryptPlayerPrefs::SetInt(kKeyNowStageIndex, nowStageIndex());
   GCryptPlayerPrefs::SetInt(kKeyPlayStageIndex, playStageIndex());
   GCryptPlayerPrefs::SetInt(kKeyWorldMapID, worldMapID());

@@ -72,7 +72,8 @@ class PWorldMapManager : public GSingletonMono<PWorldMapManager>, public PLevelP
   // The play button: the furthest fixed stage, or past the fixed stages the random level, in the
   // level scene.
   void OnStartLv();
-  // Map initialisation: has the map scene switch to the current world, then runs _Init.
+  // Map initialisation: has the map scene switch to the current world (writing a running world
+  // back first), then runs _Init.
   void Init();
   // Rebuilds the stage table, draws the random level, refreshes the player level, the play
   // button's caption and the stage-progress notices.
@@ -155,6 +156,8 @@ class PWorldMapManager : public GSingletonMono<PWorldMapManager>, public PLevelP
   void SetPetInfectY(const std::string& petID, float value);
   float GetPetInfectY(const std::string& petID) const;
 
+  // Every stored number is kept to its range: a damaged or edited one gives its default or the
+  // nearest valid value, with a debug line.
   void Load(bool cloud);
   bool Save(bool cloud);
 

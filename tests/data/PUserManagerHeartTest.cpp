@@ -116,24 +116,38 @@ TEST_F(PUserManagerHeartTest, AStoredTimerThatDoesNotReadAsATimeStartsAFullWait)
   EXPECT_EQ(profile().HeartExpireSec(), 1800);
 }
 
-TEST_F(PUserManagerHeartTest, AResumeAfterTwoHoursCreditsTheBackgroundTime) {
-  StartWith(1);  // next heart in 1800 s
-  engine().Pause(true);
-  engine().clock().Advance(2 * 3600);
-  engine().Pause(false);
-  // 5400 s past the expiry: three waits.
-  EXPECT_EQ(profile().Heart(), 4);
-  Step();
-  EXPECT_EQ(profile().Heart(), 5);
-}
-
-TEST_F(PUserManagerHeartTest, AShortPauseLeavesTheRunningWaitAlone) {
-  StartWith(3);
-  engine().Pause(true);
-  engine().clock().Advance(600);
-  engine().Pause(false);
-  EXPECT_EQ(profile().Heart(), 3);
-  EXPECT_EQ(profile().HeartExpireSec(), 1200);
+TEST_F(PUserManagerHeartTest, AResumeCatchesUpExactlyOnTheTimeSpentInTheBackground) {
+  struct Case {
+    const char* what;
+    int hearts;
+    int secondsLeft;  // of the running wait when the game goes to the background
+    double away;
+    int heartsAtResume;
+    int secondsLeftAtResume;
+  };
+  const Case cases[] = {
+      {"20 s across one expiry", 3, 10, 20, 4, 1790},
+      {"1 h: the expiry and one full wait", 1, 600, 3600, 3, 600},
+      {"2 h: four expiries", 1, 1800, 7200, 5, 1800},
+      {"resumed on the expiry itself", 2, 100, 100, 3, 1800},
+      {"a short pause within the wait", 3, 1800, 600, 3, 1200},
+      {"a day away stops at five", 0, 900, 86400, 5, 1800},
+      {"full hearts take nothing", 5, 1800, 7200, 5, 1800},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartWith(5);
+    StartWith(c.hearts);  // below five a full wait starts: 1800 s
+    engine().clock().Advance(1800 - c.secondsLeft);
+    engine().Pause(true);
+    engine().clock().Advance(c.away);
+    engine().Pause(false);
+    EXPECT_EQ(profile().Heart(), c.heartsAtResume);
+    EXPECT_EQ(profile().HeartExpireSec(), c.secondsLeftAtResume);
+    Step();
+    EXPECT_EQ(profile().Heart(), c.heartsAtResume) << "the next step adds nothing more";
+    EXPECT_EQ(profile().HeartExpireSec(), c.secondsLeftAtResume);
+  }
 }
 
 TEST_F(PUserManagerHeartTest, FullHeartsShowTheFullHeartsText) {

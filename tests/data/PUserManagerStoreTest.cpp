@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "StoredStateFixture.h"
 #include "data/PUserManager.h"
 #include "framework/GCryptPlayerPrefs.h"
+#include "framework/GSoundManager.h"
+#include "platform/DebugLog.h"
+#include "platform/PreferenceStore.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -20,7 +25,7 @@ class PUserManagerStoreTest : public StoredStateFixture {
     p.Heart(3);
     p.Berry(77);
     p.Chestnut(4);
-    p.NutPoint(2.5f);
+    p.NutPoint(0.75f);
     p.MyLanguage("Korean");
     p.RewardDelay(3600);
     p.RewardDay("2025-12-31 00:00:00");
@@ -65,7 +70,7 @@ TEST_F(PUserManagerStoreTest, ASavedProfileIsStoredUnderItsKeysAndLoadsBackEqual
       {"tkw_usr_heart", "3"},
       {"tkw_usr_berry", "77"},
       {"tkw_usr_chestnut", "4"},
-      {"tkw_usr_nutpoint", "2.5"},
+      {"tkw_usr_nutpoint", "0.75"},
       {"tkw_usr_strMyLanguage", "Korean"},
       {"tkw_usr_RewardDelay", "3600"},
       {"tkw_usr_RewardDay", "2025-12-31 00:00:00"},
@@ -103,7 +108,7 @@ TEST_F(PUserManagerStoreTest, ASavedProfileIsStoredUnderItsKeysAndLoadsBackEqual
   EXPECT_EQ(p.Heart(), 3);
   EXPECT_EQ(p.Berry(), 77);
   EXPECT_EQ(p.Chestnut(), 4);
-  EXPECT_EQ(p.NutPoint(), 2.5f);
+  EXPECT_EQ(p.NutPoint(), 0.75f);
   EXPECT_EQ(p.MyLanguage(), "Korean");
   EXPECT_EQ(p.RewardDelay(), 3600);
   EXPECT_EQ(p.RewardDay(), "2025-12-31 00:00:00");
@@ -180,6 +185,137 @@ TEST_F(PUserManagerStoreTest, TheHeartNoticeIdIsKeptUnprefixed) {
   const auto& scheduled = engine().services().scriptedNotifications().scheduled();
   ASSERT_EQ(scheduled.size(), 1u);
   EXPECT_EQ(GCryptPlayerPrefs::GetString("HeartNotification", ""), scheduled.front().id);
+}
+
+TEST_F(PUserManagerStoreTest, HostileStoredNumbersLoadWithinTheirRangesWithOneLogLineEach) {
+  using Read = std::function<double(const PUserManager&)>;
+  struct Case {
+    const char* key;
+    const char* stored;
+    Read read;
+    double loaded;
+  };
+  const Read clover = [](const PUserManager& p) { return p.Clover(); };
+  const Read chestnut = [](const PUserManager& p) { return p.Chestnut(); };
+  const Read nutPoint = [](const PUserManager& p) { return p.NutPoint(); };
+  const Read rewardDelay = [](const PUserManager& p) { return p.RewardDelay(); };
+  const Read dailyGifts = [](const PUserManager& p) { return p.DailyGiftCnt(); };
+  const Read freeRewards = [](const PUserManager& p) { return p.FreeRewardGetNum(); };
+  const Read tutorialStage2 = [](const PUserManager& p) { return p.GetTutorialStageClear(2); };
+  const std::vector<Case> cases = {
+      {"tkw_usr_clover", "-5", clover, 0},
+      {"tkw_usr_heart", "-3", [](const PUserManager& p) { return p.Heart(); }, 0},
+      {"tkw_usr_berry", "-1", [](const PUserManager& p) { return p.Berry(); }, 0},
+      {"tkw_usr_chestnut", "1e30", chestnut, 0},
+      {"tkw_usr_chestnut", "99999999999", chestnut, 0},
+      {"tkw_usr_chestnut", "-40", chestnut, 0},
+      {"tkw_usr_nutpoint", "1e30", nutPoint, 1},  // the bar holds one chestnut at most
+      {"tkw_usr_nutpoint", "-0.5", nutPoint, 0},
+      {"tkw_usr_nutpoint", "NaN", nutPoint, 0},
+      {"tkw_usr_nutpoint", "-Infinity", nutPoint, 0},
+      {"tkw_usr_RewardDelay", "-10", rewardDelay, 0},
+      {"tkw_usr_RewardDelay", "90000", rewardDelay, 86399},  // seconds of one day
+      {"tkw_usr_dailyGiftCnt", "12", dailyGifts, 7},
+      {"tkw_usr_dailyGiftCnt", "-1", dailyGifts, 0},
+      {"tkw_usr_freeReward", "11", freeRewards, 10},
+      {"tkw_usr_freeReward", "-4", freeRewards, 0},
+      {"tkw_usr_lapComplteCnt", "-2", [](const PUserManager& p) { return p.labComplteCnt(); }, 0},
+      {"tkw_usr_tutorialPercent", "250", [](const PUserManager& p) { return p.TutorialProceed(); },
+       100},
+      {"tkw_usr_madeItem_3", "-7",
+       [](const PUserManager& p) { return p.GetCountPerItemMadeAtLab(3); }, 0},
+      {"tkw_usr_tutorialstage2", "9", tutorialStage2, 0},  // the slot of stage 3 holds 0 or 3
+      {"tkw_usr_tutorialstage2", "-3", tutorialStage2, 0},
+      {"tkw_usr_freeRouletteCount", "-1",
+       [](const PUserManager& p) { return p.UseFreeRouletteCount(); }, 0},
+      {"tkw_usr_RouletteCount", "-9", [](const PUserManager& p) { return p.UseRouletteCount(); },
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.key << " = " << c.stored);
+    DropManager<PUserManager>();
+    GCryptPlayerPrefs::SetString(c.key, c.stored);
+    platform::DebugLogCapture log;
+    profile().Load(false);
+    EXPECT_EQ(c.read(profile()), c.loaded);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines().front().find(c.key), std::string::npos) << log.lines().front();
+    GCryptPlayerPrefs::SetString(c.key, "");
+  }
+}
+
+TEST_F(PUserManagerStoreTest, StoredNumbersAtTheEdgesOfTheirRangesLoadQuietly) {
+  for (const auto& [key, text] :
+       std::vector<std::pair<const char*, const char*>>{{"tkw_usr_nutpoint", "1"},
+                                                        {"tkw_usr_RewardDelay", "86399"},
+                                                        {"tkw_usr_dailyGiftCnt", "7"},
+                                                        {"tkw_usr_freeReward", "10"},
+                                                        {"tkw_usr_tutorialPercent", "100"},
+                                                        {"tkw_usr_tutorialstage2", "3"},
+                                                        {"tkw_usr_heart", "8"}}) {
+    GCryptPlayerPrefs::SetString(key, text);
+  }
+  platform::DebugLogCapture log;
+  profile().Load(false);
+  EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+  EXPECT_EQ(profile().NutPoint(), 1.0f);
+  EXPECT_EQ(profile().RewardDelay(), 86399);
+  EXPECT_EQ(profile().DailyGiftCnt(), 7);
+  EXPECT_EQ(profile().FreeRewardGetNum(), 10);
+  EXPECT_EQ(profile().TutorialProceed(), 100);
+  EXPECT_EQ(profile().GetTutorialStageClear(2), 3);
+  EXPECT_EQ(profile().Heart(), 8) << "bought hearts above five are kept";
+}
+
+TEST_F(PUserManagerStoreTest, TheStoredHeartTimerWorksOnTheStoredHeartCount) {
+  struct Case {
+    int storedHearts;
+    double expiryIn;  // seconds from now
+    int atLoad;
+    int secondsLeft;
+  };
+  const std::vector<Case> cases = {
+      {2, -4000, 4, 0},  // two waits passed; the timer is left expired
+      {3, 600, 3, 600},  // the wait goes on where it was
+      {1, -100, 2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.storedHearts << " hearts, expiry in " << c.expiryIn);
+    DropManager<PUserManager>();
+    GCryptPlayerPrefs::SetInt("tkw_usr_heart", c.storedHearts);
+    GCryptPlayerPrefs::SetString("tkw_usr_strHeartExpiredTime",
+                                 engine().clock().Now().AddSeconds(c.expiryIn).ToInvariantString());
+    profile().Load(false);
+    EXPECT_EQ(profile().Heart(), c.atLoad);
+    EXPECT_NEAR(profile().HeartExpireSec(), c.secondsLeft, 1) << "stamps keep whole seconds";
+  }
+}
+
+TEST_F(PUserManagerStoreTest, StoredMuteSettingsReachTheSoundPlayer) {
+  GCryptPlayerPrefs::SetBool("tkw_usr_bgm", true);
+  GCryptPlayerPrefs::SetBool("tkw_usr_sfx", true);
+  ASSERT_FALSE(GSoundManager::Inst().bgmMute());
+  ASSERT_FALSE(GSoundManager::Inst().sfxMute());
+  profile().Load(false);
+  EXPECT_TRUE(GSoundManager::Inst().bgmMute());
+  EXPECT_TRUE(GSoundManager::Inst().sfxMute());
+}
+
+TEST_F(PUserManagerStoreTest, TheHeartNoticeIdReachesTheDeviceAtOnce) {
+  testing_support::TempDir folder;
+  platform::PreferenceStore device(folder.path());
+  GCryptPlayerPrefs::UseStore(&device);
+  profile().Load(false);
+  profile().Heart(2);
+  profile().Notification();
+
+  platform::PreferenceStore reopened(folder.path());
+  GCryptPlayerPrefs::UseStore(&reopened);
+  const std::string stored = GCryptPlayerPrefs::GetString("HeartNotification", "");
+  GCryptPlayerPrefs::UseStore(nullptr);
+  const auto& scheduled = engine().services().scriptedNotifications().scheduled();
+  ASSERT_EQ(scheduled.size(), 1u);
+  EXPECT_EQ(stored, scheduled.front().id) << "the id is in the file without a save step";
 }
 
 }  // namespace

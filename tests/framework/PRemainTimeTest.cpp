@@ -81,6 +81,26 @@ TEST_F(PRemainTimeTest, FormatStringsShowTheChosenParts) {
   }
 }
 
+TEST_F(PRemainTimeTest, FormatStringsDropTheFractionOfASecond) {
+  PRemainTime timer;
+  timer.Reset(0, 1, 0);
+  const struct {
+    double elapsed;
+    std::string_view text;
+  } cases[] = {
+      {0.5, "00:59"},  // 59.5 s left
+      {0.001, "00:59"}, {59.5, "00:00"}, {30.25, "00:29"}, {1.0, "00:59"},
+  };
+  for (const auto& c : cases) {
+    clock().Set(kStart.AddSeconds(c.elapsed));
+    EXPECT_EQ(timer.ToFormatString(false, true, true), c.text) << c.elapsed;
+  }
+  clock().Set(kStart);
+  timer.Reset(1, 0, 0);
+  clock().Set(kStart.AddSeconds(0.5));
+  EXPECT_EQ(timer.ToFormatString(true, true, true), "00:59:59");
+}
+
 TEST_F(PRemainTimeTest, DayStringsCountWholeDays) {
   PRemainTime timer;
   timer.ResetDay(3);

@@ -45,19 +45,22 @@ TEST_F(PWorldMapManagerSnapshotTest, WithoutALiveWorldOnlyTheLeaveTimeIsWritten)
   EXPECT_EQ(p.GetPetHp("Pet101"), 12);
 }
 
-TEST_F(PWorldMapManagerSnapshotTest, InitSwitchesToTheCurrentWorldAndWritesNothingOfTheShownOne) {
+TEST_F(PWorldMapManagerSnapshotTest, InitWritesTheShownWorldBackBeforeItSwitches) {
   struct Case {
     const char* what;
     bool liveWorld;
     bool midSwitch;
     bool switches;
+    bool writesBack;
   };
   const std::vector<Case> cases = {
-      {"the map's own start: no world runs yet", false, false, true},
-      {"a world is shown", true, false, true},
-      {"the overlay's own switch", true, true, false},
+      {"the map's own start: no world runs yet", false, false, true, false},
+      {"a world is shown (a lock gate, the test tools)", true, false, true, true},
+      {"the overlay's own switch: the new world has just been placed", true, true, false, false},
   };
+  const std::optional<std::string> now = "2026-01-01 09:00:00";
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     DropManager<PWorldMapManager>();
     PWorldMapManager& p = FreshProgress();
     p.worldMapID(3);
@@ -66,10 +69,16 @@ TEST_F(PWorldMapManagerSnapshotTest, InitSwitchesToTheCurrentWorldAndWritesNothi
     StandInLiveWorld* live = c.liveWorld ? &AddLiveWorld() : nullptr;
 
     p.Init();
-    EXPECT_EQ(scene.changedTo, c.switches ? std::vector<int>{3} : std::vector<int>{}) << c.what;
-    EXPECT_EQ(p.GetWorldInTime(3), std::nullopt) << c.what;
-    EXPECT_EQ(p.GetPetHp("Pet201"), 0) << c.what;
-    EXPECT_EQ(p.GetStageID(0), 1) << c.what << ": the stage table is built in every case";
+    EXPECT_EQ(scene.changedTo, c.switches ? std::vector<int>{3} : std::vector<int>{});
+    if (c.switches) {
+      EXPECT_EQ(scene.inTimeAtChange.front(), c.writesBack ? now : std::nullopt)
+          << "the world is written back before the switch rebuilds it from the store";
+    }
+    EXPECT_EQ(p.GetWorldInTime(3), c.writesBack ? now : std::nullopt);
+    EXPECT_EQ(p.GetPetHp("Pet201"), c.writesBack ? 40 : 0);
+    EXPECT_EQ(p.GetZombieHp("Zombie201"), c.writesBack ? 70 : 0);
+    EXPECT_EQ(p.GetInfect("Pet202"), c.writesBack ? 30.0f : 0.0f);
+    EXPECT_EQ(p.GetStageID(0), 1) << "the stage table is built in every case";
     world().Destroy(scene.gameObject());
     if (live != nullptr) {
       world().Destroy(live->gameObject());

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "WorldMapFixture.h"
 #include "framework/GCryptPlayerPrefs.h"
+#include "platform/DebugLog.h"
 
 namespace {
 
@@ -227,6 +229,86 @@ TEST_F(PWorldMapManagerStoreTest, CloudLoadingAndSavingAreSwitchedOff) {
   EXPECT_EQ(GCryptPlayerPrefs::GetString("tkw_usr_m_nNowStagetIndex", "(absent)"), "(absent)");
   p.Load(true);
   EXPECT_EQ(p.nowStageIndex(), 12) << "nothing comes from the cloud, nothing is lost";
+}
+
+TEST_F(PWorldMapManagerStoreTest, HostileStoredNumbersLoadWithinTheirRangesWithOneLogLineEach) {
+  using Read = std::function<double(const PWorldMapManager&)>;
+  struct Case {
+    const char* key;
+    const char* stored;
+    Read read;
+    double loaded;
+  };
+  const Read frontier = [](const PWorldMapManager& p) { return p.nowStageIndex(); };
+  const Read world = [](const PWorldMapManager& p) { return p.worldMapID(); };
+  const Read flowers = [](const PWorldMapManager& p) { return p.Flower(); };
+  const Read grade2 = [](const PWorldMapManager& p) { return p.GetStageClearGrade(2); };
+  const std::vector<Case> cases = {
+      {"tkw_usr_m_nNowStagetIndex", "-5", frontier, 0},
+      {"tkw_usr_m_nNowStagetIndex", "5000", frontier, 371},  // the last stage
+      {"tkw_usr_m_nNowStagetIndex", "1e30", frontier, 0},
+      {"tkw_usr_m_nWorldmapID", "0", world, 1},
+      {"tkw_usr_m_nWorldmapID", "-3", world, 1},
+      {"tkw_usr_m_nWorldmapID", "99", world, 1},  // no such world: the first one
+      {"tkw_usr_m_hashClearGrade", "1@3 2@7", grade2, 3},
+      {"tkw_usr_m_hashClearGrade", "1@3 2@-1", grade2, 0},
+      // Grades under stage ids that do not exist would count as flowers.
+      {"tkw_usr_m_hashClearGrade", "1@3 0@3 373@3 -4@3", flowers, 1},
+      {"tkw_usr_m_hashClearCount", "3@-2",
+       [](const PWorldMapManager& p) { return p.GetStageClearCount(3); }, 0},
+      {"tkw_user_m_WolrdPetLv", "Pet101@-4",
+       [](const PWorldMapManager& p) { return p.GetWorldPetLv("Pet101"); }, 0},
+      {"tkw_user_m_WorldPetAtk", "Pet101@-1",
+       [](const PWorldMapManager& p) { return p.GetWorldPetAtk("Pet101"); }, 0},
+      {"tkw_user_m_WorldPetSpeed", "Pet101@-2.5",
+       [](const PWorldMapManager& p) { return p.GetWorldPetSpeed("Pet101"); }, 0},
+      {"tkw_user_m_PetNum", "Pet101@9",
+       [](const PWorldMapManager& p) { return p.GetPetNum("Pet101"); }, 5},
+      {"tkw_user_m_WorldPetCount", "1@-9",
+       [](const PWorldMapManager& p) { return p.GetWorldPetCount(1); }, -1},
+      {"tkw_user_m_WorldZombieCount", "0@4",
+       [](const PWorldMapManager& p) { return p.GetWorldZombieCount(0); }, -1},
+      {"tkw_user_m_WorldPetExp", "Pet101@NaN",
+       [](const PWorldMapManager& p) { return p.GetWorldPetExp("Pet101"); }, 0},
+      {"tkw_user_m_ClearZombieCount", "2@-7",
+       [](const PWorldMapManager& p) { return p.GetClearZombieCount(2); }, -1},
+      {"tkw_user_m_ZombieHp", "Zombie101@-30",
+       [](const PWorldMapManager& p) { return p.GetZombieHp("Zombie101"); }, 0},
+      {"tkw_user_m_State", "Pet101@42",
+       [](const PWorldMapManager& p) { return p.GetState("Pet101"); }, 6},
+      {"tkw_user_m_Infect", "Pet101@-3",
+       [](const PWorldMapManager& p) { return p.GetInfect("Pet101"); }, 0},
+      {"tkw_user_m_UpgradeAtk", "Pet101@-6",
+       [](const PWorldMapManager& p) { return p.GetUpgradeAtk("Pet101"); }, 0},
+      {"tkw_user_m_UpgradeSpeed", "Pet101@-6",
+       [](const PWorldMapManager& p) { return p.GetUpgradeSpeed("Pet101"); }, 0},
+      {"tkw_user_m_ZMaxCount", "1@-2", [](const PWorldMapManager& p) { return p.GetZMaxCount(1); },
+       -1},
+      {"tkw_user_m_PetBattleX", "Pet101@Infinity",
+       [](const PWorldMapManager& p) { return p.GetPetBattleX("Pet101"); }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.key << " = " << c.stored);
+    DropManager<PWorldMapManager>();
+    GCryptPlayerPrefs::SetString(c.key, c.stored);
+    platform::DebugLogCapture log;
+    PWorldMapManager& p = FreshProgress();
+    EXPECT_EQ(c.read(p), c.loaded);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines().front().find(c.key), std::string::npos) << log.lines().front();
+    GCryptPlayerPrefs::SetString(c.key, "");
+  }
+}
+
+TEST_F(PWorldMapManagerStoreTest, AFrontierOutOfRangeNeverKeepsThePlayerFromPlaying) {
+  GCryptPlayerPrefs::SetInt("tkw_usr_m_nNowStagetIndex", -5);
+  PWorldMapManager& p = FreshProgress();
+  platform::Label& caption = AddPlayButtonCaption();
+  p.Init();
+  EXPECT_EQ(caption.text(), "Level 1");
+  p.OnStartLv();
+  EXPECT_EQ(p.playStageIndex(), 0);
+  EXPECT_EQ(p.GetStageID(p.playStageIndex()), 1) << "a stage whose level file exists";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,15 +23,21 @@ class StandInLiveWorld : public platform::Component, public PLiveWorld {
   std::vector<PetCare> PetsUnderCare() const override { return underCare; }
 };
 
-// The map scene's overlay and popup registry; records what the progress store asks of them.
+// The map scene's overlay and popup registry; records what the progress store asks of them, and
+// with each switch what the store held of the shown world's in-time at that moment.
 class StandInMapScene : public platform::Component, public PWorldMapScene {
  public:
   bool changing = false;
   std::vector<int> changedTo;
+  std::vector<std::optional<std::string>> inTimeAtChange;
   int levelMaxShown = 0;
 
   bool IsChangingMap() const override { return changing; }
-  void ChangeMap(int worldID) override { changedTo.push_back(worldID); }
+  void ChangeMap(int worldID) override {
+    PWorldMapManager& progress = PWorldMapManager::Inst();
+    inTimeAtChange.push_back(progress.GetWorldInTime(progress.worldMapID()));
+    changedTo.push_back(worldID);
+  }
   void ShowLevelMaxClear() override { ++levelMaxShown; }
 };
 

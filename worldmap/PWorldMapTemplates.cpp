@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "data/PItemManager.h"
 #include "framework/PUIPopup.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
@@ -43,6 +44,7 @@ void RegisterWorldMapTemplates(platform::TemplateRegistry& registry) {
   // The popups of world switching have content of their own: their templates replace the plain
   // ones.
   RegisterWorldSwitchTemplates(registry);
+  PItemManager::RegisterIconTemplates(registry);
   registry.Register(PWorldMapUIManager::kCounterTemplate, BuildCounter);
   for (const auto& [stageID, type] : kMapTutorials) {
     RegisterPopup(registry, PWorldMapUIManager::TutorialPath(stageID, type), kTutorialBackKey);

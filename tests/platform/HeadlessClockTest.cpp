@@ -33,7 +33,12 @@ TEST_F(HeadlessClockTest, FramesOfTheDefaultLengthAddUpToWholeSecondsExactly) {
 }
 
 TEST_F(HeadlessClockTest, EverySecondOfFramesRunsExactlyFiftyFixedSteps) {
-  for (int second = 1; second <= 120; ++second) {
+  // Frame n has run the steps of its n / 60 seconds, 5 in every 6 frames, none late.
+  for (int frame = 1; frame <= 600; ++frame) {
+    Frames(1);
+    ASSERT_EQ(engine().time().fixedStepCount(), frame * 5 / 6) << "frame " << frame;
+  }
+  for (int second = 11; second <= 120; ++second) {
     const std::int64_t before = engine().time().fixedStepCount();
     Frames(60);
     ASSERT_EQ(engine().time().fixedStepCount() - before, 50) << "second " << second;

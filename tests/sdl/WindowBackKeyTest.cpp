@@ -138,7 +138,7 @@ TEST_F(WindowBackKeyTest, TheExitPopupsButtonsTakeTheMouseAndYesQuits) {
 
   Play({Key(SDLK_ESCAPE)});
   click("Button (Yes)");
-  EXPECT_TRUE(engine().quitRequested());
+  ASSERT_TRUE(engine().quitRequested());
   window->Run();  // returns at once: the game has quit
 }
 

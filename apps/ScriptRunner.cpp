@@ -57,7 +57,7 @@ std::vector<std::string> ScriptRunner::Tokenize(std::string_view text, int lineN
 int ScriptRunner::Run(std::istream& script, std::string_view sourceName) {
   std::string text;
   int number = 0;
-  while (!m_quit && std::getline(script, text)) {
+  while (!m_engine.quitRequested() && std::getline(script, text)) {
     ++number;
     const std::size_t start = text.find_first_not_of(" \t\r");
     if (start == std::string::npos || text[start] == '#') {
@@ -144,10 +144,7 @@ void ScriptRunner::AddBuiltInCommands() {
   });
   AddCommand("pause", "", [this](const Line&) { m_engine.Pause(true); });
   AddCommand("resume", "", [this](const Line&) { m_engine.Pause(false); });
-  AddCommand("quit", "", [this](const Line&) {
-    m_engine.Quit();
-    m_quit = true;
-  });
+  AddCommand("quit", "", [this](const Line&) { m_engine.Quit(); });
   AddCommand("load", "SCENE", [this](const Line& line) {
     const std::string scene = JoinedArgs(line, 0, line.args.size());
     if (!m_engine.scenes().Has(scene)) {

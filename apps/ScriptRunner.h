@@ -29,7 +29,8 @@ class ScriptRunner {
   ScriptRunner(platform::HeadlessBackend& backend, std::ostream& out, std::ostream& err);
 
   void AddCommand(std::string name, std::string usage, Handler handler);
-  // Returns the process exit status: 0 when every line ran, 2 at the first bad line.
+  // Returns the process exit status: 0 when every line ran or the game quit (the rest of the
+  // script is not run then), 2 at the first bad line.
   int Run(std::istream& script, std::string_view sourceName);
   // Runs the script file, or standard input for "-"; a file that does not open is status 2.
   int RunFile(const std::string& path);
@@ -59,5 +60,4 @@ class ScriptRunner {
   std::ostream& m_out;
   std::ostream& m_err;
   std::map<std::string, Command, std::less<>> m_commands;
-  bool m_quit = false;
 };

@@ -69,9 +69,20 @@ int RunWindow(const GameOptions& options, platform::Engine& engine, platform::Sp
   return 0;
 }
 
+// Without a display a window shows nobody anything: the player is told so in one line.
+int NoDisplay() {
+  std::cerr << "mossbury: no display to show the window on (set DISPLAY or WAYLAND_DISPLAY, or "
+               "draw offscreen with --screenshot)\n";
+  return 1;
+}
+
 }  // namespace
 
 int RunWindowGame(const GameOptions& options) {
+  const bool offscreen = !options.screenshot.empty();
+  if (!offscreen && !platform::SdlRuntime::DisplayNamed()) {
+    return NoDisplay();
+  }
   std::optional<platform::EngineOptions> engineOptions =
       GameSetup::Prepare(options.resources, options.settingsFile, options.saveDir, options.seed);
   if (!engineOptions) {
@@ -80,8 +91,10 @@ int RunWindowGame(const GameOptions& options) {
   platform::Engine engine(*engineOptions);
   GameSetup::RegisterContent(engine);
   try {
-    const bool offscreen = !options.screenshot.empty();
     platform::SdlRuntime sdl(offscreen ? 0 : SDL_INIT_VIDEO);
+    if (!offscreen && !platform::SdlRuntime::VideoShowsWindows()) {
+      return NoDisplay();
+    }
     platform::SpriteStyles styles(engine.resources());
     platform::FontLibrary fonts(engine.resources());
     StartFirstScene(engine, options.stage);

@@ -11,6 +11,8 @@
 #include "framework/GPoolManager.h"
 #include "framework/PCommon.h"
 #include "platform/DebugLog.h"
+#include "platform/Sprite.h"
+#include "platform/TemplateRegistry.h"
 
 namespace {
 
@@ -70,6 +72,9 @@ constexpr std::array<std::string_view, 11> kIconPaths = {
     "Prefabs/Booster/Item-Strawberry", "Prefabs/Booster/Item-Chestnut",
     "Prefabs/Booster/Item-Skull",
 };
+
+// The side of an icon, in UI units.
+constexpr float kIconSize = 100;
 
 int Lookup(std::span<const NamedNumber> table, std::string_view name, int otherwise) {
   for (const NamedNumber& entry : table) {
@@ -231,4 +236,16 @@ platform::GameObject* PItemManager::MakeBoosterIcon(int type, platform::GameObje
   icon->transform().SetLocalScale(platform::Vec3::One());
   icon->SetActive(true);
   return icon;
+}
+
+void PItemManager::RegisterIconTemplates(platform::TemplateRegistry& registry) {
+  for (const std::string_view path : kIconPaths) {
+    const std::string spriteName = "Icon (" + std::string(path.substr(path.rfind('/') + 1)) + ")";
+    registry.Register(std::string(path), [spriteName](platform::GameObject& root) {
+      auto& sprite = root.AddComponent<platform::Sprite>();
+      sprite.spriteName = spriteName;
+      sprite.width = kIconSize;
+      sprite.height = kIconSize;
+    });
+  }
 }

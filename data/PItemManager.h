@@ -7,6 +7,10 @@
 #include "framework/GCryptValue.h"
 #include "framework/GSingletonMono.h"
 
+namespace platform {
+class TemplateRegistry;
+}
+
 // The player's boosters and the game's item vocabulary: the item types, the table texts and
 // object-template names that name them, and each type's icon. The four currencies are counted by
 // the profile: adding one here goes to the profile.
@@ -56,6 +60,9 @@ class PItemManager : public GSingletonMono<PItemManager> {
   // An active icon of the type under the holder, at its origin with scale one; none when the type
   // has no icon or its template cannot be made.
   static platform::GameObject* MakeBoosterIcon(int type, platform::GameObject& holder);
+  // Registers the icon template of every type 0..10: a sprite named after the template ("Icon
+  // (Booster-0)"), which the style table draws in the item's own look.
+  static void RegisterIconTemplates(platform::TemplateRegistry& registry);
 
  private:
   static constexpr int kCounterCount = 10;

@@ -1,13 +1,13 @@
 #include "platform/DeviceClock.h"
 
-#include <chrono>
+#include <cmath>
 #include <ctime>
 
 namespace platform {
 
 DateTime DeviceClock::Now() const {
   if (m_virtual) {
-    return m_now;
+    return DateTime::FromMilliseconds(std::chrono::floor<std::chrono::milliseconds>(m_now).count());
   }
   const auto now = std::chrono::system_clock::now();
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
@@ -21,13 +21,17 @@ DateTime DeviceClock::Now() const {
 
 void DeviceClock::Set(DateTime now) {
   if (m_virtual) {
-    m_now = now;
+    m_now = std::chrono::milliseconds(now.milliseconds());
   }
 }
 
 void DeviceClock::Advance(double seconds) {
+  Advance(std::chrono::microseconds(std::llround(seconds * 1e6)));
+}
+
+void DeviceClock::Advance(std::chrono::microseconds elapsed) {
   if (m_virtual) {
-    m_now = m_now.AddSeconds(seconds);
+    m_now += elapsed;
   }
 }
 

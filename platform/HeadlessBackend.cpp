@@ -1,9 +1,15 @@
 #include "platform/HeadlessBackend.h"
 
+#include <cmath>
+
 namespace platform {
 
 void HeadlessBackend::StepFrame() {
-  m_engine.clock().Advance(m_frameTime);
+  ++m_framesRun;
+  const std::chrono::microseconds end(
+      std::llround(static_cast<double>(m_framesRun) * m_frameTime * 1e6));
+  m_engine.clock().Advance(end - m_clockElapsed);
+  m_clockElapsed = end;
   m_engine.RunFrame(m_frameTime);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
+
 #include "platform/Engine.h"
 
 namespace platform {
@@ -7,6 +10,10 @@ namespace platform {
 // Drives an engine without a window or audio: every frame lasts the same real time (1/60 s by
 // default) and the device clock, when virtual, moves on with it. Frames run as fast as the CPU
 // allows; tests and the headless runner step them one by one.
+//
+// The device clock moves by whole microseconds: frame n ends n frame times after the start, to the
+// nearest microsecond, so no frame's rounding adds up over a run (60 frames of 1/60 s move it by
+// exactly one second, as they do the game time).
 class HeadlessBackend {
  public:
   static constexpr double kDefaultFrameTime = 1.0 / 60.0;
@@ -28,6 +35,8 @@ class HeadlessBackend {
  private:
   Engine& m_engine;
   double m_frameTime;
+  std::int64_t m_framesRun = 0;
+  std::chrono::microseconds m_clockElapsed{0};  // what the frames run so far moved the clock by
 };
 
 }  // namespace platform

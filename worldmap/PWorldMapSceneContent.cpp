@@ -14,6 +14,7 @@
 #include "platform/TemplateRegistry.h"
 #include "platform/World.h"
 #include "worldmap/PSceneWorldMap.h"
+#include "worldmap/PUIPopupAppClose.h"
 #include "worldmap/PUIPopupWorldMapNext.h"
 #include "worldmap/PUIPopupWorldNavi.h"
 #include "worldmap/PUIWorldMapLoading.h"
@@ -143,6 +144,17 @@ void BuildAllWorldClear(GameObject& root) {
   AddPopupButton(root, root, "Button (OK)", {0, -110, 0}, "Popup_OK", "OnClose");
 }
 
+// --- Leaving the game ---
+
+void BuildAppClose(GameObject& root) {
+  root.AddComponent<PUIPopupAppClose>();
+  Backdrop(root, "Popup (Exit Game)", kDialog);
+  AddLabel(root, "Label (Title)", {0, 130, 0}, "AppClose_Title", kTitle);
+  AddLabel(root, "Label (Message)", {0, 30, 0}, "AppClose_Text", kBody);
+  AddPopupButton(root, root, "Button (Yes)", {-130, -110, 0}, "AppClose_Yes", "OnYes");
+  AddPopupButton(root, root, "Button (No)", {130, -110, 0}, "AppClose_No", "OnNo");
+}
+
 void RegisterPopup(platform::TemplateRegistry& registry, E_ID popup,
                    platform::TemplateRegistry::Builder builder) {
   registry.Register(std::string(PWorldMapPopup::Of(popup).path), std::move(builder));
@@ -162,7 +174,7 @@ void BuildWorldMapScene(platform::World& world) {
   BuildLevelLoading(uiRoot, controller);
 }
 
-void RegisterWorldSwitchTemplates(platform::TemplateRegistry& registry) {
+void RegisterMapPopupTemplates(platform::TemplateRegistry& registry) {
   for (int id = 1; id <= PWorldMapArea::WorldCount(); ++id) {
     registry.Register(PWorldMapArea::TemplatePath(id),
                       [id](GameObject& root) { BuildWorld(root, id); });
@@ -172,4 +184,5 @@ void RegisterWorldSwitchTemplates(platform::TemplateRegistry& registry) {
   RegisterPopup(registry, E_ID::WorldNavi, BuildWorldNavi);
   RegisterPopup(registry, E_ID::DisableChageWorld, BuildDisableChangeWorld);
   RegisterPopup(registry, E_ID::AllWorldClear, BuildAllWorldClear);
+  RegisterPopup(registry, E_ID::AppClose, BuildAppClose);
 }

@@ -10,6 +10,7 @@ class World;
 // controller.
 void BuildWorldMapScene(platform::World& world);
 
-// The object templates of world switching: the worlds of the world table, the loading overlay,
-// the next-world offer, the navigator and the two notices.
-void RegisterWorldSwitchTemplates(platform::TemplateRegistry& registry);
+// The object templates of the map's own popups: those of world switching (the worlds of the world
+// table, the loading overlay, the next-world offer, the navigator and the two notices) and the exit
+// popup.
+void RegisterMapPopupTemplates(platform::TemplateRegistry& registry);

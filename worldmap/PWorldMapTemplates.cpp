@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "data/PItemManager.h"
 #include "framework/PUIPopup.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
@@ -40,9 +41,9 @@ void RegisterWorldMapTemplates(platform::TemplateRegistry& registry) {
   for (const PWorldMapPopup& popup : PWorldMapPopup::All()) {
     RegisterPopup(registry, std::string(popup.path), std::string(popup.backKeyFunc));
   }
-  // The popups of world switching have content of their own: their templates replace the plain
-  // ones.
-  RegisterWorldSwitchTemplates(registry);
+  // The map's own popups have content of their own: their templates replace the plain ones.
+  RegisterMapPopupTemplates(registry);
+  PItemManager::RegisterIconTemplates(registry);
   registry.Register(PWorldMapUIManager::kCounterTemplate, BuildCounter);
   for (const auto& [stageID, type] : kMapTutorials) {
     RegisterPopup(registry, PWorldMapUIManager::TutorialPath(stageID, type), kTutorialBackKey);

@@ -3,8 +3,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -24,6 +26,25 @@ SdlRuntime::~SdlRuntime() {
   IMG_Quit();
   TTF_Quit();
   SDL_Quit();
+}
+
+bool SdlRuntime::DisplayNamed() {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool SdlRuntime::VideoShowsWindows() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) {
+    return false;
+  }
+  const std::string_view name = driver;
+  return name != "offscreen" && name != "dummy";
 }
 
 }  // namespace platform

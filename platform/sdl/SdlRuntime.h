@@ -13,6 +13,13 @@ class SdlRuntime {
   SdlRuntime(const SdlRuntime&) = delete;
   SdlRuntime& operator=(const SdlRuntime&) = delete;
   ~SdlRuntime();
+
+  // Whether the environment names a display for windows: DISPLAY or WAYLAND_DISPLAY is set, or
+  // SDL_VIDEODRIVER chooses a video driver. Without one SDL would fall back to drawing nowhere.
+  static bool DisplayNamed();
+  // Whether the video driver started shows windows to anyone: not SDL's offscreen or dummy driver,
+  // nor no driver at all.
+  static bool VideoShowsWindows();
 };
 
 }  // namespace platform

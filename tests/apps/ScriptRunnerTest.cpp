@@ -118,6 +118,26 @@ TEST_F(ScriptRunnerTest, QuitEndsTheScript) {
   EXPECT_TRUE(engine().quitRequested());
 }
 
+// A button that quits the game, as the exit popup's yes does.
+class QuitButton : public platform::Component, public platform::TouchReceiver {
+ public:
+  void OnClick() override { platform::Engine::Current().Quit(); }
+};
+
+TEST_F(ScriptRunnerTest, AGameThatQuitsEndsTheScriptThere) {
+  platform::GameObject& button = world().Create("Quit", world().Find("UI Root (2D)"));
+  button.transform().SetLocalPosition({0, -300, 0});
+  button.AddComponent<platform::HitArea>();
+  button.AddComponent<QuitButton>();
+  EXPECT_EQ(Run("click UI Root (2D)/Quit\n"
+                "dump\n"
+                "this is not a command\n"),
+            0)
+      << err.str();
+  EXPECT_TRUE(engine().quitRequested());
+  EXPECT_EQ(out.str(), "") << "nothing runs after the game has quit";
+}
+
 TEST(HeadlessOptionsTest, ParsesEveryOptionAndRejectsBadOnes) {
   std::string error;
   const auto options = HeadlessOptions::Parse(

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/PUserManager.h"
@@ -9,8 +10,11 @@
 #include "framework/GSoundManager.h"
 #include "platform/Anchor.h"
 #include "platform/Button.h"
+#include "platform/HitArea.h"
 #include "platform/Label.h"
+#include "platform/Localization.h"
 #include "worldmap/PSceneWorldMap.h"
+#include "worldmap/PUIPopupAppClose.h"
 #include "worldmap/PUIPopupWorldMapNext.h"
 #include "worldmap/PUIPopupWorldNavi.h"
 #include "worldmap/PUIWorldMapLoading.h"
@@ -26,6 +30,7 @@ using E_POPUP = PWorldMapUIManager::E_POPUP;
 namespace {
 
 constexpr const char* kPlayButton = "Panel (HUD)/HUD/Bottom/World Info/Button(LV Start)";
+constexpr const char* kExitPopup = "Panel (Popup)/Popup/Exit Game(Clone)";
 constexpr const char* kPlayCaption =
     "Panel (HUD)/HUD/Bottom/World Info/Button(LV Start)/Label (CurrentLv)";
 
@@ -81,6 +86,10 @@ class PSceneWorldMapTest : public StoredStateFixture {
     const GSound* bgm = GSoundManager::Inst().bgm();
     return bgm != nullptr ? bgm->gameObject().name() : "";
   }
+  void Back() {
+    engine().input().QueueBackKey();
+    Frames(1);
+  }
   void Click(const std::string& path) {
     GameObject* button = world().Find(path);
     ASSERT_NE(button, nullptr) << path;
@@ -131,6 +140,78 @@ TEST_F(PSceneWorldMapTest, TheBackKeyOnTheMapOpensTheExitPopup) {
   engine().input().QueueBackKey();
   Frames(1);
   EXPECT_TRUE(ui().uiPoupAppClose()->IsShowing());
+}
+
+// --- The exit popup ---
+
+// The back key closes the popup on top first; with nothing open it shows the exit popup, a window
+// asking whether to quit with a button for each answer; pressed again, it answers no.
+TEST_F(PSceneWorldMapTest, TheBackKeyClosesTheOpenPopupThenShowsTheExitPopupThenClosesIt) {
+  Returning(0);
+  EnterMap();
+  PUIPopup* navi = ui().uiPopupWorldNavi();
+  navi->Show();
+  auto* exit = ui().PopupOf<PUIPopupAppClose>(E_POPUP::AppClose);
+  ASSERT_NE(exit, nullptr) << "the exit popup is a PUIPopupAppClose";
+
+  Back();
+  EXPECT_FALSE(navi->IsShowing());
+  EXPECT_FALSE(exit->IsShowing()) << "the back key closed the navigator only";
+
+  Back();
+  ASSERT_TRUE(exit->IsShowing());
+  for (const char* part : {"Label (Title)", "Label (Message)", "Button (Yes)", "Button (No)"}) {
+    const GameObject* object = world().Find(std::string(kExitPopup) + "/" + part);
+    EXPECT_TRUE(object != nullptr && object->activeInHierarchy()) << part;
+  }
+  EXPECT_NE(exit->gameObject().GetComponent<platform::HitArea>(), nullptr)
+      << "it takes the touches meant for the map below";
+
+  Back();
+  EXPECT_FALSE(exit->IsShowing());
+  EXPECT_FALSE(engine().quitRequested());
+}
+
+TEST_F(PSceneWorldMapTest, TheExitPopupsYesWritesThePetWorldAndQuitsItsNoOnlyCloses) {
+  Returning(0);
+  EnterMap();
+  Back();
+  Click(std::string(kExitPopup) + "/Button (No)");
+  EXPECT_FALSE(ui().uiPoupAppClose()->IsShowing());
+  EXPECT_FALSE(engine().quitRequested());
+
+  engine().clock().Set(platform::DateTime::FromFields(2026, 3, 4, 5, 6, 7));
+  Back();
+  Click(std::string(kExitPopup) + "/Button (Yes)");
+  EXPECT_TRUE(engine().quitRequested());
+  EXPECT_EQ(progress().GetWorldInTime(1), "2026-03-04 05:06:07") << "the pet world was written";
+}
+
+// Each text of the exit popup is translated into every language of the game.
+TEST_F(PSceneWorldMapTest, TheExitPopupSpeaksEveryLanguageOfTheGame) {
+  Returning(0);
+  EnterMap();
+  Back();
+  std::vector<std::string> keys;
+  for (const char* part :
+       {"Label (Title)", "Label (Message)", "Button (Yes)/Label", "Button (No)/Label"}) {
+    const GameObject* object = world().Find(std::string(kExitPopup) + "/" + part);
+    ASSERT_NE(object, nullptr) << part;
+    keys.push_back(object->GetComponent<platform::Label>()->key());
+  }
+  platform::Localization& texts = engine().localization();
+  for (const std::string& key : keys) {
+    ASSERT_TRUE(texts.SetLanguage("English"));
+    const std::string english = texts.Get(key);
+    EXPECT_FALSE(english.empty()) << key;
+    for (std::string_view language : platform::Localization::Languages()) {
+      if (language == "English") {
+        continue;
+      }
+      ASSERT_TRUE(texts.SetLanguage(language));
+      EXPECT_NE(texts.Get(key), english) << key << " is not translated into " << language;
+    }
+  }
 }
 
 TEST_F(PSceneWorldMapTest, TheHudFollowsTheSafeAreaOnlyWhenItIsSmallerThanTheScreen) {

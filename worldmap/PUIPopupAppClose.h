@@ -1,0 +1,14 @@
+#pragma once
+
+#include "framework/PUIPopup.h"
+
+// The exit popup, which the back key opens on the map and at start-up when nothing else is open.
+// Yes writes the live pet world into the progress store and quits the game (what every manager
+// keeps is saved on the way out); no, and the back key, close it.
+class PUIPopupAppClose : public PUIPopup {
+ public:
+  PUIPopupAppClose();
+
+  void OnYes();
+  void OnNo() { Hide(); }
+};

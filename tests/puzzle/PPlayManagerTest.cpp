@@ -381,14 +381,14 @@ TEST_F(PPlayManagerTest,
   std::vector<PPlayManager::E_END_POPUP> popups;
   play().hooks.showEndPopup = [&](PPlayManager::E_END_POPUP ePopup) { popups.push_back(ePopup); };
   Start(Level("1 2\n3 4"));
-  EXPECT_EQ(shuffles, PPlayManager::kMaxShuffles);
+  EXPECT_EQ(shuffles, 10);
   EXPECT_EQ(play().state(), E_STATE::Failure);
   EXPECT_TRUE(play().IsLevelOver());
   EXPECT_EQ(play().moveLimit(), 20) << "failed with every move left";
   EXPECT_EQ(popups, std::vector{PPlayManager::E_END_POPUP::Fail});
   play().Reset();
   RunUntilIdle();
-  EXPECT_EQ(shuffles, 2 * PPlayManager::kMaxShuffles);
+  EXPECT_EQ(shuffles, 20);
   EXPECT_EQ(play().state(), E_STATE::Failure);
 }
 

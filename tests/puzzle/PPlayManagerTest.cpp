@@ -124,14 +124,19 @@ TEST_F(PPlayManagerTest, ADragTowardsAHoleOrOutsideTheBoardStartsNoSwap) {
                         {4, 1, 1, 0, "a hole"}};
   Start(Level(kStripes));
   ASSERT_EQ(board().FindSlot(5, 1), nullptr) << "the last column is holes";
+  ListenToSounds();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.target);
     PBlockItem* block = Block(c.x, c.y);
     Drag(c.x, c.y, c.x + c.dx, c.y + c.dy);
-    Frames(3);
+    for (int frame = 0; frame < 3; ++frame) {
+      Frame();
+    }
     EXPECT_TRUE(play().waitingForInput());
-    EXPECT_EQ(play().state(), E_STATE::Idle);
     EXPECT_EQ(Block(c.x, c.y), block);
+    EXPECT_TRUE(std::ranges::none_of(heard, [](const Heard& sound) {
+      return sound.path == "Sounds/PetMatch (Swap)";
+    })) << "no swap began";
   }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -77,11 +76,7 @@ class LevelFixture : public BoardFixture {
     Drag(x1, y1, x2, y2);
     return RunUntilIdle();
   }
-  // Plays the swap that the first hint of the board shows.
-  int SwapAHint() {
-    DragAHint();
-    return RunUntilIdle();
-  }
+  // A drag that plays the swap the first hint of the board shows.
   void DragAHint() {
     const std::vector<PSlotList> hints = board().SearchHint();
     if (hints.empty() || hints[0].size() != 3) {

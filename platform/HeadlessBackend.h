@@ -31,6 +31,8 @@ class HeadlessBackend {
   void StepSeconds(double seconds);
   // One fixed step on its own, without a frame around it.
   void StepFixed() { m_engine.RunFixedStep(); }
+  // The screen's safe area, as a device with a notch or rounded corners would report it.
+  void SetSafeArea(Screen::Rect safeArea) { m_engine.screen().safeArea = safeArea; }
 
  private:
   Engine& m_engine;

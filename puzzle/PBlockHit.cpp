@@ -291,6 +291,7 @@ void PBlockHit::Damage(PBlockItem& item, PBlockSlot& slot) {
   play.UpdateMission(static_cast<EMission>(static_cast<int>(EMission::ZOMBIE1) + kind - 1));
   slot.item(nullptr);
   item.slot(nullptr);
+  item.Reset();
   item.motion(PBlockItem::E_MOTION::ZombieDie);
   play.effects().ZombieDebris(item);
 }

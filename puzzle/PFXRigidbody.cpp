@@ -43,16 +43,27 @@ void PFXRigidbody::Awake() {
   RegisterMessage("OnDelete", [this] { OnDelete(); });
 }
 
-void PFXRigidbody::OnEnable() {
+void PFXRigidbody::Throw(platform::RigidBody& body) {
   platform::RandomSource& random = platform::GameRandom();
+  body.SetUseGravity(true);
+  body.SetKinematic(false);
+  const float x = UnitCircleX();
+  const int a = random.RangeInclusive(30, 39);
+  const int b = random.RangeInclusive(100, 149);
+  body.AddRelativeForce({x * static_cast<float>(a), static_cast<float>(b), 0});
+}
+
+void PFXRigidbody::Rest(platform::RigidBody& body, platform::Vec3 vPos, float qRot) {
+  body.SetUseGravity(false);
+  body.SetKinematic(true);
+  body.transform().SetLocalPosition(vPos);
+  body.transform().SetLocalRotation(qRot);
+}
+
+void PFXRigidbody::OnEnable() {
   for (const auto& each : m_rigidBody) {
     if (platform::RigidBody* body = each.get()) {
-      body->SetUseGravity(true);
-      body->SetKinematic(false);
-      const float x = UnitCircleX();
-      const int a = random.RangeInclusive(30, 39);
-      const int b = random.RangeInclusive(100, 149);
-      body->AddRelativeForce({x * static_cast<float>(a), static_cast<float>(b), 0});
+      Throw(*body);
     }
   }
   Invoke(deleteTime, [this] { OnDelete(); });
@@ -62,10 +73,7 @@ void PFXRigidbody::OnDisable() {
   // The pending return is dropped with the component's other delayed calls.
   for (std::size_t i = 0; i < m_rigidBody.size(); ++i) {
     if (platform::RigidBody* body = m_rigidBody[i].get()) {
-      body->SetUseGravity(false);
-      body->SetKinematic(true);
-      body->transform().SetLocalPosition(m_vInitPos[i]);
-      body->transform().SetLocalRotation(m_qInitRot[i]);
+      Rest(*body, m_vInitPos[i], m_qInitRot[i]);
     }
   }
 }

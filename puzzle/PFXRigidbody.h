@@ -19,6 +19,11 @@ class PFXRigidbody : public PFXEffect {
   static PFXRigidbody* Create(std::string_view path, platform::GameObject* parent,
                               float fDeleteTime);
 
+  // A piece set flying: it falls under gravity after a random push up and sideways.
+  static void Throw(platform::RigidBody& body);
+  // A piece stopped and put back at its pose.
+  static void Rest(platform::RigidBody& body, platform::Vec3 vPos, float qRot);
+
  protected:
   void Awake() override;
   void OnEnable() override;

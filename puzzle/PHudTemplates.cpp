@@ -44,6 +44,10 @@ using namespace PUILayout;
 
 constexpr platform::Vec2 kIcon = {64, 64};
 constexpr platform::Vec2 kPopupIcon = {96, 96};
+// The ground lies between the top HUD and a board of nine rows, under the board.
+constexpr platform::Vec2 kGroundOffset = {0, -240};
+constexpr platform::Vec2 kGroundSize = {720, 90};
+constexpr int kGroundDepth = -1;
 
 constexpr float kMissionShowTime = 2.0f;
 constexpr float kGiftDisappearTime = 0.5f;
@@ -380,18 +384,27 @@ void RegisterHudTemplates(platform::TemplateRegistry& registry) {
   RegisterIcons(registry);
 }
 
-void BuildLevelHud(GameObject& uiRoot) {
+LevelHudAnchors BuildLevelHud(GameObject& uiRoot) {
   GameObject& hud = Child(uiRoot, "Panel (HUD)");
   hud.AddComponent<platform::PanelDepth>(5);
   GameObject& top = Child(hud, "Anchor (Top)");
-  top.AddComponent<platform::Anchor>(platform::Anchor::Side::Top);
+  LevelHudAnchors anchors;
+  anchors.top = top.AddComponent<platform::Anchor>(platform::Anchor::Side::Top);
   BuildScore(top);
   BuildMission(top);
   BuildPauseButton(top);
   GameObject& bottom = Child(hud, "Anchor (Bottom)");
-  bottom.AddComponent<platform::Anchor>(platform::Anchor::Side::Bottom);
+  anchors.bottom = bottom.AddComponent<platform::Anchor>(platform::Anchor::Side::Bottom);
   Child(bottom, "Item");
   Child(bottom, "Location (Booster Guide)");
   BuildPopupLayer(uiRoot, "Panel (Popup)", 10);
   BuildPopupLayer(uiRoot, "Panel (Popup upper)", 20);
+  return anchors;
+}
+
+void BuildLevelGround(GameObject& uiRoot, const std::string& name) {
+  GameObject& ground = Child(uiRoot, name);
+  ground.AddComponent<platform::PanelDepth>(kGroundDepth);
+  ground.AddComponent<platform::Anchor>(platform::Anchor::Side::Top, kGroundOffset);
+  AddSprite(ground, "Ground", kGroundSize);
 }

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <string>
+
+#include "platform/Anchor.h"
+#include "platform/Object.h"
+
 namespace platform {
 class GameObject;
 class TemplateRegistry;
@@ -12,6 +17,15 @@ class TemplateRegistry;
 // the mission icons and check mark, and the star-rating objects. The popups are stored hidden.
 void RegisterHudTemplates(platform::TemplateRegistry& registry);
 
+// The anchors that hold the level's HUD at the top and at the bottom of the screen.
+struct LevelHudAnchors {
+  platform::Ref<platform::Anchor> top;
+  platform::Ref<platform::Anchor> bottom;
+};
+
 // Builds the level scene's HUD and popup layers under its UI root: the moves and score panel, the
 // mission panel, the pause button, the booster bar's places and the two popup layers.
-void BuildLevelHud(platform::GameObject& uiRoot);
+LevelHudAnchors BuildLevelHud(platform::GameObject& uiRoot);
+// Builds the ground under the top HUD where the side battle stands, anchored to the screen's top
+// and drawn under the board.
+void BuildLevelGround(platform::GameObject& uiRoot, const std::string& name);

@@ -25,8 +25,8 @@ class PLevelEffects {
   virtual void Effect(std::string_view strPath, PBlockSlot& cell) = 0;
   // Debris thrown from the cell, gone after fDeleteTime seconds.
   virtual void Debris(std::string_view strPath, PBlockSlot& cell, float fDeleteTime) = 0;
-  // A killed zombie's block, already out of its cell, flies off as debris and then goes back to
-  // the pool.
+  // A killed zombie's block, already out of its cell and reset, flies off as debris and then goes
+  // back to the pool.
   virtual void ZombieDebris(PBlockItem& zombie) = 0;
   // An arrow from the cell to the target cell, which the level already counts as a target of an
   // arrow in flight; true when it started. On landing it reports the cell back to the level

@@ -17,7 +17,6 @@ void PLevelEffectsInstant::Debris(std::string_view /*strPath*/, PBlockSlot& /*ce
                                   float /*fDeleteTime*/) {}
 
 void PLevelEffectsInstant::ZombieDebris(PBlockItem& zombie) {
-  zombie.Reset();
   GPoolManager::Inst().Delete(zombie.gameObject());
 }
 

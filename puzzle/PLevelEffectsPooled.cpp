@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "puzzle/PBlockItem.h"
+#include "puzzle/PBlockItemDebris.h"
 #include "puzzle/PBlockSlot.h"
 #include "puzzle/PFXAnimation.h"
 #include "puzzle/PFXArrow.h"
@@ -20,6 +22,10 @@ void PLevelEffectsPooled::Effect(std::string_view strPath, PBlockSlot& cell) {
 
 void PLevelEffectsPooled::Debris(std::string_view strPath, PBlockSlot& cell, float fDeleteTime) {
   PFXRigidbody::Create(strPath, &cell.gameObject(), fDeleteTime);
+}
+
+void PLevelEffectsPooled::ZombieDebris(PBlockItem& zombie) {
+  zombie.debrisBody().Fly();
 }
 
 bool PLevelEffectsPooled::Arrow(PBlockSlot& from, PBlockSlot& target) {

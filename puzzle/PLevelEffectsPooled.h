@@ -3,7 +3,7 @@
 #include "puzzle/PLevelEffectsInstant.h"
 
 // The level's effects as the pooled effect objects that the player sees: score labels, match and
-// obstacle effects, debris and arrows. A killed zombie still leaves at once.
+// obstacle effects, debris, killed zombies flying off and arrows.
 class PLevelEffectsPooled : public PLevelEffectsInstant {
  public:
   static constexpr const char* kBonusConvertPath = "Prefabs/Fx/Bonus/Fx BonusBlock Show";
@@ -11,6 +11,7 @@ class PLevelEffectsPooled : public PLevelEffectsInstant {
   void Score(PBlockSlot& cell, int nValue) override;
   void Effect(std::string_view strPath, PBlockSlot& cell) override;
   void Debris(std::string_view strPath, PBlockSlot& cell, float fDeleteTime) override;
+  void ZombieDebris(PBlockItem& zombie) override;
   bool Arrow(PBlockSlot& from, PBlockSlot& target) override;
   platform::GameObject* BonusConvert(PBlockSlot& cell, PMapData::E_TYPE eType) override;
   void SweepBolt(PBlockSlot& from, PBlockSlot& target, bool IsFirst, PFXLand onLand) override;

@@ -25,13 +25,40 @@ PScenePlay::Choice& PScenePlay::NextLevel() {
 void PScenePlay::RegisterScene(platform::SceneManager& scenes) {
   scenes.Register(kSceneName, [](platform::World& world) {
     PBoardScene::Build(world);
+    LevelHudAnchors anchors;
     if (platform::GameObject* uiRoot = world.Find("/UI Root (2D)")) {
-      BuildLevelHud(*uiRoot);
+      anchors = BuildLevelHud(*uiRoot);
+      BuildLevelGround(*uiRoot, kGroundName);
     }
     platform::GameObject& controller = world.Create(kObjectName);
     controller.AddComponent<PLevelHudLink>();
-    controller.AddComponent<PScenePlay>();
+    auto& scene = controller.AddComponent<PScenePlay>();
+    scene.widgetTop = anchors.top;
+    scene.widgetBottom = anchors.bottom;
   });
+}
+
+void PScenePlay::Awake() {
+  FitSafeArea();
+}
+
+void PScenePlay::FitSafeArea() {
+  const platform::Screen& screen = platform::Engine::Current().screen();
+  const float top = screen.height - screen.safeArea.yMax;
+  const auto lowerTop = [top](platform::Anchor* anchor) {
+    if (anchor != nullptr) {
+      anchor->side = platform::Anchor::Side::Top;
+      anchor->offset.y -= top;
+    }
+  };
+  lowerTop(widgetTop.get());
+  if (const platform::GameObject* ground = gameObject().world().Find(kGroundName)) {
+    lowerTop(ground->GetComponent<platform::Anchor>());
+  }
+  if (platform::Anchor* bottom = widgetBottom.get()) {
+    bottom->side = platform::Anchor::Side::Bottom;
+    bottom->offset.y += screen.safeArea.yMin;
+  }
 }
 
 void PScenePlay::Start() {

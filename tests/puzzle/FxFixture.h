@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -22,7 +23,12 @@ class FxFixture : public BoardFixture {
     return [this](PBlockSlot& slot, int nValue) { landings.push_back({&slot, nValue}); };
   }
 
-  std::size_t ShownEffects() { return world().FindComponents<PFXEffect>().size(); }
+  // Effects at work: a zombie's debris body stays switched off until it flies.
+  std::size_t ShownEffects() {
+    const std::vector<PFXEffect*> effects = world().FindComponents<PFXEffect>();
+    return static_cast<std::size_t>(std::count_if(
+        effects.begin(), effects.end(), [](PFXEffect* effect) { return effect->enabled(); }));
+  }
 
   // Runs frames until the condition holds; the frames it took, or -1 past the budget.
   int RunUntil(const std::function<bool()>& done, int maxFrames = 600) {

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "BoardFixture.h"
+#include "framework/GSoundManager.h"
 #include "platform/HitArea.h"
 #include "platform/Input.h"
 #include "puzzle/PPlayManager.h"
@@ -45,7 +50,7 @@ class LevelFixture : public BoardFixture {
   int RunUntilIdle() {
     int highestCombo = 0;
     for (int frame = 0; frame < kFrameBudget; ++frame) {
-      Frames(1);
+      Frame();
       highestCombo = std::max(highestCombo, play().combo());
       if (play().waitingForInput() || play().IsLevelOver()) {
         return highestCombo;
@@ -70,5 +75,67 @@ class LevelFixture : public BoardFixture {
   int Swap(int x1, int y1, int x2, int y2) {
     Drag(x1, y1, x2, y2);
     return RunUntilIdle();
+  }
+  // A drag that plays the swap the first hint of the board shows.
+  void DragAHint() {
+    const std::vector<PSlotList> hints = board().SearchHint();
+    if (hints.empty() || hints[0].size() != 3) {
+      ADD_FAILURE() << "the board shows no hint";
+      return;
+    }
+    // The hint is a pair of one colour and the pet that completes it from next to the third cell
+    // of their line: that cell and the pet swap.
+    const PBlockSlot& a = *hints[0][0];
+    const PBlockSlot& b = *hints[0][1];
+    const PBlockSlot& pet = *hints[0][2];
+    for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+      const int x = pet.x + dx;
+      const int y = pet.y + dy;
+      const bool IsRow = a.y == b.y && y == a.y;
+      const bool IsColumn = a.x == b.x && x == a.x;
+      const int lo = std::min({IsRow ? x : y, IsRow ? a.x : a.y, IsRow ? b.x : b.y});
+      const int hi = std::max({IsRow ? x : y, IsRow ? a.x : a.y, IsRow ? b.x : b.y});
+      const bool IsThird = (x != a.x || y != a.y) && (x != b.x || y != b.y);
+      if ((IsRow || IsColumn) && IsThird && hi - lo == 2) {
+        Drag(x, y, pet.x, pet.y);
+        return;
+      }
+    }
+    ADD_FAILURE() << "the hint has no third cell";
+  }
+
+  // One frame, then the test's own look at it.
+  void Frame() {
+    Frames(1);
+    if (onFrame) {
+      onFrame();
+    }
+  }
+  std::function<void()> onFrame;
+
+  // The sound effects that started in the frames run, with the combo at the time.
+  struct Heard {
+    int combo;
+    std::string path;
+    friend bool operator<(const Heard& a, const Heard& b) {
+      return a.combo != b.combo ? a.combo < b.combo : a.path < b.path;
+    }
+    friend bool operator==(const Heard&, const Heard&) = default;
+  };
+  std::vector<Heard> heard;
+  void ListenToSounds() {
+    onFrame = [this] {
+      const platform::GameObject& sounds = GSoundManager::Inst().gameObject();
+      const auto frame = static_cast<float>(backend().frameTime());
+      for (std::size_t i = 0; i < sounds.childCount(); ++i) {
+        const GSound* sound = sounds.child(i).GetComponent<GSound>();
+        const platform::AudioSource* source =
+            sound != nullptr ? sound->m_audioSource.get() : nullptr;
+        // A sound that started in this frame has played one frame of its clip at most.
+        if (source != nullptr && source->isPlaying() && source->time() <= frame * 1.5f) {
+          heard.push_back({play().combo(), sound->m_poolID->id});
+        }
+      }
+    };
   }
 };

@@ -175,7 +175,11 @@ TEST_F(PBlockItemTest, MotionsFireTheirTriggersAndMatchMarksTheBlock) {
   EXPECT_TRUE(pet->aniMatch);
   Frames(1);
   EXPECT_TRUE(pet->animator()->IsInState("Match"));
-  pet->motion(PBlockItem::E_MOTION::Total);
+  PBlockItem* other = Put(0, 0, E::BLOCK, 2);
+  other->motion(PBlockItem::E_MOTION::Total);
+  Frames(1);
+  EXPECT_TRUE(other->animator()->IsInState("Idle")) << "Total fires no trigger";
+  EXPECT_FALSE(other->aniMatch);
 }
 
 TEST_F(PBlockItemTest, TheMatchAnimationsEndReachesTheRemovalHook) {

@@ -101,10 +101,10 @@ TEST_F(PFXAnimationTest, ABonusConversionAddsThePointsOfItsSpecialBeforeItIsMade
   PFXAnimation::onBonusScore = [&](int points) { score += points; };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.nValue);
+    PFXEffect::CancelAll();
     score = 0;
     Fire("Prefabs/Fx/Bonus/Fx BonusBlock Show", Cell(2, 0), c.nValue, c.IsBonus);
     EXPECT_EQ(score, c.points);
-    PFXEffect::CancelAll();
   }
 }
 

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LevelFixture.h"
+#include "data/PConfig.h"
 
 namespace {
 
@@ -67,12 +72,72 @@ TEST_F(PPlayManagerTest, ASwapThatMatchesNothingSwapsBackAndSpendsNoMove) {
   EXPECT_EQ(play().state(), E_STATE::Idle);
 }
 
+// Five colours in diagonal stripes, so that no swap of the centre lines up three; the bottom row
+// keeps a hint. The board is six cells square: its last column is holes.
+constexpr std::string_view kStripes =
+    "1 2 3 4 5\n"
+    "3 4 5 1 2\n"
+    "5 1 2 3 4\n"
+    "2 3 4 5 1\n"
+    "4 5 1 2 3\n"
+    "3 3 4 3 1";
+
+TEST_F(PPlayManagerTest, ADragSwapsWithTheNeighbourInItsMainDirectionAndTiesGoSideways) {
+  struct Case {
+    platform::Vec2 delta;  // the drag's vertical part points up
+    int x;                 // the neighbour of (2,2) that takes its place
+    int y;
+  };
+  const Case cases[] = {
+      {{70, 0}, 3, 2},   {{-70, 0}, 1, 2},  {{0, 0}, 1, 2},    {{50, 50}, 3, 2},
+      {{50, -50}, 3, 2}, {{-50, 50}, 1, 2}, {{10, 60}, 2, 1},  {{-10, 60}, 2, 1},
+      {{10, -60}, 2, 3}, {{0, -1}, 2, 3},   {{-30, 29}, 1, 2}, {{29, -30}, 2, 3},
+  };
+  Start(Level(kStripes));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.delta.x << ", " << c.delta.y);
+    ASSERT_TRUE(play().waitingForInput());
+    PBlockItem& centre = *Block(2, 2);
+    PBlockItem* neighbour = Block(c.x, c.y);
+    play().OnPressItem(centre, true);
+    play().OnDragItem(centre, c.delta);
+    for (int frame = 0; frame < 10 && Block(2, 2) == &centre; ++frame) {
+      Frames(1);
+    }
+    EXPECT_EQ(Block(2, 2), neighbour);
+    RunUntilIdle();
+    EXPECT_EQ(Block(2, 2), &centre) << "no line: the swap went back";
+  }
+}
+
 TEST_F(PPlayManagerTest, ADragTowardsAHoleOrOutsideTheBoardStartsNoSwap) {
-  Start(Level(kThree));
-  Drag(0, 0, -1, 0);
-  Frames(2);
-  EXPECT_TRUE(play().waitingForInput());
-  EXPECT_EQ(play().state(), E_STATE::Idle);
+  struct Case {
+    int x;
+    int y;
+    int dx;  // towards the next cell in this direction
+    int dy;
+    const char* target;
+  };
+  const Case cases[] = {{0, 0, -1, 0, "outside on the left"},
+                        {2, 0, 0, -1, "outside above"},
+                        {3, 5, 0, 1, "outside below"},
+                        {4, 1, 1, 0, "a hole"}};
+  Start(Level(kStripes));
+  ASSERT_EQ(board().FindSlot(5, 1), nullptr) << "the last column is holes";
+  ListenToSounds();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    PBlockItem* block = Block(c.x, c.y);
+    Drag(c.x, c.y, c.x + c.dx, c.y + c.dy);
+    for (int frame = 0; frame < 3; ++frame) {
+      Frame();
+    }
+    EXPECT_TRUE(play().waitingForInput());
+    EXPECT_EQ(Block(c.x, c.y), block);
+    EXPECT_TRUE(std::ranges::none_of(heard, [](const Heard& sound) {
+      return sound.path == "Sounds/PetMatch (Swap)";
+    })) << "no swap began";
+  }
 }
 
 TEST_F(PPlayManagerTest, ACascadeRaisesTheComboAndScoresEachGroupAtEveryCheckedCellOfIt) {
@@ -114,7 +179,7 @@ TEST_F(PPlayManagerTest, CompletingTheMissionsWinsWithoutSpendingTheMove) {
   EXPECT_TRUE(play().IsLevelOver());
 }
 
-TEST_F(PPlayManagerTest, TheLastMoveWithoutTheMissionsFails) {
+TEST_F(PPlayManagerTest, TheLastMoveOfAnEarlyStageWithoutTheMissionsGivesFreeMoves) {
   PMapData map = Level(kThree);
   map.header.missionType[0] = EMission::PET4;
   map.header.missionCnt[0] = 5;
@@ -147,7 +212,7 @@ TEST_F(PPlayManagerTest, ANearHitBreaksIceAndCountsTheIceMission) {
   }
 }
 
-TEST_F(PPlayManagerTest, ATwoStepBoxTakesOneStepPerDeleteStep) {
+TEST_F(PPlayManagerTest, ANearHitTakesTheFirstStepOfATwoStepBoxAndTheNextOneBreaksIt) {
   PMapData map = Level(
       "3 4 5 3 4\n"
       "4 X 3 4 5\n"
@@ -164,6 +229,9 @@ TEST_F(PPlayManagerTest, ATwoStepBoxTakesOneStepPerDeleteStep) {
   EXPECT_TRUE(Block(1, 1)->isBox());
   EXPECT_EQ(Block(1, 1)->hp(), 0) << "the first step is gone";
   EXPECT_EQ(play().missionCount(0), 1);
+  board().FindSlot(1, 1)->DeleteItem(0, false, true);
+  EXPECT_EQ(Block(1, 1), nullptr) << "the second near hit breaks it";
+  EXPECT_EQ(play().missionCount(0), 0);
 }
 
 // Effects that never land on their own, so that a restart finds them in flight.
@@ -225,6 +293,241 @@ TEST_F(PPlayManagerTest, AWriteFromAnEndedRunIsDropped) {
   play().Reset();
   play().WriteState(E_STATE::Success, run);
   EXPECT_EQ(play().state(), E_STATE::Start);
+}
+
+// --- Idle ---
+
+TEST_F(PPlayManagerTest, TheHintShowsAfterFiveIdleSecondsForFiveSecondsAndAgainEveryTenSeconds) {
+  Start(Level(kThree));
+  const double idle = engine().time().time();
+  std::vector<double> shown;
+  std::vector<double> stopped;
+  bool IsShown = false;
+  while (engine().time().time() - idle < 27) {
+    Frames(1);
+    bool IsHint = false;
+    bool IsStop = false;
+    board().ForEachSlot([&](PBlockSlot& slot) {
+      const platform::Animator* animator = slot.item() ? slot.item()->animator() : nullptr;
+      IsHint = IsHint || (animator != nullptr && animator->IsInState("Hint"));
+      IsStop = IsStop || (animator != nullptr && animator->IsInState("HintStop"));
+    });
+    if (IsHint && !IsShown) {
+      shown.push_back(engine().time().time() - idle);
+    }
+    if (IsStop && IsShown) {
+      stopped.push_back(engine().time().time() - idle);
+    }
+    IsShown = IsHint;
+  }
+  const double frame = 2 * backend().frameTime();
+  ASSERT_EQ(shown.size(), 3u);
+  ASSERT_EQ(stopped.size(), 2u);
+  EXPECT_NEAR(shown[0], 5, frame);
+  EXPECT_NEAR(stopped[0], 10, frame);
+  EXPECT_NEAR(shown[1], 15, frame);
+  EXPECT_NEAR(stopped[1], 20, frame);
+  EXPECT_NEAR(shown[2], 25, frame);
+}
+
+TEST_F(PPlayManagerTest, TheHintWaitsItsFiveSecondsAgainAfterASwapThatWentBack) {
+  Start(Level(kThree));
+  Frames(3 * 60);
+  Swap(0, 0, 1, 0);
+  const double idle = engine().time().time();
+  bool IsHint = false;
+  while (!IsHint && engine().time().time() - idle < 10) {
+    Frames(1);
+    board().ForEachSlot([&](PBlockSlot& slot) {
+      IsHint = IsHint || (slot.item() && slot.item()->animator()->IsInState("Hint"));
+    });
+  }
+  EXPECT_NEAR(engine().time().time() - idle, 5, 2 * backend().frameTime());
+}
+
+// A board of five colours without a pair in any line of three: no hint, but a shuffle.
+constexpr std::string_view kNoHint =
+    "1 2 3\n"
+    "2 3 1\n"
+    "3 1 2";
+
+TEST_F(PPlayManagerTest,
+       ABoardWithoutAHintShowsTheNoticeShufflesHalfASecondLaterAndChecksOneSecondAfter) {
+  std::vector<std::pair<double, bool>> notice;
+  play().hooks.showNoMoreMatch = [&](bool IsShown) {
+    notice.emplace_back(engine().time().time(), IsShown);
+  };
+  Build(Level(kNoHint));
+  std::vector<const PBlockItem*> blocks;
+  board().ForEachSlot([&](PBlockSlot& slot) { blocks.push_back(slot.item()); });
+  play().Init();
+  double shuffled = -1;
+  for (int frame = 0; frame < 3 * 60 && notice.size() < 2; ++frame) {
+    Frames(1);
+    std::vector<const PBlockItem*> now;
+    board().ForEachSlot([&](PBlockSlot& slot) { now.push_back(slot.item()); });
+    if (shuffled < 0 && now != blocks) {
+      shuffled = engine().time().time();
+    }
+  }
+  ASSERT_EQ(notice.size(), 2u);
+  EXPECT_TRUE(notice[0].second);
+  EXPECT_FALSE(notice[1].second);
+  const double frame = 2 * backend().frameTime();
+  EXPECT_NEAR(shuffled - notice[0].first, 0.5, frame);
+  EXPECT_NEAR(notice[1].first - notice[0].first, 1.5, frame);
+  EXPECT_NE(play().state(), E_STATE::Idle) << "the shuffled board is checked";
+}
+
+TEST_F(PPlayManagerTest,
+       ABoardThatNeverShowsAHintFailsAfterTenShufflesAndARestartShufflesTenAgain) {
+  int shuffles = 0;
+  play().hooks.showNoMoreMatch = [&](bool IsShown) { shuffles += IsShown ? 1 : 0; };
+  std::vector<PPlayManager::E_END_POPUP> popups;
+  play().hooks.showEndPopup = [&](PPlayManager::E_END_POPUP ePopup) { popups.push_back(ePopup); };
+  Start(Level("1 2\n3 4"));
+  EXPECT_EQ(shuffles, 10);
+  EXPECT_EQ(play().state(), E_STATE::Failure);
+  EXPECT_TRUE(play().IsLevelOver());
+  EXPECT_EQ(play().moveLimit(), 20) << "failed with every move left";
+  EXPECT_EQ(popups, std::vector{PPlayManager::E_END_POPUP::Fail});
+  play().Reset();
+  RunUntilIdle();
+  EXPECT_EQ(shuffles, 20);
+  EXPECT_EQ(play().state(), E_STATE::Failure);
+}
+
+class PPlayManagerGiftTest : public PPlayManagerTest {
+ protected:
+  void SetUp() override {
+    PPlayManagerTest::SetUp();
+    play().hooks.offerInGameReward = [this] { ++offers; };
+  }
+  // A level of a late stage whose gift chance was drawn.
+  void StartGiftLevel(int nMoves) {
+    PMapData map = Level(kThree);
+    map.limit = nMoves;
+    Start(map);
+    play().isAbleInGamereward = true;
+  }
+  // Plays a hinted swap whose cascade settles when the level has been played for the seconds.
+  void SwapSettlingAt(double seconds) {
+    DragAHint();
+    for (int frame = 0; frame < kFrameBudget && play().state() != E_STATE::ClearCheck; ++frame) {
+      Frames(1);
+    }
+    ASSERT_EQ(play().state(), E_STATE::ClearCheck) << "chosen, to run in the next frame";
+    const double playedFor = engine().clock().Now().SecondsSince(play().inGameStartTime);
+    const double jump = seconds - backend().frameTime() - playedFor;
+    ASSERT_GE(jump, 0);
+    engine().clock().Advance(jump);
+    RunUntilIdle();
+  }
+
+  int offers = 0;
+};
+
+TEST_F(PPlayManagerGiftTest, TheGiftIsOfferedOnceAtTheFirstIdleSettleAfterThirtySeconds) {
+  StartGiftLevel(20);
+  SwapSettlingAt(29.9);
+  EXPECT_EQ(offers, 0) << "not before thirty seconds";
+  play().Reset();
+  RunUntilIdle();
+  play().isAbleInGamereward = true;
+  SwapSettlingAt(30.1);
+  EXPECT_EQ(offers, 1) << "the time counts from the restart";
+  SwapSettlingAt(60);
+  EXPECT_EQ(offers, 1) << "once per level run";
+}
+
+TEST_F(PPlayManagerGiftTest, TheGiftIsNotOfferedAtTheSettleThatEndsTheMovesButAtTheNextIdleOne) {
+  StartGiftLevel(1);
+  SwapSettlingAt(31);
+  EXPECT_EQ(offers, 0) << "that settle chose the failure";
+  EXPECT_EQ(play().moveLimit(), 5) << "the early stage's free moves";
+  ASSERT_TRUE(play().waitingForInput());
+  SwapSettlingAt(32);
+  EXPECT_EQ(offers, 1);
+}
+
+TEST_F(PPlayManagerGiftTest, AStageWithoutTheGiftChanceNeverOffersIt) {
+  PMapData map = Level(kThree);
+  Start(map);
+  ASSERT_FALSE(play().isAbleInGamereward) << "no stage above 24 is played here";
+  SwapSettlingAt(31);
+  EXPECT_EQ(offers, 0);
+}
+
+// Lines in four colours that fall into new lines, pass after pass, ten times over.
+constexpr std::string_view kTenPasses =
+    "3 2 2 4 3 3 2\n"
+    "4 4 2 1 2 4 2\n"
+    "1 3 1 4 4 2 2\n"
+    "3 1 1 1 4 3 1\n"
+    "2 4 4 2 4 3 3\n"
+    "2 3 4 4 1 3 3\n"
+    "1 3 4 2 1 4 4\n"
+    "1 1 3 2 3 4 3\n"
+    "4 4 2 4 2 2 3";
+
+bool IsComboSound(const std::string& path) {
+  return path.starts_with("Sounds/PetMatch (Combo)") || path.starts_with("Sounds/Voice");
+}
+
+// The voice list a path belongs to as "voice of" its combo, or the path itself.
+std::string VoiceList(const std::string& path) {
+  const std::pair<int, std::span<const std::string_view>> lists[] = {
+      {2, PConfig::SOUND_VOICE_2_COMBO},
+      {4, PConfig::SOUND_VOICE_4_COMBO},
+      {6, PConfig::SOUND_VOICE_6_COMBO}};
+  for (const auto& [combo, list] : lists) {
+    if (std::ranges::find(list, path) != list.end()) {
+      return "voice of " + std::to_string(combo);
+    }
+  }
+  return path;
+}
+
+TEST_F(PPlayManagerTest, EachComboPlaysItsVoiceAtTwoFourAndSixAndItsCountFromThreeUpToNine) {
+  ListenToSounds();
+  Build(Level(kTenPasses));
+  play().Init();
+  ASSERT_EQ(RunUntilIdle(), 10);
+  std::vector<Heard> voices;
+  for (const Heard& sound : heard) {
+    if (IsComboSound(sound.path)) {
+      voices.push_back({sound.combo, VoiceList(sound.path)});
+    }
+  }
+  std::sort(voices.begin(), voices.end());
+  const std::string count = "Sounds/PetMatch (Combo)-";
+  const std::vector<Heard> expected = {{2, "voice of 2"}, {3, count + "3"}, {4, count + "4"},
+                                       {4, "voice of 4"}, {5, count + "5"}, {6, count + "6"},
+                                       {6, "voice of 6"}, {7, count + "7"}, {8, count + "8"},
+                                       {9, count + "9"},  {10, count + "9"}};
+  EXPECT_EQ(voices, expected);
+}
+
+TEST_F(PPlayManagerTest, EachComboVoiceIsDrawnFromTheWholeOfItsList) {
+  ListenToSounds();
+  Build(Level(kTenPasses));
+  play().Init();
+  RunUntilIdle();
+  for (int run = 1; run < 12; ++run) {
+    play().Reset();
+    RunUntilIdle();
+  }
+  std::set<std::string> paths;
+  for (const Heard& sound : heard) {
+    paths.insert(sound.path);
+  }
+  for (const auto& list : {std::span<const std::string_view>(PConfig::SOUND_VOICE_2_COMBO),
+                           std::span<const std::string_view>(PConfig::SOUND_VOICE_4_COMBO),
+                           std::span<const std::string_view>(PConfig::SOUND_VOICE_6_COMBO)}) {
+    for (std::string_view path : list) {
+      EXPECT_TRUE(paths.contains(std::string(path))) << path;
+    }
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/TemplateRegistry.h"
 #include "platform/World.h"
 #include "worldmap/PHudCount.h"
+#include "worldmap/PWorldMapNoticeTemplates.h"
 #include "worldmap/PWorldMapPopup.h"
 #include "worldmap/PWorldMapSceneContent.h"
 #include "worldmap/PWorldMapUIManager.h"
@@ -40,9 +41,10 @@ void RegisterWorldMapTemplates(platform::TemplateRegistry& registry) {
   for (const PWorldMapPopup& popup : PWorldMapPopup::All()) {
     RegisterPopup(registry, std::string(popup.path), std::string(popup.backKeyFunc));
   }
-  // The popups of world switching have content of their own: their templates replace the plain
-  // ones.
+  // The popups of world switching and the notices a level opens too have content of their own:
+  // their templates replace the plain ones.
   RegisterWorldSwitchTemplates(registry);
+  RegisterNoticeTemplates(registry);
   registry.Register(PWorldMapUIManager::kCounterTemplate, BuildCounter);
   for (const auto& [stageID, type] : kMapTutorials) {
     RegisterPopup(registry, PWorldMapUIManager::TutorialPath(stageID, type), kTutorialBackKey);

@@ -141,7 +141,7 @@ TEST_F(LabelFitTest, EveryTextOfTheHudThePopupsAndTheMapFitsItsLabel) {
   }
   using E_ID = PWorldMapPopup::E_ID;
   for (E_ID id : {E_ID::WorldMapLoading, E_ID::WorldMapNext, E_ID::WorldNavi,
-                  E_ID::DisableChageWorld, E_ID::AllWorldClear}) {
+                  E_ID::DisableChageWorld, E_ID::AllWorldClear, E_ID::LevelMaxClear}) {
     templates.emplace_back(PWorldMapPopup::Of(id).path);
   }
   for (const std::string& path : templates) {

@@ -279,7 +279,7 @@ void BuildNotEnoughBerryForShop(GameObject& root) {
   HiddenPopup(root, "Popup (NotEnough Berry)", {600, 460});
   auto& notice = root.AddComponent<PUIPopupNotEnoughBerryForShop>();
   AddLabel(root, "Label (Title)", {0, 160, 0}, "NotEnoughBerry_Title", {520, 40});
-  AddSprite(Child(root, "Sprite (Berry)", {-100, 80, 0}), "Berry", {48, 48});
+  AddSprite(Child(root, "Sprite (Berry)", {-115, 80, 0}), "Berry", {44, 44});
   notice.lbBerry = AddLabel(root, "Label (Berry)", {20, 80, 0}, {}, {320, 30});
   notice.lbNeedBerry = AddLabel(root, "Label (NeedBerry)", {0, 10, 0}, {}, kBody);
   AddPopupButton(root, root, "Button (OK)", {0, -130, 0}, "Popup_OK", "OnClose");

@@ -198,6 +198,7 @@ TEST_F(PLevelEndTest, LaterStagesOfferMovesForBerries) {
     }
     offer()->OnClose();
     Step();
+    EXPECT_FALSE(Shown(offer()));
   }
 }
 
@@ -235,6 +236,7 @@ TEST_F(PLevelEndTest, OnlyAVideoWatchedToTheEndGivesMoves) {
     StepUntil([this] { return Shown(fail()); });
     EXPECT_TRUE(Shown(fail()));
     fail()->OnRestart();
+    EXPECT_FALSE(Shown(fail()));
   }
 }
 

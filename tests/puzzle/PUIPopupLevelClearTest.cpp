@@ -242,6 +242,9 @@ TEST_F(PUIPopupLevelClearTest,
        AfterTheLastRegularStageNextTellsAllIsClearAndItsButtonLeadsToTheMap) {
   for (bool IsBackKey : {false, true}) {
     SCOPED_TRACE(IsBackKey ? "back key" : "button");
+    engine().scenes().LoadScene("Level");  // each case in a level scene of its own
+    Step();
+    StartStage(Level("1 2 3\n2 3 1\n3 1 2"), 6);
     Win(300, 300, 2);
     EXPECT_EQ(progress().nowStageIndex(), 301);
     Click(clear().gameObject(), "Window (Clear)/Button (Next)");
@@ -261,9 +264,6 @@ TEST_F(PUIPopupLevelClearTest,
     EXPECT_FALSE(Shown(notice));
     Step();
     EXPECT_EQ(scene(), "Admob");
-    engine().scenes().LoadScene("Level");
-    Step();
-    StartStage(Level("1 2 3\n2 3 1\n3 1 2"), 6);
   }
 }
 

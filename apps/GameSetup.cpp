@@ -4,6 +4,7 @@
 #include "data/PSceneAdmob.h"
 #include "framework/GCryptPlayerPrefs.h"
 #include "framework/GameSettings.h"
+#include "framework/RewardAdsManager.h"
 #include "platform/DebugLog.h"
 #include "platform/Settings.h"
 #include "puzzle/PHudTemplates.h"
@@ -58,6 +59,7 @@ void GameSetup::RegisterContent(platform::Engine& engine) {
 
 void GameSetup::LoadStoredState() {
   PStoredState::Install();
+  RewardAdsManager::Inst();
 }
 
 void GameSetup::StartScene(platform::Engine& engine, std::string_view scene) {

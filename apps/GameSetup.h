@@ -26,7 +26,9 @@ class GameSetup {
   static void RegisterContent(platform::Engine& engine);
 
   // Reads the stored state of the player (profile, boosters, progress) and keeps it saved from
-  // then on: on every scene change, pause and quit.
+  // then on: on every scene change, pause and quit. Then, as the start-up does once the state is
+  // read, starts the rewarded-video wrapper, so that the game's first request finds the ad service
+  // set up.
   static void LoadStoredState();
   // Builds the scene at once, before the first frame.
   static void StartScene(platform::Engine& engine, std::string_view scene);

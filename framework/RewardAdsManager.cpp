@@ -13,7 +13,9 @@ platform::RewardedVideos& Service() {
 
 }  // namespace
 
-void RewardAdsManager::Start() {
+void RewardAdsManager::OnCreate() {
+  // At once, not at the first frame: the request that makes the wrapper must find the service
+  // ready to show.
   Service().SetListener(this);
   Service().Initialize(GameSettings().Text("ads_game_id"), GameSettings().Bool("ads_test_mode"));
 }

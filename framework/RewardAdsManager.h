@@ -10,7 +10,8 @@
 // Shows rewarded videos and tells the caller how they ended. Every video reward of the game goes
 // through it. Each shown video answers its caller at most once: (false, 1) when watched to the
 // end, (true, 0) when skipped or failed. With no video ready nothing is shown and nobody is
-// answered, so callers that must react to that ask IsReadyRewardAds first.
+// answered, so callers that must react to that ask IsReadyRewardAds first. The ad service is set
+// up when the wrapper is made, so a request never waits for a frame.
 class RewardAdsManager : public GSingletonMono<RewardAdsManager>,
                          public platform::RewardedVideoListener {
  public:
@@ -32,7 +33,7 @@ class RewardAdsManager : public GSingletonMono<RewardAdsManager>,
   void OnVideoFinish(std::string_view placementId, platform::VideoResult result) override;
 
  protected:
-  void Start() override;
+  void OnCreate() override;
   void OnDestroy() override;
 
  private:

@@ -1,5 +1,6 @@
 #include "puzzle/PHudTemplates.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,22 @@ platform::Animator& AddTriggeredAnimator(GameObject& object, const std::vector<s
   return animator;
 }
 
+// Three stars in an arc, the middle one raised and larger, each over its empty slot.
+void BuildClearStars(GameObject& stars, PUIPopupLevelClear& clear) {
+  constexpr std::array<platform::Vec3, PUIPopupLevelClear::MAX_GRADE> kPlaces = {
+      {{-115, -12, 0}, {0, 12, 0}, {115, -12, 0}}};
+  constexpr std::array<float, PUIPopupLevelClear::MAX_GRADE> kSizes = {96, 120, 96};
+  for (std::size_t i = 0; i < kPlaces.size(); ++i) {
+    const std::string number = std::to_string(i + 1);
+    const platform::Vec2 size = {kSizes[i], kSizes[i]};
+    AddSprite(Child(stars, "Sprite (Star Slot)-" + number, kPlaces[i]), "Star Slot", size);
+    GameObject& star = Child(stars, "Sprite (Star)-" + number, kPlaces[i]);
+    AddSprite(star, "Score Rating", size);
+    star.SetActive(false);
+    clear.sprStars[i] = star;
+  }
+}
+
 void BuildLevelClear(GameObject& root) {
   HiddenPopup(root, "Popup (Level Clear)", {620, 1150});
   auto& clear = root.AddComponent<PUIPopupLevelClear>();
@@ -191,7 +208,7 @@ void BuildLevelClear(GameObject& root) {
   clear.lbLevel = AddLabel(window, "Label (Level)", {0, 310, 0}, {}, {400, 34});
   clear.lbScore = AddLabel(window, "Label (Score)", {0, 90, 0}, {}, {440, 34});
   GameObject& stars = Child(window, "Stars", {0, 200, 0});
-  AddSprite(stars, "Score Rating", {150, 150});
+  BuildClearStars(stars, clear);
   clear.ani =
       AddTriggeredAnimator(stars, {"ScoreRating-1", "ScoreRating-2", "ScoreRating-3"}, kStarsTime);
   GameObject& reward = Child(window, "Group (Reward)", {0, 20, 0});
@@ -263,25 +280,46 @@ void BuildLockLevelNotif(GameObject& root) {
 }
 
 void BuildNotEnoughBerryForShop(GameObject& root) {
-  HiddenPopup(root, "Popup (NotEnough Berry)", {600, 400});
+  HiddenPopup(root, "Popup (NotEnough Berry)", {600, 460});
   auto& notice = root.AddComponent<PUIPopupNotEnoughBerryForShop>();
-  notice.lbBerry = AddLabel(root, "Label (Berry)", {0, 110, 0}, {}, {400, 30});
-  notice.lbNeedBerry = AddLabel(root, "Label (NeedBerry)", {0, 40, 0}, {}, kBody);
-  AddPopupButton(root, root, "Button (OK)", {0, -110, 0}, "Popup_OK", "OnClose");
+  AddLabel(root, "Label (Title)", {0, 160, 0}, "NotEnoughBerry_Title", {520, 40});
+  AddSprite(Child(root, "Sprite (Berry)", {-115, 80, 0}), "Berry", {44, 44});
+  notice.lbBerry = AddLabel(root, "Label (Berry)", {20, 80, 0}, {}, {320, 30});
+  notice.lbNeedBerry = AddLabel(root, "Label (NeedBerry)", {0, 10, 0}, {}, kBody);
+  AddPopupButton(root, root, "Button (OK)", {0, -130, 0}, "Popup_OK", "OnClose");
+}
+
+// A package's picture over the rows of its boosters, each with its name and count.
+GameObject& BuildPackage(GameObject& root, int nPackageNo) {
+  const std::string name = "Package" + std::to_string(nPackageNo);
+  GameObject& pack = Child(root, name, {0, 170, 0});
+  AddSprite(pack, name, {110, 110});
+  float y = -110;
+  int row = 0;
+  for (const auto& [eType, nCount] : PUIPopupPackagePurchase::Find(nPackageNo)->items) {
+    if (nCount <= 0) {
+      continue;
+    }
+    GameObject& item = Child(pack, "Item-" + std::to_string(row++), {0, y, 0});
+    AddLabel(item, "Label (Name)", {-60, 0, 0},
+             std::string(PUIPopupPackagePurchase::ItemNameKey(eType)), {240, 30});
+    AddLabel(item, "Label (Count)", {120, 0, 0}, {}, {100, 30})
+        .SetText("x" + std::to_string(nCount));
+    y -= 46;
+  }
+  return pack;
 }
 
 void BuildPackagePurchase(GameObject& root) {
-  HiddenPopup(root, "Popup (Package Purchase)", {560, 560});
+  HiddenPopup(root, "Popup (Package Purchase)", {560, 800});
   auto& offer = root.AddComponent<PUIPopupPackagePurchase>();
-  GameObject& pack1 = Child(root, "Package1", {0, 110, 0});
-  AddSprite(pack1, "Package1", {160, 160});
-  offer.goPack1 = pack1;
-  GameObject& pack2 = Child(root, "Package2", {0, 110, 0});
-  AddSprite(pack2, "Package2", {160, 160});
-  offer.goPack2 = pack2;
-  offer.lbBerry = AddLabel(root, "Label (Berry)", {0, -20, 0}, {}, {300, 40});
-  AddPopupButton(root, root, "Button (Buy)", {0, -160, 0}, "Package_Buy", "OnPurchase");
-  AddCloseButton(root, root, {210, 230, 0});
+  AddLabel(root, "Label (Title)", {0, 270, 0}, "Package_Title", {440, 44});
+  offer.goPack1 = BuildPackage(root, 1);
+  offer.goPack2 = BuildPackage(root, 2);
+  AddSprite(Child(root, "Sprite (Berry)", {-30, -160, 0}), "Berry", {52, 52});
+  offer.lbBerry = AddLabel(root, "Label (Berry)", {40, -160, 0}, {}, {170, 40});
+  AddPopupButton(root, root, "Button (Buy)", {0, -270, 0}, "Package_Buy", "OnPurchase");
+  AddCloseButton(root, root, {210, 350, 0});
 }
 
 void RegisterSprite(platform::TemplateRegistry& registry, const std::string& path,

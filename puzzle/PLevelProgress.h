@@ -28,8 +28,6 @@ class PLevelProgress {
 
   // The map's notice that every regular stage is won; its confirmation leads back to the map.
   virtual void ShowAllLevelClear() = 0;
-  // The map's notice that the player has too few berries: the balance and the shortfall.
-  virtual void ShowNotEnoughBerry(int nBerry, int nNeedBerry) = 0;
 
   // The running game's, or none.
   static PLevelProgress* Find() {

@@ -71,6 +71,19 @@ void PUIPopupLevelClear::SetText(const platform::Ref<platform::Label>& label,
   }
 }
 
+void PUIPopupLevelClear::OnEnable() {
+  PUIPopup::OnEnable();
+  ShowStars(0);
+}
+
+void PUIPopupLevelClear::ShowStars(int grade) {
+  for (std::size_t i = 0; i < sprStars.size(); ++i) {
+    if (sprStars[i]) {
+      sprStars[i]->SetActive(static_cast<int>(i) < grade);
+    }
+  }
+}
+
 void PUIPopupLevelClear::Init(int level, int score, int grade) {
   gradePoint = grade;
   Show();
@@ -87,6 +100,7 @@ void PUIPopupLevelClear::Init(int level, int score, int grade) {
     if (ani) {
       ani->SetTrigger("ScoreRating-" + std::to_string(grade));
     }
+    ShowStars(grade);
     SetText(lbClover, Times(GetClover));
     SetText(lbRewardClover, Times(GetClover));
   }
@@ -262,14 +276,12 @@ void PUIPopupLevelClear::OfferPackage(int nPackageNo) {
   }
   const int price = package->nPrice;
   const int berry = PUserManager::Inst().Berry();
-  PUIManager& ui = PUIManager::Inst();
   if (berry >= price) {
-    if (PUIPopupPackagePurchase* offer = ui.uiPopupPackagePurchase()) {
+    if (PUIPopupPackagePurchase* offer = PUIManager::Inst().uiPopupPackagePurchase()) {
       offer->Init(nPackageNo, price);
       offer->Show();
     }
-  } else if (PUIPopupNotEnoughBerryForShop* notice = ui.uiPopupNotEnoughBerryForShop()) {
-    notice->Init(berry, berry - price);
-    notice->Show();
+  } else {
+    PUIPopupNotEnoughBerryForShop::Open(berry, berry - price);
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "framework/PUIPopup.h"
@@ -39,6 +40,8 @@ class PUIPopupLevelClear : public PUIPopup {
   platform::Ref<platform::GameObject> goRewardNotice;
   platform::Ref<platform::Label> lbRewardMsg;
   platform::Ref<platform::Animator> ani;
+  // The star of each grade point, left to right; a win shows as many as its grade.
+  std::array<platform::Ref<platform::GameObject>, MAX_GRADE> sprStars;
   platform::Ref<platform::ProgressBar> chestnutProgress;
   float getPoint = 0;
   platform::Ref<platform::Animator> aniGetNut;
@@ -61,8 +64,11 @@ class PUIPopupLevelClear : public PUIPopup {
 
  protected:
   void OnBackKey() override { OnClose(); }
+  // Every showing starts without stars, as the star animation starts over.
+  void OnEnable() override;
 
  private:
+  void ShowStars(int grade);
   void CountClear(int level, int grade);
   void PayGrade(int grade, int nSavedGrade);
   void FillChestnuts(int grade);

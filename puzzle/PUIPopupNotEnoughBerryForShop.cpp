@@ -4,6 +4,8 @@
 #include <string>
 
 #include "framework/GText.h"
+#include "platform/DebugLog.h"
+#include "puzzle/PUIManager.h"
 
 void PUIPopupNotEnoughBerryForShop::Init(int nBerry, int nNeedBerry) {
   if (lbBerry) {
@@ -13,4 +15,14 @@ void PUIPopupNotEnoughBerryForShop::Init(int nBerry, int nNeedBerry) {
     lbNeedBerry->SetText(
         GText::LocalText("BerryShop_notenough", {std::to_string(std::abs(nNeedBerry))}));
   }
+}
+
+void PUIPopupNotEnoughBerryForShop::Open(int nBerry, int nNeedBerry) {
+  PUIPopupNotEnoughBerryForShop* notice = PUIManager::Inst().uiPopupNotEnoughBerryForShop();
+  if (notice == nullptr) {
+    platform::DebugLog::Error("PUIPopupNotEnoughBerryForShop: no notice in this scene");
+    return;
+  }
+  notice->Init(nBerry, nNeedBerry);
+  notice->Show();
 }

@@ -3,7 +3,8 @@
 #include "framework/PUIPopup.h"
 #include "platform/Label.h"
 
-// The notice that the berries do not pay for a package: the balance and the amount missing.
+// The level's notice that the berries do not pay for something (a package, more moves): the
+// balance and the amount missing.
 class PUIPopupNotEnoughBerryForShop : public PUIPopup {
  public:
   static constexpr const char* kEscapeFunc = "OnClose";
@@ -15,5 +16,7 @@ class PUIPopupNotEnoughBerryForShop : public PUIPopup {
 
   // The balance, and the shortfall (its sign does not matter).
   void Init(int nBerry, int nNeedBerry);
+  // Shows the level's notice with the balance and the shortfall.
+  static void Open(int nBerry, int nNeedBerry);
   void OnClose() { Hide(); }
 };

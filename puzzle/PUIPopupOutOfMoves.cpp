@@ -8,8 +8,8 @@
 #include "framework/GText.h"
 #include "framework/RewardAdsManager.h"
 #include "platform/DebugLog.h"
-#include "puzzle/PLevelProgress.h"
 #include "puzzle/PPlayManager.h"
+#include "puzzle/PUIPopupNotEnoughBerryForShop.h"
 
 namespace {
 
@@ -58,11 +58,7 @@ void PUIPopupOutOfMoves::OnAddMoves() {
   PUserManager& user = PUserManager::Inst();
   const int berry = user.Berry();
   if (berry < PConfig::ADD_MOVE_BERRY) {
-    if (PLevelProgress* progress = PLevelProgress::Find()) {
-      progress->ShowNotEnoughBerry(berry, PConfig::ADD_MOVE_BERRY - berry);
-    } else {
-      platform::DebugLog::Error("PUIPopupOutOfMoves: no berry notice outside the game");
-    }
+    PUIPopupNotEnoughBerryForShop::Open(berry, PConfig::ADD_MOVE_BERRY - berry);
     return;
   }
   // The berries are taken only when the level still waits on this offer.

@@ -17,7 +17,17 @@ constexpr std::array<PUIPopupPackagePurchase::Package, 2> kPackages = {{
     {54, {{{E_TYPE::ChangePos, 3}, {E_TYPE::Bomb, 3}, {E_TYPE::Unicorn, 3}, {E_TYPE::Cross, 3}}}},
 }};
 
+// By booster type, PetDelete to Unicorn.
+constexpr std::array<std::string_view, 6> kItemNameKeys = {"Booster_PetDelete", "Booster_ChangePos",
+                                                           "Booster_MoveInc",   "Booster_Cross",
+                                                           "Booster_Bomb",      "Booster_Unicorn"};
+
 }  // namespace
+
+std::string_view PUIPopupPackagePurchase::ItemNameKey(PItemManager::E_TYPE eType) {
+  const auto index = static_cast<std::size_t>(eType);
+  return index < kItemNameKeys.size() ? kItemNameKeys[index] : std::string_view{};
+}
 
 const PUIPopupPackagePurchase::Package* PUIPopupPackagePurchase::Find(int nPackageNo) {
   return nPackageNo >= 1 && nPackageNo <= static_cast<int>(kPackages.size())
@@ -50,10 +60,7 @@ void PUIPopupPackagePurchase::OnPurchase() {
   PUserManager& user = PUserManager::Inst();
   PUIManager& ui = PUIManager::Inst();
   if (user.Berry() < berry) {
-    if (PUIPopupNotEnoughBerryForShop* notice = ui.uiPopupNotEnoughBerryForShop()) {
-      notice->Init(user.Berry(), user.Berry() - berry);
-      notice->Show();
-    }
+    PUIPopupNotEnoughBerryForShop::Open(user.Berry(), user.Berry() - berry);
     return;
   }
   user.Berry(user.Berry() - berry);

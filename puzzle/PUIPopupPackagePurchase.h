@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 #include <utility>
 
 #include "data/PItemManager.h"
@@ -19,6 +20,8 @@ class PUIPopupPackagePurchase : public PUIPopup {
   };
   // Packages 1 and 2.
   static const Package* Find(int nPackageNo);
+  // The localisation key of a booster's name as a package lists it; empty for other types.
+  static std::string_view ItemNameKey(PItemManager::E_TYPE eType);
 
   PUIPopupPackagePurchase();
 

@@ -250,14 +250,6 @@ void PWorldMapManager::ShowAllLevelClear() {
   }
 }
 
-void PWorldMapManager::ShowNotEnoughBerry(int nBerry, int nNeedBerry) {
-  platform::DebugLog::Info("Not enough berries: " + std::to_string(nBerry) + ", short of " +
-                           std::to_string(nNeedBerry));
-  if (PUIPopup* popup = PWorldMapUIManager::Inst().uiPopupNotEnoughBerry()) {
-    popup->Show();
-  }
-}
-
 void PWorldMapManager::Init() {
   PWorldMapScene* scene = PWorldMapScene::Find();
   // The switch rebuilds the shown world from this store, so a world that runs (after a lock gate

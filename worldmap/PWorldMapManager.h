@@ -67,7 +67,6 @@ class PWorldMapManager : public GSingletonMono<PWorldMapManager>, public PLevelP
 
   // The map's notices a level opens, from the map's popup registry.
   void ShowAllLevelClear() override;
-  void ShowNotEnoughBerry(int nBerry, int nNeedBerry) override;
 
   // The play button: the furthest fixed stage, or past the fixed stages the random level, in the
   // level scene.

@@ -10,6 +10,7 @@
 #include "platform/TemplateRegistry.h"
 #include "platform/World.h"
 #include "worldmap/PHudCount.h"
+#include "worldmap/PWorldMapNoticeTemplates.h"
 #include "worldmap/PWorldMapPopup.h"
 #include "worldmap/PWorldMapSceneContent.h"
 #include "worldmap/PWorldMapUIManager.h"
@@ -41,8 +42,10 @@ void RegisterWorldMapTemplates(platform::TemplateRegistry& registry) {
   for (const PWorldMapPopup& popup : PWorldMapPopup::All()) {
     RegisterPopup(registry, std::string(popup.path), std::string(popup.backKeyFunc));
   }
-  // The map's own popups have content of their own: their templates replace the plain ones.
+  // The map's own popups and the notices a level opens too have content of their own: their
+  // templates replace the plain ones.
   RegisterMapPopupTemplates(registry);
+  RegisterNoticeTemplates(registry);
   PItemManager::RegisterIconTemplates(registry);
   registry.Register(PWorldMapUIManager::kCounterTemplate, BuildCounter);
   for (const auto& [stageID, type] : kMapTutorials) {

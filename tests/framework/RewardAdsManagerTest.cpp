@@ -15,11 +15,8 @@ using Answer = std::pair<bool, int>;
 
 class RewardAdsManagerTest : public testing_support::EngineFixture {
  protected:
-  void SetUp() override {
-    videos().SetReady(RewardAdsManager::myPlacementId, true);
-    RewardAdsManager::Inst();
-    Frames(1);  // the manager starts and sets the service up
-  }
+  // No frame runs before the first request: the wrapper that request makes must serve it.
+  void SetUp() override { videos().SetReady(RewardAdsManager::myPlacementId, true); }
   platform::ScriptedRewardedVideos& videos() {
     return engine().services().scriptedRewardedVideos();
   }
@@ -31,6 +28,17 @@ class RewardAdsManagerTest : public testing_support::EngineFixture {
 
   platform::GameObject& popup = world().Create("Popup");
 };
+
+TEST_F(RewardAdsManagerTest, TheRequestThatMakesTheWrapperIsServed) {
+  ASSERT_FALSE(RewardAdsManager::IsValid());
+  std::vector<Answer> answers;
+  Show(answers);
+  EXPECT_TRUE(videos().initialized());
+  EXPECT_EQ(videos().listener(), &RewardAdsManager::Inst());
+  EXPECT_EQ(videos().shownCount(), 1);
+  Frames(3);
+  EXPECT_EQ(answers, std::vector<Answer>{Answer(false, 1)});
+}
 
 TEST_F(RewardAdsManagerTest, EachOutcomeAnswersTheCallerExactlyOnceOnALaterFrame) {
   struct Case {

@@ -1,47 +1,26 @@
 #pragma once
 
-#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "LevelFixture.h"
+#include "framework/GameSettings.h"
+#include "framework/RewardAdsManager.h"
 #include "platform/Engine.h"
+#include "platform/HitArea.h"
+#include "platform/Input.h"
+#include "platform/ScriptedRewardedVideos.h"
 #include "puzzle/PBoardScene.h"
 #include "puzzle/PHudTemplates.h"
 #include "puzzle/PLevelEvents.h"
 #include "puzzle/PLevelHudLink.h"
-#include "puzzle/PLevelProgress.h"
 #include "puzzle/PUIManager.h"
+#include "worldmap/PWorldMapManager.h"
+#include "worldmap/PWorldMapTemplates.h"
+#include "worldmap/PWorldMapUIManager.h"
 
-// The progress store as a level sees it, with the stage table built.
-class StandInProgress : public platform::Component, public PLevelProgress {
- public:
-  int nPlay = 0;
-  int nNow = 0;
-  std::string strEvent;
-  std::map<int, int> grades;
-  std::map<int, int> clearCounts;
-  int allLevelClearShown = 0;
-  std::vector<std::pair<int, int>> berryNotices;
-
-  int playStageIndex() const override { return nPlay; }
-  void playStageIndex(int value) override { nPlay = value; }
-  int nowStageIndex() const override { return nNow; }
-  void nowStageIndex(int value) override { nNow = value; }
-  std::string eventStageIndex() const override { return strEvent; }
-  int GetStageID(int index) const override { return index >= 0 && index < 372 ? index + 1 : -1; }
-  int GetStageClearGrade(int id) const override { return grades.contains(id) ? grades.at(id) : 0; }
-  void UpdateStageClearGrade(int id, int grade) override {
-    grades[id] = std::max(grades[id], grade);
-  }
-  int GetStageClearCount(int id) const override {
-    return clearCounts.contains(id) ? clearCounts.at(id) : 0;
-  }
-  void ShowAllLevelClear() override { ++allLevelClearShown; }
-  void ShowNotEnoughBerry(int berry, int need) override { berryNotices.emplace_back(berry, need); }
-};
-
-// The event manager as a level sees it.
+// The event manager as a level sees it; the game has none yet.
 class StandInEvents : public platform::Component, public PLevelEvents {
  public:
   bool IsStrawberry = false;
@@ -55,13 +34,17 @@ class StandInEvents : public platform::Component, public PLevelEvents {
   void AddFlower() override { ++flowers; }
 };
 
-// A level in play in a "Level" scene with its HUD and popups, the progress store and the event
-// manager stood in for.
+// A level in play in a "Level" scene with its HUD and popups, over the game's own progress store
+// (its stage table built as the map builds it) and rewarded-video wrapper. A video is ready; the
+// wrapper is not made before the level's first request, as in a run of the game.
 class LevelEndFixture : public LevelFixture {
  protected:
+  LevelEndFixture() { GameSettings().Set("aes_key", "0123456789abcdef0123456789ABCDEF"); }
+
   void SetUp() override {
     LevelFixture::SetUp();
     RegisterHudTemplates(engine().templates());
+    RegisterWorldMapTemplates(engine().templates());
     engine().scenes().Register("Level", [](platform::World& w) {
       PBoardScene::Build(w);
       BuildLevelHud(*w.Find("/UI Root (2D)"));
@@ -70,18 +53,17 @@ class LevelEndFixture : public LevelFixture {
     engine().scenes().Register("Admob", [](platform::World& w) { w.Create("AdmobStandIn"); });
     engine().scenes().LoadScene("Level");
     engine().scenes().ApplyPendingLoad();
-    // Both live for the whole game, as the managers they stand in for do.
-    for (platform::GameObject* object : {&world().Create("Progress"), &world().Create("Events")}) {
-      world().KeepAcrossLoads(*object);
-    }
-    m_progress = &world().Find("/Progress")->AddComponent<StandInProgress>();
-    m_events = &world().Find("/Events")->AddComponent<StandInEvents>();
+    platform::GameObject& events = world().Create("Events");
+    world().KeepAcrossLoads(events);  // as the manager it stands in for
+    m_events = &events.AddComponent<StandInEvents>();
+    progress()._Init();
+    videos().SetReady(RewardAdsManager::myPlacementId, true);
   }
 
-  // The level on its stage id, started as the level scene starts it.
+  // The level on its stage id, the furthest stage reached, started as the level scene starts it.
   void StartStage(const PMapData& map, int nStageID) {
-    progress().nPlay = nStageID - 1;
-    progress().nNow = nStageID - 1;
+    progress().playStageIndex(nStageID - 1);
+    progress().nowStageIndex(nStageID - 1);
     Build(map);
     world().FindComponent<PLevelHudLink>()->Connect();
     play().Init();
@@ -106,19 +88,35 @@ class LevelEndFixture : public LevelFixture {
     }
     return done();
   }
+  // A touch on the named button below the object, delivered in the next frame.
+  void Click(const platform::GameObject& root, std::string_view button) {
+    platform::GameObject* target = root.Find(button);
+    ASSERT_NE(target, nullptr) << button;
+    const platform::Vec2 point = target->GetComponent<platform::HitArea>()->SceneCenter();
+    engine().input().Queue({platform::Input::TouchKind::Click, point, {}});
+    Step();
+  }
+  void Back() {
+    engine().input().QueueBackKey();
+    Step();
+  }
 
-  StandInProgress& progress() { return *m_progress; }
+  PWorldMapManager& progress() { return PWorldMapManager::Inst(); }
   StandInEvents& events() { return *m_events; }
   PUIManager& ui() { return PUIManager::Inst(); }
+  PWorldMapUIManager& mapUi() { return PWorldMapUIManager::Inst(); }
+  platform::ScriptedRewardedVideos& videos() {
+    return engine().services().scriptedRewardedVideos();
+  }
   static bool Shown(const platform::Component* popup) {
     return popup != nullptr && popup->gameObject().activeInHierarchy();
   }
   float speed() { return engine().time().timeScale(); }
+  const std::string& scene() { return engine().scenes().activeScene(); }
 
   std::vector<int> fired;  // the frame of each special hit
   int frame = 0;
 
  private:
-  StandInProgress* m_progress = nullptr;
   StandInEvents* m_events = nullptr;
 };

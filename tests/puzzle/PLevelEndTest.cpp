@@ -12,6 +12,7 @@
 #include "puzzle/PUIPopupBonus.h"
 #include "puzzle/PUIPopupLevelClear.h"
 #include "puzzle/PUIPopupLevelFail.h"
+#include "puzzle/PUIPopupNotEnoughBerryForShop.h"
 #include "puzzle/PUIPopupOutOfMoves.h"
 
 namespace {
@@ -55,11 +56,7 @@ class PLevelEndTest : public LevelEndFixture {
     Step(2);
     StepUntil([this] { return play().IsLevelOver() || play().waitingForInput(); });
   }
-  platform::ScriptedRewardedVideos& videos() {
-    return engine().services().scriptedRewardedVideos();
-  }
   void WatchVideo(VideoResult result) {
-    videos().SetReady(RewardAdsManager::myPlacementId, true);
     videos().SetNextResult(result);
     offer()->OnFreeMoves();
     Step(3);
@@ -136,7 +133,7 @@ TEST_F(PLevelEndTest, TheBonusPhaseLeavesACrossAndEndsOnAGrilledSpecial) {
 TEST_F(PLevelEndTest, AWonStrawberryStageIsMarkedAndGoesBackThroughTheTransition) {
   StartStage(Winnable(2), 30);
   events().IsStrawberry = true;
-  progress().strEvent = "Strawberry-2";
+  progress().eventStageIndex("Strawberry-2");
   Drag(0, 2, 1, 2);
   ASSERT_TRUE(StepUntil([this] { return engine().scenes().activeScene() == "Admob"; }));
   EXPECT_EQ(events().cleared, std::vector<std::string>{"Strawberry-2"});
@@ -175,18 +172,25 @@ TEST_F(PLevelEndTest, LaterStagesOfferMovesForBerries) {
     int nBerry;
     int nBerryAfter;
     bool IsPlaying;
-    std::vector<std::pair<int, int>> notices;
+    const char* notice;  // the shortfall the berry notice shows, none when it stays hidden
   };
-  for (const Case& c :
-       {Case{15, 5, true, {}}, Case{10, 0, true, {}}, Case{9, 9, false, {{9, 1}}}}) {
+  for (const Case& c : {Case{15, 5, true, nullptr}, Case{10, 0, true, nullptr},
+                        Case{9, 9, false, "You need 1 more berries."}}) {
     StartStage(Losable(), 25);
     PUserManager::Inst().Berry(c.nBerry);
     RunOutOfMoves();
     ASSERT_TRUE(Shown(offer())) << c.nBerry;
-    offer()->OnAddMoves();
-    Step(2);
+    Click(offer()->gameObject(), "Moves Via Berry/Button (Berry)");
+    Step();
     EXPECT_EQ(PUserManager::Inst().Berry(), c.nBerryAfter) << c.nBerry;
-    EXPECT_EQ(progress().berryNotices, c.notices) << c.nBerry;
+    PUIPopupNotEnoughBerryForShop* notice = ui().uiPopupNotEnoughBerryForShop();
+    ASSERT_EQ(Shown(notice), c.notice != nullptr) << c.nBerry;
+    if (c.notice != nullptr) {
+      EXPECT_EQ(notice->lbBerry->text(), "My berries: 9");
+      EXPECT_EQ(notice->lbNeedBerry->text(), c.notice);
+      Back();
+      EXPECT_FALSE(Shown(notice)) << "the back key closes the notice first";
+    }
     EXPECT_EQ(Shown(offer()), !c.IsPlaying) << c.nBerry;
     if (c.IsPlaying) {
       StepUntil([this] { return play().waitingForInput(); });
@@ -194,12 +198,11 @@ TEST_F(PLevelEndTest, LaterStagesOfferMovesForBerries) {
     }
     offer()->OnClose();
     Step();
-    progress().berryNotices.clear();
+    EXPECT_FALSE(Shown(offer()));
   }
 }
 
 TEST_F(PLevelEndTest, WatchedVideosGiveThreeThenFiveMovesThenTheBerryBalanceShows) {
-  RewardAdsManager::Inst();
   StartStage(Losable(), 25);
   PUserManager::Inst().Berry(7);
   for (int expected : {3, 5, 5}) {
@@ -213,6 +216,28 @@ TEST_F(PLevelEndTest, WatchedVideosGiveThreeThenFiveMovesThenTheBerryBalanceShow
   }
   RunOutOfMoves();
   EXPECT_EQ(offer()->myBerry->text(), "My berries: 7");
+}
+
+TEST_F(PLevelEndTest, OnlyAVideoWatchedToTheEndGivesMoves) {
+  for (VideoResult result : {VideoResult::Skipped, VideoResult::Failed}) {
+    SCOPED_TRACE(static_cast<int>(result));
+    StartStage(Losable(), 25);
+    RunOutOfMoves();
+    ASSERT_TRUE(Shown(offer()));
+    const int shown = videos().shownCount();
+    videos().SetNextResult(result);
+    Click(offer()->gameObject(), "Moves Via Berry/Description/Button (Video)");
+    Step(3);
+    EXPECT_EQ(videos().shownCount(), shown + 1) << "the video played";
+    EXPECT_TRUE(Shown(offer()));
+    EXPECT_EQ(play().moveLimit(), 0);
+    EXPECT_EQ(offer()->GetFreeMove, 0) << "the first offer is still to come";
+    offer()->OnClose();
+    StepUntil([this] { return Shown(fail()); });
+    EXPECT_TRUE(Shown(fail()));
+    fail()->OnRestart();
+    EXPECT_FALSE(Shown(fail()));
+  }
 }
 
 TEST_F(PLevelEndTest, ClosingTheOfferShowsTheFailPopupWhoseRestartStartsAfresh) {

@@ -4,39 +4,16 @@
 
 #include <set>
 
-#include "framework/RewardAdsManager.h"
-#include "puzzle/HudFixture.h"
+#include "LevelEndFixture.h"
+#include "data/PUserManager.h"
 #include "puzzle/PUIPopupInGameRewards_confirm.h"
 
 namespace {
 
 using platform::VideoResult;
+using E_STATE = PPlayManager::E_STATE;
 
-class PUIPopupInGameRewardsTest : public testing_support::HudFixture {
- protected:
-  void SetUp() override {
-    HudFixture::SetUp();
-    videos().SetReady(RewardAdsManager::myPlacementId, true);
-    RewardAdsManager::Inst();
-    Frames(1);
-  }
-  platform::ScriptedRewardedVideos& videos() {
-    return engine().services().scriptedRewardedVideos();
-  }
-  PUIPopupInGameRewards& gift() { return *ui().uiPopupInGameRewards(); }
-  PUIPopupInGameRewards_confirm* confirm() { return ui().uiPopupRewardConfirm(); }
-  void Open() {
-    gift().gameObject().SetActive(true);
-    Frames(1);
-  }
-  void Watch(VideoResult result) {
-    videos().SetNextResult(result);
-    Click(gift().gameObject(), "Animation/Button (Video)");
-    Frames(3);  // the video starts, then ends
-  }
-};
-
-TEST_F(PUIPopupInGameRewardsTest, EachDrawGivesItsReward) {
+TEST(PUIPopupInGameRewardsDraw, EachDrawGivesItsReward) {
   using E = PItemManager::E_TYPE;
   const std::pair<int, PUIPopupInGameRewards::Reward> cases[] = {
       {0, {E::Clover, 1}}, {4, {E::Clover, 1}}, {5, {E::Clover, 2}},
@@ -47,6 +24,31 @@ TEST_F(PUIPopupInGameRewardsTest, EachDrawGivesItsReward) {
     EXPECT_EQ(got.nQty, reward.nQty) << draw;
   }
 }
+
+// The gift over a level in play, waiting for the player's move.
+class PUIPopupInGameRewardsTest : public LevelEndFixture {
+ protected:
+  void SetUp() override {
+    LevelEndFixture::SetUp();
+    StartStage(Level(kThree), 30);
+  }
+  PUIPopupInGameRewards& gift() { return *ui().uiPopupInGameRewards(); }
+  PUIPopupInGameRewards_confirm* confirm() { return ui().uiPopupRewardConfirm(); }
+  // The balance of the gift's reward.
+  int Balance() {
+    const PUserManager& user = PUserManager::Inst();
+    return gift().rewardType == PItemManager::Berry ? user.Berry() : user.Clover();
+  }
+  void Open() {
+    gift().gameObject().SetActive(true);
+    Step();
+  }
+  void Watch(VideoResult result) {
+    videos().SetNextResult(result);
+    Click(gift().gameObject(), "Animation/Button (Video)");
+    Step(3);  // the video starts, then ends
+  }
+};
 
 TEST_F(PUIPopupInGameRewardsTest, EveryShowingDrawsAnewOverBothEndsOfItsRanges) {
   std::set<int> draws;
@@ -67,13 +69,14 @@ TEST_F(PUIPopupInGameRewardsTest, EveryShowingDrawsAnewOverBothEndsOfItsRanges) 
   EXPECT_TRUE(pets.contains("RewardPet-5"));
 }
 
-TEST_F(PUIPopupInGameRewardsTest, AWatchedVideoMailsTheRewardThenTheGiftDisappearsForItsNotice) {
+TEST_F(PUIPopupInGameRewardsTest, AWatchedVideoPaysTheRewardThenTheGiftDisappearsForItsNotice) {
   Open();
-  const int nRun = level->nRunID;
-  const auto expected = std::make_pair(gift().rewardType, gift().rewardQty);
+  const int before = Balance();
   Watch(VideoResult::Finished);
-  EXPECT_EQ(level->mails, (std::vector<std::pair<PItemManager::E_TYPE, int>>{expected}));
-  EXPECT_EQ(level->idleWrites, std::vector<int>{nRun});
+  EXPECT_EQ(videos().shownCount(), 1) << "the first request of the run plays its video";
+  EXPECT_EQ(Balance(), before + gift().rewardQty) << "credited until the mail box exists";
+  EXPECT_EQ(play().state(), E_STATE::Idle) << "the level still waits for the player";
+  EXPECT_TRUE(play().waitingForInput());
   EXPECT_TRUE(Shown(&gift()));  // still disappearing
 
   backend().StepSeconds(0.6);
@@ -81,39 +84,49 @@ TEST_F(PUIPopupInGameRewardsTest, AWatchedVideoMailsTheRewardThenTheGiftDisappea
   ASSERT_TRUE(Shown(confirm()));
   Back();
   EXPECT_FALSE(Shown(confirm()));
-  EXPECT_EQ(level->mails.size(), 1u);
+  EXPECT_EQ(Balance(), before + gift().rewardQty) << "paid once";
 }
 
 TEST_F(PUIPopupInGameRewardsTest, ASkippedOrFailedVideoLeavesTheGiftOpenWithoutReward) {
   Open();
+  const int before = Balance();
   for (VideoResult result : {VideoResult::Skipped, VideoResult::Failed}) {
+    SCOPED_TRACE(static_cast<int>(result));
+    const int shown = videos().shownCount();
     Watch(result);
+    EXPECT_EQ(videos().shownCount(), shown + 1) << "the video played";
     backend().StepSeconds(1.0);
     EXPECT_TRUE(Shown(&gift()));
     EXPECT_FALSE(Shown(confirm()));
+    EXPECT_EQ(Balance(), before);
   }
-  EXPECT_TRUE(level->mails.empty());
-  EXPECT_TRUE(level->idleWrites.empty());
 }
 
 TEST_F(PUIPopupInGameRewardsTest, ClosingByButtonOrBackKeyGivesNothing) {
+  const int clovers = PUserManager::Inst().Clover();
+  const int berries = PUserManager::Inst().Berry();
   Open();
   Click(gift().gameObject(), "Animation/Button (Close)");
   EXPECT_FALSE(Shown(&gift()));
   Open();
   Back();
   EXPECT_FALSE(Shown(&gift()));
-  EXPECT_TRUE(level->mails.empty());
   EXPECT_FALSE(Shown(confirm()));
+  EXPECT_EQ(PUserManager::Inst().Clover(), clovers);
+  EXPECT_EQ(PUserManager::Inst().Berry(), berries);
 }
 
 TEST_F(PUIPopupInGameRewardsTest, AVideoThatEndsAfterTheLevelWasLeftPaysNothing) {
   Open();
+  const int clovers = PUserManager::Inst().Clover();
+  const int berries = PUserManager::Inst().Berry();
   videos().SetNextResult(VideoResult::Finished);
   Click(gift().gameObject(), "Animation/Button (Video)");
-  StartLevel();  // the level scene ends while the video plays
-  Frames(3);
-  EXPECT_TRUE(level->mails.empty());
+  engine().scenes().LoadScene("Level");  // the level scene ends while the video plays
+  Step(4);
+  EXPECT_EQ(videos().shownCount(), 1);
+  EXPECT_EQ(PUserManager::Inst().Clover(), clovers);
+  EXPECT_EQ(PUserManager::Inst().Berry(), berries);
   EXPECT_FALSE(Shown(confirm()));
 }
 

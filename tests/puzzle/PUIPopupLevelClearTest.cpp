@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LevelEndFixture.h"
 #include "data/PUserManager.h"
-#include "framework/RewardAdsManager.h"
+#include "framework/GCryptPlayerPrefs.h"
+#include "framework/GText.h"
+#include "framework/PCommon.h"
 #include "puzzle/PChestnutBar.h"
 #include "puzzle/PUIPopupInGameRewards_confirm.h"
 #include "puzzle/PUIPopupLevelClear.h"
@@ -78,14 +82,24 @@ class PUIPopupLevelClearTest : public LevelEndFixture {
   PUIPopupLevelClear& clear() { return *ui().uiPopupLevelClear(); }
   // A win of the stage index with the grade, the furthest stage being at now.
   void Win(int index, int now, int grade) {
-    progress().nPlay = index;
-    progress().nNow = now;
+    progress().playStageIndex(index);
+    progress().nowStageIndex(now);
     clear().Init(index + 1, 12345, grade);
     Step();
   }
   int Clover() { return PUserManager::Inst().Clover(); }
-  platform::ScriptedRewardedVideos& videos() {
-    return engine().services().scriptedRewardedVideos();
+  // The numbers of the stars the popup shows, in order.
+  std::vector<int> ShownStars() {
+    std::vector<int> shown;
+    for (int star = 1; star <= PUIPopupLevelClear::MAX_GRADE; ++star) {
+      const platform::GameObject* sprite =
+          clear().gameObject().Find("Window (Clear)/Stars/Sprite (Star)-" + std::to_string(star));
+      EXPECT_NE(sprite, nullptr) << star;
+      if (sprite != nullptr && sprite->activeInHierarchy()) {
+        shown.push_back(star);
+      }
+    }
+    return shown;
   }
 
   std::vector<std::string> quests;
@@ -95,34 +109,53 @@ TEST_F(PUIPopupLevelClearTest, AWinRecordsItsGradePaysItsCloversAndCountsItsFlow
   struct Case {
     int saved, grade, clover, flowers;
   };
+  int index = 10;  // each case wins a stage of its own, whose best grade it sets first
   for (const Case& c : {Case{0, 3, 200, 1}, Case{3, 3, 0, 0}, Case{2, 3, 100, 1}, Case{2, 1, 0, 0},
                         Case{0, 2, 50, 0}}) {
-    progress().grades = {{11, c.saved}};
+    const int stageID = index + 1;
+    progress().UpdateStageClearGrade(stageID, c.saved);
     events().flowers = events().levelClears = 0;
     const std::size_t questsBefore = quests.size();
     const int before = Clover();
-    Win(10, 40, c.grade);
+    Win(index, 40, c.grade);
     EXPECT_EQ(Clover() - before, c.clover) << c.saved << "->" << c.grade;
     EXPECT_EQ(events().flowers, c.flowers) << c.saved << "->" << c.grade;
     EXPECT_EQ(quests.size() - questsBefore, static_cast<std::size_t>(c.flowers))
         << c.saved << "->" << c.grade;
     EXPECT_EQ(events().levelClears, 1) << "every win counts";
-    EXPECT_EQ(progress().grades[11], std::max(c.saved, c.grade)) << "the best grade stays";
+    EXPECT_EQ(progress().GetStageClearGrade(stageID), std::max(c.saved, c.grade))
+        << "the best grade stays";
     EXPECT_EQ(clear().goClearReward->activeSelf(), c.clover > 0);
     EXPECT_EQ(clear().AddReward->activeSelf(), c.clover > 0);
     EXPECT_EQ(clear().goRewardNotice->activeSelf(), c.clover == 0);
-    EXPECT_EQ(progress().nNow, 40) << "a replay of an earlier stage leaves the frontier";
+    EXPECT_EQ(progress().nowStageIndex(), 40) << "a replay of an earlier stage leaves the frontier";
+    EXPECT_EQ(clear().lbLevel->text(), "Level " + std::to_string(stageID));
+    ++index;
   }
   EXPECT_EQ(quests, (std::vector<std::string>{"Level/Flower/1", "Level/Flower/1"}));
   EXPECT_EQ(clear().lbScore->text(), "Score: 12,345");
-  EXPECT_EQ(clear().lbLevel->text(), "Level 11");
+}
+
+TEST_F(PUIPopupLevelClearTest, ThePopupShowsAStarForEachGradePoint) {
+  struct Case {
+    int grade;
+    std::vector<int> stars;
+  };
+  for (const Case& c : {Case{1, {1}}, Case{2, {1, 2}}, Case{3, {1, 2, 3}}}) {
+    Win(10, 10, c.grade);
+    EXPECT_EQ(ShownStars(), c.stars) << "grade " << c.grade;
+    clear().OnRestart();  // the same popup shows the next win
+    RunUntilIdle();
+  }
+  Win(10, 10, 0);
+  EXPECT_EQ(ShownStars(), std::vector<int>{}) << "a win without stars shows none";
 }
 
 TEST_F(PUIPopupLevelClearTest, OnlyAWinOfTheFurthestStageMovesTheFrontierOn) {
   Win(10, 10, 2);
-  EXPECT_EQ(progress().nNow, 11);
+  EXPECT_EQ(progress().nowStageIndex(), 11);
   Win(3, 11, 2);
-  EXPECT_EQ(progress().nNow, 11);
+  EXPECT_EQ(progress().nowStageIndex(), 11);
 }
 
 TEST_F(PUIPopupLevelClearTest, AGradeZeroWinPaysNothingButIsRecorded) {
@@ -132,8 +165,13 @@ TEST_F(PUIPopupLevelClearTest, AGradeZeroWinPaysNothingButIsRecorded) {
   EXPECT_TRUE(clear().goRewardNotice->activeSelf());
   EXPECT_FALSE(clear().goClearReward->activeSelf());
   EXPECT_EQ(clear().lbClover->text(), "") << "the labels stay";
-  EXPECT_TRUE(progress().grades.contains(11));
-  EXPECT_EQ(progress().nNow, 11);
+  EXPECT_EQ(progress().nowStageIndex(), 11);
+  ASSERT_TRUE(progress().Save(false));
+  GDictionary<int, GCryptValue<int>> recorded;
+  recorded[11].value(0);
+  EXPECT_EQ(GCryptPlayerPrefs::GetString("tkw_usr_m_hashClearGrade", ""),
+            PCommon::Dic2String(recorded))
+      << "grade 0 is stored for the stage";
 }
 
 TEST_F(PUIPopupLevelClearTest, ChestnutsArePaidAtOnceAndLeavingEarlyPaysThemNoTwice) {
@@ -153,18 +191,23 @@ TEST_F(PUIPopupLevelClearTest, ChestnutsArePaidAtOnceAndLeavingEarlyPaysThemNoTw
   EXPECT_EQ(user.NutPoint(), bar);
 }
 
-TEST_F(PUIPopupLevelClearTest, TheVideoBonusDoublesTheCloversByMailOnce) {
-  RewardAdsManager::Inst();
-  videos().SetReady(RewardAdsManager::myPlacementId, true);
+TEST_F(PUIPopupLevelClearTest, OnlyAVideoWatchedToTheEndDoublesTheCloversByMailOnce) {
   Win(10, 10, 3);
   const int paid = Clover();
-  videos().SetNextResult(VideoResult::Skipped);
-  clear().GetAddReward();
-  Step(3);
-  EXPECT_EQ(clear().lbClover->text(), "x200");
-  EXPECT_TRUE(clear().AddReward->activeSelf());
+  for (VideoResult result : {VideoResult::Skipped, VideoResult::Failed}) {
+    SCOPED_TRACE(static_cast<int>(result));
+    const int shown = videos().shownCount();
+    videos().SetNextResult(result);
+    Click(clear().gameObject(), "Window (Clear)/Group (AddReward)/Button (Video)");
+    Step(3);
+    EXPECT_EQ(videos().shownCount(), shown + 1) << "the video played";
+    EXPECT_EQ(clear().lbClover->text(), "x200");
+    EXPECT_EQ(Clover(), paid);
+    EXPECT_TRUE(clear().AddReward->activeSelf());
+    EXPECT_FALSE(Shown(ui().uiPopupRewardConfirm()));
+  }
   videos().SetNextResult(VideoResult::Finished);
-  clear().GetAddReward();
+  Click(clear().gameObject(), "Window (Clear)/Group (AddReward)/Button (Video)");
   Step(3);
   EXPECT_EQ(clear().lbClover->text(), "x400");
   EXPECT_EQ(Clover() - paid, 200) << "the mail's half";
@@ -175,7 +218,7 @@ TEST_F(PUIPopupLevelClearTest, TheVideoBonusDoublesTheCloversByMailOnce) {
 TEST_F(PUIPopupLevelClearTest, TheNextButtonAfterATutorialStageShowsTheNoticeInstead) {
   Win(0, 0, 2);
   clear().OnNextLevel();
-  EXPECT_EQ(progress().nPlay, 0) << "back at the won stage";
+  EXPECT_EQ(progress().playStageIndex(), 0) << "back at the won stage";
   EXPECT_FALSE(Shown(&clear()));
   ASSERT_TRUE(Shown(ui().uiPopupLockLevelNotif()));
   EXPECT_EQ(ui().uiPopupLockLevelNotif()->lbPopMsg->text(),
@@ -183,24 +226,45 @@ TEST_F(PUIPopupLevelClearTest, TheNextButtonAfterATutorialStageShowsTheNoticeIns
   EXPECT_EQ(PUserManager::Inst().GetTutorialStageClear(0), 1);
   ui().uiPopupLockLevelNotif()->OnClose();
   Step();
-  EXPECT_EQ(engine().scenes().activeScene(), "Admob");
+  EXPECT_EQ(scene(), "Admob");
 }
 
 TEST_F(PUIPopupLevelClearTest, TheNextButtonLoadsTheNextStage) {
   Win(5, 5, 2);
   clear().OnNextLevel();
-  EXPECT_EQ(progress().nPlay, 6);
+  EXPECT_EQ(progress().playStageIndex(), 6);
   EXPECT_TRUE(engine().scenes().loadPending());
   Step();
-  EXPECT_EQ(engine().scenes().activeScene(), "Level");
+  EXPECT_EQ(scene(), "Level");
 }
 
-TEST_F(PUIPopupLevelClearTest, WinningTheLastRegularStageShowsTheAllClearNotice) {
-  Win(300, 300, 2);
-  EXPECT_EQ(progress().nNow, 301);
-  clear().OnNextLevel();
-  EXPECT_EQ(progress().allLevelClearShown, 1);
-  EXPECT_FALSE(engine().scenes().loadPending());
+TEST_F(PUIPopupLevelClearTest,
+       AfterTheLastRegularStageNextTellsAllIsClearAndItsButtonLeadsToTheMap) {
+  for (bool IsBackKey : {false, true}) {
+    SCOPED_TRACE(IsBackKey ? "back key" : "button");
+    engine().scenes().LoadScene("Level");  // each case in a level scene of its own
+    Step();
+    StartStage(Level("1 2 3\n2 3 1\n3 1 2"), 6);
+    Win(300, 300, 2);
+    EXPECT_EQ(progress().nowStageIndex(), 301);
+    Click(clear().gameObject(), "Window (Clear)/Button (Next)");
+    EXPECT_FALSE(engine().scenes().loadPending());
+    EXPECT_FALSE(Shown(&clear()));
+    PUIPopup* notice = mapUi().uiPopupLevelMaxClear();
+    ASSERT_TRUE(Shown(notice));
+    const platform::GameObject* message = notice->gameObject().Find("Label (Message)");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->GetComponent<platform::Label>()->text(),
+              GText::LocalText("LevelMaxClear_Text"));
+    if (IsBackKey) {
+      Back();
+    } else {
+      Click(notice->gameObject(), "Button (OK)");
+    }
+    EXPECT_FALSE(Shown(notice));
+    Step();
+    EXPECT_EQ(scene(), "Admob");
+  }
 }
 
 TEST_F(PUIPopupLevelClearTest, TheMapAndCloseGoThroughTheTransition) {
@@ -208,7 +272,88 @@ TEST_F(PUIPopupLevelClearTest, TheMapAndCloseGoThroughTheTransition) {
   clear().OnWorldMap();
   EXPECT_EQ(PUserManager::Inst().GetTutorialStageClear(1), 2) << "the next tutorial stage";
   Step();
-  EXPECT_EQ(engine().scenes().activeScene(), "Admob");
+  EXPECT_EQ(scene(), "Admob");
+}
+
+// The boosters a package offer lists, as (type, count) read from its shown rows.
+std::vector<std::pair<E_TYPE, int>> ListedItems(const PUIPopupPackagePurchase& offer) {
+  const std::vector<std::pair<std::string, E_TYPE>> names = {
+      {"Booster_PetDelete", E_TYPE::PetDelete}, {"Booster_ChangePos", E_TYPE::ChangePos},
+      {"Booster_MoveInc", E_TYPE::MoveInc},     {"Booster_Cross", E_TYPE::Cross},
+      {"Booster_Bomb", E_TYPE::Bomb},           {"Booster_Unicorn", E_TYPE::Unicorn}};
+  std::vector<std::pair<E_TYPE, int>> items;
+  for (const platform::Ref<platform::GameObject>& pack : {offer.goPack1, offer.goPack2}) {
+    if (!pack->activeInHierarchy()) {
+      continue;
+    }
+    for (std::size_t i = 0; i < pack->childCount(); ++i) {
+      const platform::GameObject& row = pack->child(i);
+      const platform::GameObject* name = row.FindChild("Label (Name)");
+      const platform::GameObject* count = row.FindChild("Label (Count)");
+      if (name == nullptr || count == nullptr) {
+        continue;
+      }
+      const std::string key = name->GetComponent<platform::Label>()->key();
+      const auto found = std::find_if(names.begin(), names.end(),
+                                      [&key](const auto& entry) { return entry.first == key; });
+      EXPECT_NE(found, names.end()) << key;
+      const std::string text = count->GetComponent<platform::Label>()->text();
+      EXPECT_EQ(text.substr(0, 1), "x") << text;
+      if (found != names.end() && !text.empty()) {
+        items.emplace_back(found->second, std::stoi(text.substr(1)));
+      }
+    }
+  }
+  return items;
+}
+
+TEST_F(PUIPopupLevelClearTest, APackageShowsItsPriceAndBoostersAndBuysExactlyThemForBerries) {
+  struct Case {
+    const char* button;
+    int price;
+    std::vector<std::pair<E_TYPE, int>> items;
+  };
+  const Case cases[] = {
+      {"Window (Clear)/Button (Package1)",
+       30,
+       {{E_TYPE::PetDelete, 2}, {E_TYPE::ChangePos, 2}, {E_TYPE::Bomb, 4}}},
+      {"Window (Clear)/Button (Package2)",
+       54,
+       {{E_TYPE::ChangePos, 3}, {E_TYPE::Bomb, 3}, {E_TYPE::Unicorn, 3}, {E_TYPE::Cross, 3}}},
+  };
+  PUserManager& user = PUserManager::Inst();
+  PItemManager& items = PItemManager::Inst();
+  Win(10, 10, 2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    user.Berry(c.price + 6);
+    Click(clear().gameObject(), c.button);
+    PUIPopupPackagePurchase* offer = ui().uiPopupPackagePurchase();
+    ASSERT_TRUE(Shown(offer));
+    EXPECT_EQ(offer->lbBerry->text(), "x" + std::to_string(c.price));
+    const platform::GameObject* berry = offer->gameObject().Find("Sprite (Berry)");
+    ASSERT_NE(berry, nullptr);
+    EXPECT_TRUE(berry->activeInHierarchy()) << "the price is in berries";
+    EXPECT_EQ(ListedItems(*offer), c.items);
+    std::vector<int> before;
+    for (const auto& [type, count] : c.items) {
+      before.push_back(items.GetAmount(type));
+    }
+    Click(offer->gameObject(), "Button (Buy)");
+    EXPECT_EQ(user.Berry(), 6);
+    for (std::size_t i = 0; i < c.items.size(); ++i) {
+      EXPECT_EQ(items.GetAmount(c.items[i].first), before[i] + c.items[i].second);
+    }
+    EXPECT_FALSE(Shown(offer));
+    PUIPopup* done = ui().uiPopupConfirmItemPurchase();
+    ASSERT_TRUE(Shown(done));
+    const platform::GameObject* text = done->gameObject().Find("Label (Text)");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetComponent<platform::Label>()->text(), GText::LocalText("ItemPurchase_Done"));
+    Click(done->gameObject(), "Button (OK)");
+    EXPECT_FALSE(Shown(done));
+    EXPECT_TRUE(Shown(&clear())) << "back at the clear popup";
+  }
 }
 
 TEST_F(PUIPopupLevelClearTest, PackagesAreOfferedForEnoughBerriesAndPaidOnlyFromThem) {
@@ -232,6 +377,8 @@ TEST_F(PUIPopupLevelClearTest, PackagesAreOfferedForEnoughBerriesAndPaidOnlyFrom
   offer->OnPurchase();
   EXPECT_EQ(user.Berry(), 20);
   EXPECT_EQ(PItemManager::Inst().GetAmount(E_TYPE::Unicorn), 0);
+  EXPECT_TRUE(Shown(notice)) << "the shortfall instead";
+  EXPECT_EQ(notice->lbNeedBerry->text(), "You need 34 more berries.");
   user.Berry(60);
   const int bombs = PItemManager::Inst().GetAmount(E_TYPE::Bomb);
   offer->OnPurchase();

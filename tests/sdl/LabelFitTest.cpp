@@ -140,8 +140,9 @@ TEST_F(LabelFitTest, EveryTextOfTheHudThePopupsAndTheMapFitsItsLabel) {
     templates.emplace_back(PUIManager::Entry(static_cast<PUIManager::E_POPUP>(popup)).path);
   }
   using E_ID = PWorldMapPopup::E_ID;
-  for (E_ID id : {E_ID::WorldMapLoading, E_ID::WorldMapNext, E_ID::WorldNavi,
-                  E_ID::DisableChageWorld, E_ID::AllWorldClear, E_ID::AppClose}) {
+  for (E_ID id :
+       {E_ID::WorldMapLoading, E_ID::WorldMapNext, E_ID::WorldNavi, E_ID::DisableChageWorld,
+        E_ID::AllWorldClear, E_ID::AppClose, E_ID::LevelMaxClear}) {
     templates.emplace_back(PWorldMapPopup::Of(id).path);
   }
   for (const std::string& path : templates) {

@@ -25,10 +25,16 @@ mossbury_install_deps() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Configures and builds into $1 with the remaining arguments passed to cmake.
+# Configures and builds into $1 with the remaining arguments passed to cmake. Builds every target,
+# or only the targets named in the array MOSSBURY_TARGETS.
 mossbury_build() {
   local dir="$1"
   shift
   cmake -S "$MOSSBURY_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null || return 1
-  cmake --build "$dir" -j "$(nproc)"
+  local targets=()
+  local target
+  for target in "${MOSSBURY_TARGETS[@]}"; do
+    targets+=(--target "$target")
+  done
+  cmake --build "$dir" -j "$(nproc)" "${targets[@]}"
 }

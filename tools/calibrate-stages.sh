@@ -6,7 +6,7 @@
 #   tools/calibrate-stages.sh STAGE...   prints the blocks of the stages named, changes nothing
 #
 # Environment: BUILD (the build folder, default build), SEEDS (autoplay seeds per stage, default 6),
-# JOBS (stages measured at once, default 8).
+# JOBS (stages measured at once, default 6).
 #
 # For each stage: the autoplay plays the stage with 60 moves on each seed, which gives the moves it
 # needs to complete the missions; the move limit is the 60th percentile of those, plus a slack
@@ -15,13 +15,14 @@
 # winning score but at most three times the lowest, as a lucky cascade can score many times a
 # plain one; one star takes four fifths of the lowest winning score (a plain play) and two stars
 # the median. A stage that the autoplay never wins keeps the plan's values and says so in its
-# block.
+# block. Every block then records the stage's opening (`mossbury-levelc opening`): what its board
+# did on its own before the first move on each seed, measured on the remade stages.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD:-$root/build}
 seeds=${SEEDS:-6}
-jobs=${JOBS:-8}
+jobs=${JOBS:-6}
 levels=$root/resources/levels
 levelc=$build/tools/mossbury-levelc
 headless=$build/apps/mossbury-headless
@@ -43,7 +44,7 @@ measure() {
     # Each run starts as a new player, on a save folder of its own.
     rm -rf "$dir/save"
     "$headless" --resources "$root/resources" --save-dir "$dir/save" --seed "$seed" \
-      --autoplay "$level" --autoplay-moves "$moves" 2>/dev/null |
+      --clock "2026-01-01 09:00:00" --autoplay "$level" --autoplay-moves "$moves" 2>/dev/null |
       awk '$1 == "outcome" { print $2, $4, $6 }' | tail -n 1
   done
 }
@@ -106,6 +107,13 @@ calibrate() {
   echo "  step = $one $two 100"
 }
 
+# Appends the record of the stage's opening on every seed to its block.
+opening() {
+  local stage=$1
+  "$levelc" opening "$root/resources" "$stage" "$seeds" 2>/dev/null |
+    awk '$1 == "opening" { print "  " $0 }' >>"$work/$stage.block"
+}
+
 stages=("$@")
 if [ ${#stages[@]} -eq 0 ]; then
   mapfile -t stages < <(awk '$1 ~ /^(stage|stages|event)$/ { print $2 }' "$levels/plan.txt" |
@@ -115,22 +123,31 @@ if [ ${#stages[@]} -eq 0 ]; then
     done)
 fi
 
-export -f measure calibrate
+export -f measure calibrate opening
 export work levels levelc headless seeds root
 printf '%s\n' "${stages[@]}" | xargs -P "$jobs" -I{} bash -c 'calibrate "$1" >"$work/$1.block"' _ {}
 
+# Named stages: their blocks, with the openings of the stages as they are now.
 if [ $# -gt 0 ]; then
+  printf '%s\n' "${stages[@]}" | xargs -P "$jobs" -I{} bash -c 'opening "$1"' _ {}
   for stage in "${stages[@]}"; do cat "$work/$stage.block"; done
   exit 0
 fi
-{
-  echo "# Stage calibration, written by tools/calibrate-stages.sh from autoplay runs; each block"
-  echo "# records what the autoplay did and the move limit, target score and star steps it gives."
-  echo "# \`mossbury-levelc plan\` sets these over the plan's values."
-  for stage in "${stages[@]}"; do
-    echo
-    cat "$work/$stage.block"
-  done
-} >"$out.new"
-mv "$out.new" "$out"
-"$levelc" plan "$levels/plan.txt" "$levels" "$root/resources/Map"
+write() {
+  {
+    echo "# Stage calibration, written by tools/calibrate-stages.sh from autoplay runs; each block"
+    echo "# records what the autoplay did and the move limit, target score and star steps it gives,"
+    echo "# which \`mossbury-levelc plan\` sets over the plan's values. Its \"opening\" records what"
+    echo "# the stage's board did on its own before the first move on the seeds: how many openings"
+    echo "# won, and the largest share of each mission and of the target score that one did."
+    for stage in "${stages[@]}"; do
+      echo
+      cat "$work/$stage.block"
+    done
+  } >"$out.new"
+  mv "$out.new" "$out"
+  "$levelc" plan "$levels/plan.txt" "$levels" "$root/resources/Map"
+}
+write
+printf '%s\n' "${stages[@]}" | xargs -P "$jobs" -I{} bash -c 'opening "$1"' _ {}
+write

@@ -199,7 +199,7 @@ int LevelTool::Opening(const std::string& resources, const std::string& stage,
     const std::optional<StageOpening::Result> opening =
         StageOpening::Play(resources, stage, static_cast<std::uint32_t>(seed));
     if (!opening) {
-      err << "stage " << stage << ": seed " << seed << ": does not come to wait for input\n";
+      err << "stage " << stage << ": seed " << seed << ": cannot be played up to its first move\n";
       return 1;
     }
     out << "seed " << seed << ": " << (opening->won ? "won" : "not won") << ", score "

@@ -10,7 +10,9 @@
 #
 # For each stage: the autoplay plays the stage with 60 moves on each seed, which gives the moves it
 # needs to complete the missions; the move limit is the 60th percentile of those, plus a slack
-# that is larger on early stages. The autoplay then plays the stage with that limit on each seed:
+# that is larger on early stages. The stages are remade with those limits, and the autoplay plays
+# each with its own limit on each seed (runs on a fixed clock, so a second calibration of the same
+# stages gives the same file):
 # the target score, which fills the score bar and gives three stars (good play), is the best
 # winning score but at most three times the lowest, as a lucky cascade can score many times a
 # plain one; one star takes four fifths of the lowest winning score (a plain play) and two stars
@@ -49,7 +51,9 @@ measure() {
   done
 }
 
-calibrate() {
+# The first pass: the moves the autoplay needs with 60 moves on each seed give the stage's move
+# limit. Writes the start of the stage's block, with "moves = N" unless the autoplay never won.
+limit() {
   local stage=$1 slack=2
   case $stage in
     [1-9] | 10) slack=4 ;;
@@ -75,6 +79,19 @@ calibrate() {
     END { k = int((n * 6 + 9) / 10); print a[k < 1 ? 1 : k] }')
   moves=$((moves + slack))
   moves=$((moves < 10 ? 10 : moves > 50 ? 50 : moves))
+  echo "  moves = $moves"
+}
+
+# The second pass, on the stages remade with their move limits (so that the autoplay plays each
+# with its own limit, as a player does): the scores of the winning runs give the target score and
+# the star steps. Completes the stage's block.
+scores() {
+  local block=$work/$1.block stage=$1
+  local moves
+  moves=$(awk '$1 == "moves" { print $3 }' "$block")
+  [ -n "$moves" ] || return 0
+  grep -v '^  moves = ' "$block" >"$block.new"
+  mv "$block.new" "$block"
   local scores
   for _ in 1 2 3; do
     scores=$(measure "$stage" "$moves" | awk -v m="$moves" '$1 == "won" && $3 <= m { print $2 }' |
@@ -83,11 +100,10 @@ calibrate() {
     moves=$((moves + 2))
   done
   if [ -z "${scores// /}" ]; then
-    echo "  # never won by the autoplay at $moves moves: the plan's values stay"
+    echo "  # never won by the autoplay at $moves moves: the plan's values stay" >>"$block"
     return
   fi
-  echo "  # at $moves moves: won $(echo "$scores" | wc -w), scores $scores"
-  local lowest median best target
+  local lowest median best
   lowest=$(echo "$scores" | awk '{ print $1 }')
   median=$(echo "$scores" | awk '{ print $(int((NF + 1) / 2)) }')
   best=$(echo "$scores" | awk '{ print $NF }')
@@ -102,9 +118,12 @@ calibrate() {
   one=$((one < 20 ? 20 : one > 80 ? 80 : one))
   two=$((median * 100 / target / 5 * 5))
   two=$((two < one + 10 ? one + 10 : two > 90 ? 90 : two))
-  echo "  moves = $moves"
-  echo "  target = $target"
-  echo "  step = $one $two 100"
+  {
+    echo "  # at $moves moves: won $(echo "$scores" | wc -w), scores $scores"
+    echo "  moves = $moves"
+    echo "  target = $target"
+    echo "  step = $one $two 100"
+  } >>"$block"
 }
 
 # Appends the record of the stage's opening on every seed to its block.
@@ -123,16 +142,12 @@ if [ ${#stages[@]} -eq 0 ]; then
     done)
 fi
 
-export -f measure calibrate opening
+export -f measure limit scores opening
 export work levels levelc headless seeds root
-printf '%s\n' "${stages[@]}" | xargs -P "$jobs" -I{} bash -c 'calibrate "$1" >"$work/$1.block"' _ {}
-
-# Named stages: their blocks, with the openings of the stages as they are now.
-if [ $# -gt 0 ]; then
-  printf '%s\n' "${stages[@]}" | xargs -P "$jobs" -I{} bash -c 'opening "$1"' _ {}
-  for stage in "${stages[@]}"; do cat "$work/$stage.block"; done
-  exit 0
-fi
+# Runs the command on every stage, JOBS at once; the stage is its $0.
+each() {
+  printf '%s\n' "${stages[@]}" | xargs -P "$jobs" -I{} bash -c "$1" {}
+}
 write() {
   {
     echo "# Stage calibration, written by tools/calibrate-stages.sh from autoplay runs; each block"
@@ -148,6 +163,17 @@ write() {
   mv "$out.new" "$out"
   "$levelc" plan "$levels/plan.txt" "$levels" "$root/resources/Map"
 }
+
+each 'limit "$0" >"$work/$0.block"'
+# Named stages: their blocks, measured on the stages as they are now.
+if [ $# -gt 0 ]; then
+  each 'scores "$0"'
+  each 'opening "$0"'
+  for stage in "${stages[@]}"; do cat "$work/$stage.block"; done
+  exit 0
+fi
 write
-printf '%s\n' "${stages[@]}" | xargs -P "$jobs" -I{} bash -c 'opening "$1"' _ {}
+each 'scores "$0"'
+write
+each 'opening "$0"'
 write

@@ -48,6 +48,8 @@ class SdlWindow {
   SDL_Renderer* renderer() const { return m_renderer; }
   bool paused() const { return m_paused; }
   bool fullscreen() const;
+  // The mapping the last frame was drawn through.
+  const ScreenMapping& drawnMapping() const { return m_scene->mapping(); }
 
  private:
   void HandleKey(const SDL_KeyboardEvent& key);
@@ -63,6 +65,8 @@ class SdlWindow {
   SDL_Window* m_window = nullptr;
   SDL_Renderer* m_renderer = nullptr;
   bool m_vsync = false;
+  int m_windowedWidth = 0;  // the window's size before it went fullscreen
+  int m_windowedHeight = 0;
   std::unique_ptr<SceneRenderer> m_scene;
   TouchTranslator m_touches;
   bool m_paused = false;

@@ -19,7 +19,7 @@ struct Look {
   float degrees;
 };
 
-constexpr Look kLooks[] = {{"Hint", 0.16f, 8}};
+constexpr Look kLooks[] = {{"Hint", 0.14f, 7}};
 
 const Look* LookOf(const Animator& animator) {
   for (const Look& look : kLooks) {

@@ -19,8 +19,9 @@ class SpriteStyles;
 // The game in a window: a portrait window that keeps the scene's aspect when resized (bars fill
 // the rest), frames at the display's rate with the fixed steps on real time, the pointer as
 // touches, Escape and Backspace (and a phone's back key) as the back key, F11 or Alt+Enter for
-// fullscreen, F12 for a numbered screenshot. Losing focus or being minimised pauses the application
-// (a minimised window runs no frames and draws nothing); closing the window or Ctrl+C quits.
+// fullscreen (leaving it gives the window back the size it had), F12 for a numbered screenshot.
+// Losing focus or being minimised pauses the application (a minimised window runs no frames and
+// draws nothing); closing the window or Ctrl+C quits.
 class SdlWindow {
  public:
   struct Options {

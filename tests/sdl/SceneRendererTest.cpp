@@ -282,6 +282,12 @@ TEST_F(SceneRendererTest, NothingUnderAClipAreaIsDrawnOutsideIt) {
   for (const Vec2 hidden : {Vec2{0, 90}, Vec2{0, -40}}) {
     EXPECT_EQ(ColorAt(hidden), EmptyAt(hidden));
   }
+  // Clips that do not overlap show nothing.
+  inner.GetComponent<platform::ClipArea>()->center = {0, 300};
+  Frames(1);
+  for (const Vec2 hidden : {Vec2{0, 50}, Vec2{0, 0}}) {
+    EXPECT_EQ(ColorAt(hidden), EmptyAt(hidden));
+  }
 }
 
 TEST_F(SceneRendererTest, AnAnimatorsHintStateMovesThePicturesOfItsBlockWhileItLasts) {

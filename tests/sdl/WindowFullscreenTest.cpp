@@ -14,6 +14,11 @@
 #include "platform/sdl/SpriteStyles.h"
 #include "support/EngineFixture.h"
 
+// The session bus library that SDL's X11 driver starts keeps a buffer to the end of the process.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}
+
 namespace {
 
 class WindowFullscreenTest : public testing_support::EngineFixture {
@@ -24,6 +29,9 @@ class WindowFullscreenTest : public testing_support::EngineFixture {
     }
     display.emplace("DISPLAY", server.display());
     driver.emplace("SDL_VIDEODRIVER", "x11");
+    // Frames go straight into the window's own pixels, not through the GL driver, whose allocator
+    // a sanitized build takes for a fault.
+    framebuffer.emplace("SDL_FRAMEBUFFER_ACCELERATION", "0");
     try {
       sdl = std::make_unique<platform::SdlRuntime>(SDL_INIT_VIDEO);
     } catch (const std::runtime_error& error) {
@@ -51,6 +59,7 @@ class WindowFullscreenTest : public testing_support::EngineFixture {
   testing_support::XvfbServer server;
   std::optional<testing_support::ScopedVariable> display;
   std::optional<testing_support::ScopedVariable> driver;
+  std::optional<testing_support::ScopedVariable> framebuffer;
   std::unique_ptr<platform::SdlRuntime> sdl;
   platform::SpriteStyles styles{engine().resources()};
   platform::FontLibrary fonts{engine().resources()};

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,9 +15,15 @@ XvfbServer::XvfbServer(const std::string& screen) {
   if (pipe(ready) != 0) {
     return;
   }
+  const pid_t test = getpid();
   m_pid = fork();
   if (m_pid == 0) {
-    // The server writes the display number it took to the pipe once it takes connections.
+    // The server ends with the test's process, even one that aborts, and writes the display
+    // number it took to the pipe once it takes connections.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != test) {
+      _exit(127);
+    }
     close(ready[0]);
     const int quiet = open("/dev/null", O_WRONLY);
     dup2(quiet, STDOUT_FILENO);

@@ -7,8 +7,8 @@
 namespace testing_support {
 
 // An X server of a test's own, with no window manager on it: Xvfb on a display number it picks
-// itself, up as soon as this is made and ended with it. display() is empty when none could start
-// (no Xvfb on the machine).
+// itself, up as soon as this is made and ended with it (or with the test's process). display() is
+// empty when none could start (no Xvfb on the machine).
 class XvfbServer {
  public:
   explicit XvfbServer(const std::string& screen = "1080x1920x24");

@@ -7,6 +7,7 @@ MOSSBURY_PACKAGES=(
   nlohmann-json3-dev libssl-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   fonts-noto-cjk fonts-tlwg-loma-ttf fonts-dejavu-core
+  xvfb
 )
 
 mossbury_install_deps() {

@@ -64,7 +64,7 @@ std::array<float, 3> PHudMoves::MarkPositions(const std::array<int, 3>& steps, f
       --runCount;
     }
   }
-  const float low = std::min(GRADE_POS_BEGIN, wish.front());
+  const float low = GRADE_POS_BEGIN;
   const float high = std::max(GRADE_POS_BEGIN + GRADE_POS_WIDTH, wish.back()) -
                      static_cast<float>(kMarks - 1) * spacing;
   std::array<float, kMarks> at{};

@@ -217,36 +217,38 @@ platform::Label& AddCloverAmount(GameObject& parent, float x, Look look) {
                        "Label (Clover)", {x, 0, 0}, look);
 }
 
+// The clear window sits a little lower while the chestnut bar is hidden and moves up to make room
+// for it below.
 void BuildLevelClear(GameObject& root) {
   auto& clear = root.AddComponent<PUIPopupLevelClear>();
   GameObject& window = Child(root, "Window (Clear)", {0, -83, 0});
   clear.clearWindow = window;
-  AddTitleRow(window, root, 400, "LevelClear_Title");
-  clear.lbLevel = AddLabel(window, "Label (Level)", {0, 330, 0}, {}, {400, 34});
-  GameObject& stars = Child(window, "Stars", {0, 220, 0});
+  AddTitleRow(window, root, 500, "LevelClear_Title");
+  clear.lbLevel = AddLabel(window, "Label (Level)", {0, 430, 0}, {}, {400, 34});
+  GameObject& stars = Child(window, "Stars", {0, 320, 0});
   BuildClearStars(stars, clear);
   clear.ani =
       AddTriggeredAnimator(stars, {"ScoreRating-1", "ScoreRating-2", "ScoreRating-3"}, kStarsTime);
-  clear.lbScore = AddLabel(window, "Label (Score)", {0, 110, 0}, {}, {440, 34});
-  GameObject& reward = Child(window, "Group (Reward)", {0, 40, 0});
+  clear.lbScore = AddLabel(window, "Label (Score)", {0, 210, 0}, {}, {440, 34});
+  GameObject& reward = Child(window, "Group (Reward)", {0, 140, 0});
   clear.goClearReward = reward;
   clear.lbClover = AddCloverAmount(reward, -60, {140, 36});
-  GameObject& notice = Child(window, "Group (Notice)", {0, 40, 0});
+  GameObject& notice = Child(window, "Group (Notice)", {0, 140, 0});
   clear.goRewardNotice = notice;
   AddLabel(notice, "Label (Text)", {}, "LevelClear_NoReward", kBody);
-  clear.lbRewardMsg = AddLabel(window, "Label (Message)", {0, -20, 0}, {}, {560, 24});
-  GameObject& video = Child(window, "Group (AddReward)", {0, -105, 0});
+  clear.lbRewardMsg = AddLabel(window, "Label (Message)", {0, 80, 0}, {}, {560, 24});
+  GameObject& video = Child(window, "Group (AddReward)", {0, -5, 0});
   clear.AddReward = video;
   AddPopupButton(video, root, "Button (Video)", {-80, 0, 0}, "LevelClear_Video", "GetAddReward");
   clear.lbRewardClover = AddCloverAmount(video, 80, {120, 32});
-  AddPopupButton(window, root, "Button (Map)", {-130, -215, 0}, "LevelClear_Map", "OnWorldMap");
-  AddPopupButton(window, root, "Button (Next)", {130, -215, 0}, "LevelClear_Next", "OnNextLevel");
-  AddPopupButton(window, root, "Button (Retry)", {0, -320, 0}, "LevelClear_Retry", "OnRestart");
-  AddPopupButton(window, root, "Button (Package1)", {-130, -425, 0}, "LevelClear_Package1",
+  AddPopupButton(window, root, "Button (Map)", {-130, -115, 0}, "LevelClear_Map", "OnWorldMap");
+  AddPopupButton(window, root, "Button (Next)", {130, -115, 0}, "LevelClear_Next", "OnNextLevel");
+  AddPopupButton(window, root, "Button (Retry)", {0, -220, 0}, "LevelClear_Retry", "OnRestart");
+  AddPopupButton(window, root, "Button (Package1)", {-130, -325, 0}, "LevelClear_Package1",
                  "OnPackageGood1");
-  AddPopupButton(window, root, "Button (Package2)", {130, -425, 0}, "LevelClear_Package2",
+  AddPopupButton(window, root, "Button (Package2)", {130, -325, 0}, "LevelClear_Package2",
                  "OnPackageGood2");
-  GameObject& nuts = Child(root, "Window (Chestnut)", {0, 480, 0});
+  GameObject& nuts = Child(root, "Window (Chestnut)", {0, -470, 0});
   clear.getNutWindow = nuts;
   AddLabel(nuts, "Label (Title)", {-170, 0, 0}, "LevelClear_Chestnut", {200, 30});
   GameObject& bar = Child(nuts, "Progress (Chestnut)", {50, 0, 0});
@@ -281,11 +283,11 @@ void AddBerryOffer(GameObject& parent, GameObject& popup, float y) {
 
 void BuildOutOfMoves(GameObject& root) {
   auto& offer = root.AddComponent<PUIPopupOutOfMoves>();
-  AddTitleRow(root, root, 270, "OutOfMoves_Title");
-  GameObject& free = Child(root, "Free Moves", {0, 190, 0});
+  AddTitleRow(root, root, 250, "OutOfMoves_Title");
+  GameObject& free = Child(root, "Free Moves", {0, 170, 0});
   offer.freeMoves = free;
   AddLabel(free, "Label (Text)", {}, "OutOfMoves_Free", {400, 34});
-  GameObject& viaBerry = Child(root, "Moves Via Berry", {0, -30, 0});
+  GameObject& viaBerry = Child(root, "Moves Via Berry", {0, -50, 0});
   offer.movesViaBerry = viaBerry;
   AddBerryOffer(viaBerry, root, 170);
   offer.myBerry = AddLabel(viaBerry, "Label (MyBerry)", {0, 95, 0}, {}, {400, 28});

@@ -29,6 +29,7 @@ using platform::Vec2;
 constexpr float kRoom = 4;
 // Rounded shapes are drawn with a darker rim of this share of their smaller side.
 constexpr float kRimShare = 0.07f;
+constexpr float kClearWindowYWithChestnuts = -50;
 
 struct Rect {
   Vec2 min;
@@ -139,6 +140,11 @@ TEST_F(PanelFitTest, EveryPopupOfTheLevelAndTheMapHoldsItsContentInsideItsPanels
       checker.CheckAll(*engine().templates().Instantiate(world(), path));
     }
   }
+  // While the chestnut bar shows, the clear popup moves its clear window up to make room for it.
+  GameObject& clear = *engine().templates().Instantiate(
+      world(), PUIManager::Entry(PUIManager::E_POPUP::LevelClear).path);
+  clear.Find("Window (Clear)")->transform().SetLocalPosition({0, kClearWindowYWithChestnuts, 0});
+  checker.CheckAll(clear);
   EXPECT_GE(checker.panels, 18);
   // The gift, the clear popup, the out-of-moves offer, the package offer, the next world's offer
   // and the world list close from inside.

@@ -248,7 +248,7 @@ void BuildLevelClear(GameObject& root) {
                  "OnPackageGood1");
   AddPopupButton(window, root, "Button (Package2)", {130, -325, 0}, "LevelClear_Package2",
                  "OnPackageGood2");
-  GameObject& nuts = Child(root, "Window (Chestnut)", {0, -470, 0});
+  GameObject& nuts = Child(root, "Window (Chestnut)", {0, -480, 0});
   clear.getNutWindow = nuts;
   AddLabel(nuts, "Label (Title)", {-170, 0, 0}, "LevelClear_Chestnut", {200, 30});
   GameObject& bar = Child(nuts, "Progress (Chestnut)", {50, 0, 0});

@@ -238,10 +238,15 @@ platform::GameObject* PItemManager::MakeBoosterIcon(int type, platform::GameObje
   return icon;
 }
 
+std::string PItemManager::IconSpriteName(int type) {
+  const std::optional<std::string_view> path = GetPrefabNameByType(type);
+  return path ? "Icon (" + std::string(path->substr(path->rfind('/') + 1)) + ")" : std::string();
+}
+
 void PItemManager::RegisterIconTemplates(platform::TemplateRegistry& registry) {
-  for (const std::string_view path : kIconPaths) {
-    const std::string spriteName = "Icon (" + std::string(path.substr(path.rfind('/') + 1)) + ")";
-    registry.Register(std::string(path), [spriteName](platform::GameObject& root) {
+  for (int type = 0; type < static_cast<int>(kIconPaths.size()); ++type) {
+    const std::string path(kIconPaths[static_cast<std::size_t>(type)]);
+    registry.Register(path, [spriteName = IconSpriteName(type)](platform::GameObject& root) {
       auto& sprite = root.AddComponent<platform::Sprite>();
       sprite.spriteName = spriteName;
       sprite.width = kIconSize;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -63,6 +64,9 @@ class PItemManager : public GSingletonMono<PItemManager> {
   // Registers the icon template of every type 0..10: a sprite named after the template ("Icon
   // (Booster-0)"), which the style table draws in the item's own look.
   static void RegisterIconTemplates(platform::TemplateRegistry& registry);
+  // The sprite name of a type's icon ("Icon (Item-Clover)"): every place that shows the item
+  // draws it in this look. Empty for a type without an icon.
+  static std::string IconSpriteName(int type);
 
  private:
   static constexpr int kCounterCount = 10;

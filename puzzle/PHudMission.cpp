@@ -3,6 +3,7 @@
 #include "framework/GPoolManager.h"
 #include "framework/GSoundManager.h"
 #include "platform/DebugLog.h"
+#include "platform/Sprite.h"
 #include "puzzle/PLevelHudSource.h"
 #include "puzzle/PUIManager.h"
 
@@ -104,6 +105,14 @@ platform::GameObject* PHudMission::MakeMissionIcon(EMission mission, platform::G
   return icon;
 }
 
+void PHudMission::ShowSlot(int place, bool shown) {
+  if (holder[place]) {
+    if (auto* slot = holder[place]->GetComponent<platform::Sprite>()) {
+      slot->SetEnabled(shown);
+    }
+  }
+}
+
 void PHudMission::Clear() {
   for (int i = 0; i < kPlaces; ++i) {
     ReturnToPool(sprMissions[i]);
@@ -123,6 +132,7 @@ void PHudMission::Init() {
   for (int place = 0; place < kPlaces; ++place) {
     const EMission mission = level->missionType(place);
     platform::Label* label = lbCount[place].get();
+    ShowSlot(place, mission != EMission::NONE);
     if (mission == EMission::NONE) {
       // A place without a mission needs nothing.
       if (label != nullptr) {

@@ -9,9 +9,9 @@
 #include "platform/Label.h"
 #include "puzzle/EMission.h"
 
-// The mission panel of the level's HUD: up to three places, each with its mission's icon and the
-// count still to do, and a check mark once the mission is done. It polls the level's counts on
-// every fixed step and redraws a place only when its count changed.
+// The mission panel of the level's HUD: up to three places, each with its mission's icon on its
+// slot and the count still to do, and a check mark once the mission is done. It polls the level's
+// counts on every fixed step and redraws a place only when its count changed.
 class PHudMission : public PUIBase {
  public:
   static constexpr int kPlaces = 3;
@@ -44,6 +44,9 @@ class PHudMission : public PUIBase {
 
  private:
   void Clear();
+  // The slot a place's icon sits on (its holder's sprite, when it has one) shows only for a place
+  // with a mission.
+  void ShowSlot(int place, bool shown);
   void ShowCheck(int pos);
 
   std::array<std::optional<int>, kPlaces> m_shownCount;

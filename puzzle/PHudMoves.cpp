@@ -1,5 +1,7 @@
 #include "puzzle/PHudMoves.h"
 
+#include <algorithm>
+
 #include "data/PUserManager.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
@@ -25,14 +27,55 @@ void PHudMoves::Init() {
   }
   mapScore = level->targetScore();
   step = level->starSteps();
-  for (std::size_t i = 0; i < sprGrade.size(); ++i) {
-    if (!sprGrade[i]) {
-      continue;
-    }
-    platform::Transform& mark = sprGrade[i]->transform();
-    const float x = static_cast<float>(step[i]) / 100.0f * GRADE_POS_WIDTH + GRADE_POS_BEGIN;
-    mark.SetLocalPosition({x, mark.localPosition().y, 0});
+  float widest = 0;
+  for (const auto& mark : sprGrade) {
+    widest = mark ? std::max(widest, mark->width) : widest;
   }
+  const std::array<float, 3> at = MarkPositions(step, widest * GRADE_MARK_SPACING);
+  for (std::size_t i = 0; i < sprGrade.size(); ++i) {
+    if (sprGrade[i]) {
+      platform::Transform& mark = sprGrade[i]->transform();
+      mark.SetLocalPosition({at[i], mark.localPosition().y, 0});
+    }
+  }
+}
+
+std::array<float, 3> PHudMoves::MarkPositions(const std::array<int, 3>& steps, float spacing) {
+  constexpr int kMarks = 3;
+  std::array<float, kMarks> wish{};
+  for (int i = 0; i < kMarks; ++i) {
+    wish[i] = static_cast<float>(steps[i]) / 100.0f * GRADE_POS_WIDTH + GRADE_POS_BEGIN;
+  }
+  // Taking mark i's i spacings off its wish turns "at least the spacing apart, in order" into
+  // "never decreasing". Marks that break that are pooled into runs that share the mean of their
+  // wishes, which moves each mark as little as the rule allows.
+  struct Run {
+    float sum;
+    int count;
+    float mean() const { return sum / static_cast<float>(count); }
+  };
+  std::array<Run, kMarks> runs{};
+  int runCount = 0;
+  for (int i = 0; i < kMarks; ++i) {
+    runs[runCount++] = {wish[i] - static_cast<float>(i) * spacing, 1};
+    while (runCount > 1 && runs[runCount - 2].mean() > runs[runCount - 1].mean()) {
+      runs[runCount - 2] = {runs[runCount - 2].sum + runs[runCount - 1].sum,
+                            runs[runCount - 2].count + runs[runCount - 1].count};
+      --runCount;
+    }
+  }
+  const float low = GRADE_POS_BEGIN;
+  const float high = std::max(GRADE_POS_BEGIN + GRADE_POS_WIDTH, wish.back()) -
+                     static_cast<float>(kMarks - 1) * spacing;
+  std::array<float, kMarks> at{};
+  int mark = 0;
+  for (int r = 0; r < runCount; ++r) {
+    for (int k = 0; k < runs[r].count; ++k, ++mark) {
+      at[mark] =
+          std::clamp(runs[r].mean(), low, std::max(low, high)) + static_cast<float>(mark) * spacing;
+    }
+  }
+  return at;
 }
 
 void PHudMoves::FixedUpdate() {

@@ -10,12 +10,15 @@
 #include "platform/Sprite.h"
 
 // The moves and score panel of the level's HUD: the moves left, the score with its bar, the three
-// star marks on the bar at the level's thresholds and the star-rating object of the grade reached.
+// star marks on the bar at the level's thresholds (apart even where two thresholds are close) and
+// the star-rating object of the grade reached.
 // It polls the level on every fixed step and redraws only what changed.
 class PHudMoves : public PUIBase {
  public:
   static constexpr float GRADE_POS_BEGIN = 0.0f;
   static constexpr float GRADE_POS_WIDTH = 426.0f;
+  // Star marks stay at least this many mark widths apart, centre to centre.
+  static constexpr float GRADE_MARK_SPACING = 1.15f;
   static constexpr const char* kRatingPathPrefix = "Prefabs/Score Rating-";
 
   // Set by the scene that holds the panel.
@@ -38,6 +41,11 @@ class PHudMoves : public PUIBase {
   void SetScore(int score);
 
   static std::string RatingPath(int grade) { return kRatingPathPrefix + std::to_string(grade); }
+  // Where the star marks sit along the bar, in its units: each at its threshold's share of the
+  // bar's width, unless marks would come closer than the spacing. Then those marks are spread the
+  // spacing apart around where their thresholds put them, in threshold order, and kept within the
+  // bar (or as far past its end as a threshold beyond it reaches).
+  static std::array<float, 3> MarkPositions(const std::array<int, 3>& steps, float spacing);
 
  protected:
   void FixedUpdate() override;

@@ -1,9 +1,12 @@
 #include "puzzle/PHudTemplates.h"
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "data/PItemManager.h"
 #include "framework/PUILayout.h"
 #include "platform/Anchor.h"
 #include "platform/Animator.h"
@@ -45,10 +48,19 @@ using namespace PUILayout;
 
 constexpr platform::Vec2 kIcon = {64, 64};
 constexpr platform::Vec2 kPopupIcon = {96, 96};
+constexpr platform::Vec2 kCurrencyIcon = {56, 56};
 // The ground lies between the top HUD and a board of nine rows, under the board.
 constexpr platform::Vec2 kGroundOffset = {0, -240};
 constexpr platform::Vec2 kGroundSize = {720, 90};
 constexpr int kGroundDepth = -1;
+// The HUD's panels: the room around what they hold and between them along the top.
+constexpr float kHudMargin = 6;
+constexpr float kHudTop = -100;
+// The grade beside the score: three places, each a star over its empty slot.
+constexpr int kStarPlaces = 3;
+constexpr platform::Vec2 kRatingStar = {32, 32};
+constexpr float kRatingPitch = 34;
+constexpr float kRatingMargin = 6;
 
 constexpr float kMissionShowTime = 2.0f;
 constexpr float kGiftDisappearTime = 0.5f;
@@ -56,19 +68,19 @@ constexpr float kDamageRiseTime = 0.8f;
 constexpr float kBonusBannerTime = 1.0f;
 constexpr float kStarsTime = 0.5f;
 
-// The popup's root: stored hidden, over a window of the given size.
-void HiddenPopup(GameObject& root, std::string backdrop, platform::Vec2 window) {
-  root.SetActive(false);
-  PUILayout::Backdrop(root, std::move(backdrop), window);
+std::string CurrencyIcon(PItemManager::E_TYPE eType) {
+  return PItemManager::IconSpriteName(eType);
 }
 
 void BuildOption(GameObject& root) {
-  HiddenPopup(root, "Popup (Option)", {560, 620});
   root.AddComponent<PUIPopupOption>();
-  AddLabel(root, "Label (Title)", {0, 220, 0}, "PopupOption_Title", kTitle);
-  AddPopupButton(root, root, "Button (Continue)", {0, 80, 0}, "PopupOption_Continue", "OnContinue");
-  AddPopupButton(root, root, "Button (Restart)", {0, -40, 0}, "PopupOption_Restart", "OnRestart");
-  AddPopupButton(root, root, "Button (Map)", {0, -160, 0}, "PopupOption_Map", "OnGotoMap");
+  AddLabel(root, "Label (Title)", {0, 190, 0}, "PopupOption_Title", kNarrowTitle);
+  constexpr platform::Vec2 kWide = {300, 90};
+  AddPopupButton(root, root, "Button (Continue)", {0, 70, 0}, "PopupOption_Continue", "OnContinue",
+                 kWide);
+  AddPopupButton(root, root, "Button (Restart)", {0, -50, 0}, "PopupOption_Restart", "OnRestart",
+                 kWide);
+  AddPopupButton(root, root, "Button (Map)", {0, -170, 0}, "PopupOption_Map", "OnGotoMap", kWide);
 }
 
 // One layout per mission count: places for its icons and counts.
@@ -92,17 +104,17 @@ void BuildShowMission(GameObject& root) {
   root.SetActive(false);
   root.AddComponent<PUIPopupMission>();
   GameObject& animation = Child(root, "Animation");
-  AddSprite(animation, "Popup (Mission)", {600, 380});
+  platform::Sprite& window = AddSprite(animation, "Popup (Mission)", {});
   auto& animator = animation.AddComponent<platform::Animator>();
   animator.AddClip(
       {"Show", kMissionShowTime, false, {{kMissionShowTime, PAnimationEvent::kEndEvent, {}}}, ""});
   animation.AddComponent<PAnimationEvent>();
-  AddLabel(animation, "Label (Title)", {0, 130, 0}, "PopupMission_Title", kTitle);
+  AddLabel(animation, "Label (Title)", {0, 110, 0}, "PopupMission_Title", kTitle);
   BuildMissionLayouts(Child(animation, "Mission Location"));
+  FitPanel(window, kWindowMargin);
 }
 
 void BuildInGameReward(GameObject& root) {
-  HiddenPopup(root, "Popup (InGameReward)", {600, 760});
   auto& gift = root.AddComponent<PUIPopupInGameRewards>();
   GameObject& animation = Child(root, "Animation");
   auto& animator = animation.AddComponent<platform::Animator>();
@@ -116,27 +128,26 @@ void BuildInGameReward(GameObject& root) {
                           platform::AnimatorTransition::Condition::Trigger,
                           PUIPopupInGameRewards::kDisappearTrigger});
   animation.AddComponent<PUIPopupInGameReward_ani>();
-  GameObject& pet = Child(animation, "Sprite (Pet)", {0, 100, 0});
+  AddTitleRow(animation, root, 250, "InGameReward_Title");
+  GameObject& pet = Child(animation, "Sprite (Pet)", {0, 90, 0});
   gift.inGamerewardsAni = animator;
   gift.petSprite = AddSprite(pet, "RewardPet-0", {180, 180});
-  AddLabel(animation, "Label (Title)", {0, 260, 0}, "InGameReward_Title", kTitle);
   AddLabel(animation, "Label (Text)", {0, -60, 0}, "InGameReward_Text", kSmallBody);
-  AddPopupButton(animation, root, "Button (Video)", {0, -200, 0}, "InGameReward_Watch",
+  AddPopupButton(animation, root, "Button (Video)", {0, -190, 0}, "InGameReward_Watch",
                  "OnClickReward");
-  AddCloseButton(animation, root, {230, 340, 0});
 }
 
 void BuildRewardConfirm(GameObject& root) {
-  HiddenPopup(root, "Popup (InGameReward Confirm)", {600, 360});
   root.AddComponent<PUIPopupInGameRewards_confirm>();
   AddLabel(root, "Label (Text)", {0, 60, 0}, "InGameRewardConfirm_Text", kBody);
-  AddPopupButton(root, root, "Button (OK)", {0, -100, 0}, "Popup_OK", "OnClose");
+  AddPopupButton(root, root, "Button (OK)", {0, -60, 0}, "Popup_OK", "OnClose");
 }
 
 void BuildNoMoreMatch(GameObject& root) {
   root.SetActive(false);
-  AddSprite(root, "Popup (NoMoreMatch)", {620, 140});
+  platform::Sprite& banner = AddSprite(root, "Popup (NoMoreMatch)", {});
   AddLabel(root, "Label (Text)", {}, "NoMoreMatch_Text", {580, 32});
+  FitPanel(banner, kWindowMargin);
 }
 
 void BuildDamageCount(GameObject& root) {
@@ -165,11 +176,12 @@ void BuildBonus(GameObject& root) {
   root.SetActive(false);
   auto& bonus = root.AddComponent<PUIPopupBonus>();
   GameObject& animation = Child(root, "Animation");
-  AddSprite(animation, "Bonus (Popout)", {560, 160});
+  platform::Sprite& banner = AddSprite(animation, "Bonus (Popout)", {});
   auto& animator = animation.AddComponent<platform::Animator>();
   animator.AddClip({"Show", kBonusBannerTime, false, {{kBonusBannerTime, "OnEvent_1", {}}}, ""});
   bonus.m_fxAnimation = animation.AddComponent<PFXAnimation>();
   AddLabel(animation, "Label (Bonus)", {}, "Bonus_Text", {480, 72});
+  FitPanel(banner, kWindowMargin);
 }
 
 platform::Animator& AddTriggeredAnimator(GameObject& object, const std::vector<std::string>& states,
@@ -199,92 +211,104 @@ void BuildClearStars(GameObject& stars, PUIPopupLevelClear& clear) {
   }
 }
 
+// The clover reward of a clear: its icon and its amount.
+platform::Label& AddCloverAmount(GameObject& parent, float x, Look look) {
+  return AddIconAmount(parent, "Sprite (Clover)", CurrencyIcon(PItemManager::Clover), kCurrencyIcon,
+                       "Label (Clover)", {x, 0, 0}, look);
+}
+
+// The clear window sits a little lower while the chestnut bar is hidden and moves up to make room
+// for it below.
 void BuildLevelClear(GameObject& root) {
-  HiddenPopup(root, "Popup (Level Clear)", {620, 1150});
   auto& clear = root.AddComponent<PUIPopupLevelClear>();
   GameObject& window = Child(root, "Window (Clear)", {0, -83, 0});
   clear.clearWindow = window;
-  AddLabel(window, "Label (Title)", {0, 380, 0}, "LevelClear_Title", kTitle);
-  clear.lbLevel = AddLabel(window, "Label (Level)", {0, 310, 0}, {}, {400, 34});
-  clear.lbScore = AddLabel(window, "Label (Score)", {0, 90, 0}, {}, {440, 34});
-  GameObject& stars = Child(window, "Stars", {0, 200, 0});
+  AddTitleRow(window, root, 500, "LevelClear_Title");
+  clear.lbLevel = AddLabel(window, "Label (Level)", {0, 430, 0}, {}, {400, 34});
+  GameObject& stars = Child(window, "Stars", {0, 320, 0});
   BuildClearStars(stars, clear);
   clear.ani =
       AddTriggeredAnimator(stars, {"ScoreRating-1", "ScoreRating-2", "ScoreRating-3"}, kStarsTime);
-  GameObject& reward = Child(window, "Group (Reward)", {0, 20, 0});
+  clear.lbScore = AddLabel(window, "Label (Score)", {0, 210, 0}, {}, {440, 34});
+  GameObject& reward = Child(window, "Group (Reward)", {0, 140, 0});
   clear.goClearReward = reward;
-  AddSprite(Child(reward, "Sprite (Clover)", {-70, 0, 0}), "Clover", {60, 60});
-  clear.lbClover = AddLabel(reward, "Label (Clover)", {40, 0, 0}, {}, {140, 36});
-  clear.lbRewardMsg = AddLabel(window, "Label (Message)", {0, -60, 0}, {}, {560, 24});
-  GameObject& notice = Child(window, "Group (Notice)", {0, 20, 0});
+  clear.lbClover = AddCloverAmount(reward, -60, {140, 36});
+  GameObject& notice = Child(window, "Group (Notice)", {0, 140, 0});
   clear.goRewardNotice = notice;
   AddLabel(notice, "Label (Text)", {}, "LevelClear_NoReward", kBody);
-  GameObject& video = Child(window, "Group (AddReward)", {0, -130, 0});
+  clear.lbRewardMsg = AddLabel(window, "Label (Message)", {0, 80, 0}, {}, {560, 24});
+  GameObject& video = Child(window, "Group (AddReward)", {0, -5, 0});
   clear.AddReward = video;
-  AddPopupButton(video, root, "Button (Video)", {-50, 0, 0}, "LevelClear_Video", "GetAddReward");
-  clear.lbRewardClover = AddLabel(video, "Label (Clover)", {130, 0, 0}, {}, {120, 32});
-  AddPopupButton(window, root, "Button (Next)", {130, -230, 0}, "LevelClear_Next", "OnNextLevel");
-  AddPopupButton(window, root, "Button (Map)", {-130, -230, 0}, "LevelClear_Map", "OnWorldMap");
-  AddPopupButton(window, root, "Button (Retry)", {0, -330, 0}, "LevelClear_Retry", "OnRestart");
-  AddCloseButton(window, root, {240, 440, 0});
-  AddPopupButton(window, root, "Button (Package1)", {-130, -430, 0}, "LevelClear_Package1",
+  AddPopupButton(video, root, "Button (Video)", {-80, 0, 0}, "LevelClear_Video", "GetAddReward");
+  clear.lbRewardClover = AddCloverAmount(video, 80, {120, 32});
+  AddPopupButton(window, root, "Button (Map)", {-130, -115, 0}, "LevelClear_Map", "OnWorldMap");
+  AddPopupButton(window, root, "Button (Next)", {130, -115, 0}, "LevelClear_Next", "OnNextLevel");
+  AddPopupButton(window, root, "Button (Retry)", {0, -220, 0}, "LevelClear_Retry", "OnRestart");
+  AddPopupButton(window, root, "Button (Package1)", {-130, -325, 0}, "LevelClear_Package1",
                  "OnPackageGood1");
-  AddPopupButton(window, root, "Button (Package2)", {130, -430, 0}, "LevelClear_Package2",
+  AddPopupButton(window, root, "Button (Package2)", {130, -325, 0}, "LevelClear_Package2",
                  "OnPackageGood2");
-  GameObject& nuts = Child(root, "Window (Chestnut)", {0, 480, 0});
+  GameObject& nuts = Child(root, "Window (Chestnut)", {0, -480, 0});
   clear.getNutWindow = nuts;
   AddLabel(nuts, "Label (Title)", {-170, 0, 0}, "LevelClear_Chestnut", {200, 30});
   GameObject& bar = Child(nuts, "Progress (Chestnut)", {50, 0, 0});
+  AddSprite(bar, "Chestnut Bar", {240, 28});
   clear.chestnutProgress = bar.AddComponent<platform::ProgressBar>();
   GameObject& chestnut = Child(nuts, "Sprite (Chestnut)", {220, 0, 0});
-  AddSprite(chestnut, "Chestnut", {60, 60});
+  AddSprite(chestnut, CurrencyIcon(PItemManager::Chestnut), {60, 60});
   clear.aniGetNut =
       AddTriggeredAnimator(chestnut, {"GetChestnut"}, PUIPopupLevelClear::kChestnutWait);
 }
 
 void BuildLevelFail(GameObject& root) {
-  HiddenPopup(root, "Popup (Level Fail)", {560, 620});
   auto& fail = root.AddComponent<PUIPopupLevelFail>();
-  AddLabel(root, "Label (Title)", {0, 220, 0}, "LevelFail_Title", kTitle);
-  fail.uiLabelScore = AddLabel(root, "Label (Score)", {0, 110, 0}, {}, {440, 34});
-  AddPopupButton(root, root, "Button (Restart)", {0, -40, 0}, "PopupOption_Restart", "OnRestart");
-  AddPopupButton(root, root, "Button (Close)", {0, -160, 0}, "PopupOption_Map", "OnClose");
+  AddLabel(root, "Label (Title)", {0, 170, 0}, "LevelFail_Title", kNarrowTitle);
+  fail.uiLabelScore = AddLabel(root, "Label (Score)", {0, 70, 0}, {}, {440, 34});
+  AddPopupButton(root, root, "Button (Restart)", {0, -60, 0}, "PopupOption_Restart", "OnRestart");
+  AddPopupButton(root, root, "Button (Close)", {0, -170, 0}, "PopupOption_Map", "OnClose");
+}
+
+// The berry offer's button: the berry beside its text.
+void AddBerryOffer(GameObject& parent, GameObject& popup, float y) {
+  constexpr platform::Vec2 kOffer = {520, 96};
+  constexpr Look kText = {400, 30};
+  GameObject& button = AddPopupButton(parent, popup, "Button (Berry)", {0, y, 0},
+                                      "OutOfMoves_Berry", "OnAddMoves", kOffer, kText);
+  const float iconX = -kOffer.x / 2 + 20 + kCurrencyIcon.x / 2;
+  AddSprite(Child(button, "Sprite (Berry)", {iconX, 0, 0}), CurrencyIcon(PItemManager::Berry),
+            kCurrencyIcon);
+  button.FindChild("Label")->transform().SetLocalPosition(
+      {iconX + kCurrencyIcon.x / 2 + 10 + kText.width / 2, 0, 0});
 }
 
 void BuildOutOfMoves(GameObject& root) {
-  HiddenPopup(root, "Popup (Out Of Moves)", {600, 880});
   auto& offer = root.AddComponent<PUIPopupOutOfMoves>();
-  AddLabel(root, "Label (Title)", {0, 320, 0}, "OutOfMoves_Title", kTitle);
-  GameObject& free = Child(root, "Free Moves", {0, 230, 0});
+  AddTitleRow(root, root, 250, "OutOfMoves_Title");
+  GameObject& free = Child(root, "Free Moves", {0, 170, 0});
   offer.freeMoves = free;
   AddLabel(free, "Label (Text)", {}, "OutOfMoves_Free", {400, 34});
-  GameObject& viaBerry = Child(root, "Moves Via Berry");
+  GameObject& viaBerry = Child(root, "Moves Via Berry", {0, -50, 0});
   offer.movesViaBerry = viaBerry;
-  AddPopupButton(viaBerry, root, "Button (Berry)", {0, 130, 0}, "OutOfMoves_Berry", "OnAddMoves",
-                 {480, 90}, {440, 30});
-  offer.myBerry = AddLabel(viaBerry, "Label (MyBerry)", {0, 50, 0}, {}, {400, 28});
-  GameObject& description = Child(viaBerry, "Description", {0, -80, 0});
-  offer.movesViaBerryDsc = description;
-  offer.MovesLabel = AddLabel(description, "Label (Moves)", {0, 40, 0}, {}, {120, 44});
-  offer.MovesMent = AddLabel(description, "Label (Ment)", {0, -20, 0}, {}, {540, 26});
-  AddPopupButton(description, root, "Button (Video)", {0, -130, 0}, "OutOfMoves_Video",
-                 "OnFreeMoves");
-  AddCloseButton(root, root, {230, 390, 0});
+  AddBerryOffer(viaBerry, root, 170);
+  offer.myBerry = AddLabel(viaBerry, "Label (MyBerry)", {0, 95, 0}, {}, {400, 28});
+  offer.movesViaBerryDsc = AddPanel(viaBerry, "Description", {0, -90, 0}, [&](GameObject& video) {
+    offer.MovesLabel = AddLabel(video, "Label (Moves)", {0, 80, 0}, {}, {120, 44});
+    offer.MovesMent = AddLabel(video, "Label (Ment)", {0, 25, 0}, {}, {540, 26});
+    AddPopupButton(video, root, "Button (Video)", {0, -65, 0}, "OutOfMoves_Video", "OnFreeMoves");
+  });
 }
 
 void BuildLockLevelNotif(GameObject& root) {
-  HiddenPopup(root, "Popup (LevelLockAlert)", {600, 360});
   auto& notice = root.AddComponent<PUIPopupLockLevelNotif>();
   notice.lbPopMsg = AddLabel(root, "Label (Text)", {0, 60, 0}, {}, kSmallBody);
-  AddPopupButton(root, root, "Button (OK)", {0, -100, 0}, "Popup_OK", "OnClose");
+  AddPopupButton(root, root, "Button (OK)", {0, -60, 0}, "Popup_OK", "OnClose");
 }
 
 void BuildNotEnoughBerryForShop(GameObject& root) {
-  HiddenPopup(root, "Popup (NotEnough Berry)", {600, 460});
   auto& notice = root.AddComponent<PUIPopupNotEnoughBerryForShop>();
   AddLabel(root, "Label (Title)", {0, 160, 0}, "NotEnoughBerry_Title", {520, 40});
-  AddSprite(Child(root, "Sprite (Berry)", {-115, 80, 0}), "Berry", {44, 44});
-  notice.lbBerry = AddLabel(root, "Label (Berry)", {20, 80, 0}, {}, {320, 30});
+  notice.lbBerry = AddIconAmount(root, "Sprite (Berry)", CurrencyIcon(PItemManager::Berry),
+                                 {44, 44}, "Label (Berry)", {-150, 80, 0}, {300, 30});
   notice.lbNeedBerry = AddLabel(root, "Label (NeedBerry)", {0, 10, 0}, {}, kBody);
   AddPopupButton(root, root, "Button (OK)", {0, -130, 0}, "Popup_OK", "OnClose");
 }
@@ -311,15 +335,13 @@ GameObject& BuildPackage(GameObject& root, int nPackageNo) {
 }
 
 void BuildPackagePurchase(GameObject& root) {
-  HiddenPopup(root, "Popup (Package Purchase)", {560, 800});
   auto& offer = root.AddComponent<PUIPopupPackagePurchase>();
-  AddLabel(root, "Label (Title)", {0, 270, 0}, "Package_Title", {440, 44});
+  AddTitleRow(root, root, 280, "Package_Title");
   offer.goPack1 = BuildPackage(root, 1);
   offer.goPack2 = BuildPackage(root, 2);
-  AddSprite(Child(root, "Sprite (Berry)", {-30, -160, 0}), "Berry", {52, 52});
-  offer.lbBerry = AddLabel(root, "Label (Berry)", {40, -160, 0}, {}, {170, 40});
+  offer.lbBerry = AddIconAmount(root, "Sprite (Berry)", CurrencyIcon(PItemManager::Berry), {52, 52},
+                                "Label (Berry)", {-70, -160, 0}, {160, 40});
   AddPopupButton(root, root, "Button (Buy)", {0, -270, 0}, "Package_Buy", "OnPurchase");
-  AddCloseButton(root, root, {210, 350, 0});
 }
 
 void RegisterSprite(platform::TemplateRegistry& registry, const std::string& path,
@@ -336,8 +358,11 @@ void RegisterIcons(platform::TemplateRegistry& registry) {
     }
   }
   RegisterSprite(registry, PHudMission::kCheckPath, {36, 36});
-  for (int grade = 1; grade <= 3; ++grade) {
-    RegisterSprite(registry, PHudMoves::RatingPath(grade), {56, 56});
+  // The rating of a grade: as many lit stars, over the places of the HUD's empty ones.
+  for (int grade = 1; grade <= kStarPlaces; ++grade) {
+    registry.Register(PHudMoves::RatingPath(grade), [grade](GameObject& root) {
+      AddStarRow(root, kStarPlaces, grade, "Score Rating", kRatingStar, kRatingPitch);
+    });
   }
 }
 
@@ -346,20 +371,51 @@ void RegisterPopup(platform::TemplateRegistry& registry, E_POPUP ePopup,
   registry.Register(std::string(PUIManager::Entry(ePopup).path), std::move(builder));
 }
 
+// A popup stored hidden over a window that holds its content.
+void RegisterWindowPopup(platform::TemplateRegistry& registry, E_POPUP ePopup, std::string window,
+                         platform::TemplateRegistry::Builder content) {
+  RegisterPopup(registry, ePopup,
+                [build = Window(std::move(window), std::move(content))](GameObject& root) {
+                  root.SetActive(false);
+                  build(root);
+                });
+}
+
 // --- The HUD of the level scene ---
 
-// The top bar: the moves and score panel on the left, the mission panel, then the pause button.
-void BuildScore(GameObject& top) {
-  GameObject& score = Child(top, "Score", {-150, -100, 0});
-  AddSprite(score, "HUD (Panel)", {390, 150});
+// A panel of the HUD at the top of the screen, sized to what the content builds in it.
+GameObject& AddHudPanel(GameObject& top, std::string name,
+                        const std::function<void(GameObject&)>& content) {
+  GameObject& panel = Child(top, std::move(name));
+  platform::Sprite& look = AddSprite(panel, "HUD (Panel)", {});
+  content(panel);
+  FitPanel(look, kHudMargin);
+  return panel;
+}
+
+// The grade reached so far: three empty star places in a small panel, and over them the holder of
+// the rating object that lights as many of them.
+void BuildRating(GameObject& score, PHudMoves& hud) {
+  GameObject& rating = Child(score, "Rating", {128, 35, 0});
+  hud.sprScoreRating = AddSprite(rating, "Panel (Rating)", {});
+  AddStarRow(Child(rating, "Slots"), kStarPlaces, kStarPlaces, "Star Slot", kRatingStar,
+             kRatingPitch);
+  hud.holderGrade = Child(rating, "Grade");
+  FitPanel(*hud.sprScoreRating, kRatingMargin);
+}
+
+// The moves left, the score with the grade reached and the bar with the star marks.
+void BuildScore(GameObject& score) {
   auto& hud = score.AddComponent<PHudMoves>();
-  hud.lbMoves = AddLabel(score, "Label (Moves)", {-150, 0, 0}, {}, {84, 56});
-  platform::Label& lbScore = AddLabel(score, "Label (Score)", {20, 35, 0}, {}, {200, 34});
+  AddLabel(score, "Label (Moves Title)", {-140, 40, 0}, "Hud_Moves", {96, 22});
+  hud.lbMoves = AddLabel(score, "Label (Moves)", {-140, -10, 0}, {}, {84, 56});
+  platform::Label& lbScore = AddLabel(score, "Label (Score)", {-5, 35, 0}, {}, {150, 30});
   lbScore.digitGrouping = true;
   hud.lbScore = lbScore;
+  BuildRating(score, hud);
   // The bar is as long as the run the star marks are placed over, from its left end, at a scale
   // that fits the panel.
-  GameObject& slider = Child(score, "Slider (Score)", {-90, -35, 0});
+  GameObject& slider = Child(score, "Slider (Score)", {-80, -35, 0});
   slider.transform().SetLocalScale({0.5f, 0.5f, 1});
   AddSprite(slider, "Score Bar", {PHudMoves::GRADE_POS_WIDTH, 44});
   hud.sldScore = slider.AddComponent<platform::ProgressBar>();
@@ -368,25 +424,22 @@ void BuildScore(GameObject& top) {
     hud.sprGrade[i] =
         AddSprite(Child(slider, "Sprite (Star)-" + std::to_string(i)), "Star Mark", {60, 60});
   }
-  GameObject& rating = Child(score, "Rating", {155, 35, 0});
-  hud.sprScoreRating = AddSprite(rating, "Score Rating", {56, 56});
-  hud.holderGrade = Child(rating, "Grade");
 }
 
-void BuildMission(GameObject& top) {
-  GameObject& mission = Child(top, "Mission", {170, -100, 0});
-  AddSprite(mission, "HUD (Panel)", {240, 150});
+// Three places, each a slot for its mission's icon over the count still to do.
+void BuildMission(GameObject& mission) {
   auto& hud = mission.AddComponent<PHudMission>();
   for (int place = 0; place < PHudMission::kPlaces; ++place) {
     GameObject& holder = Child(mission, "Mission-" + std::to_string(place),
-                               {static_cast<float>(place - 1) * 76, 15, 0});
+                               {static_cast<float>(place - 1) * 76, 14, 0});
+    AddSprite(holder, "Mission Slot", kIcon);
     hud.holder[place] = holder;
-    hud.lbCount[place] = AddLabel(holder, "Label (Count)", {0, -50, 0}, {}, {72, 28});
+    hud.lbCount[place] = AddLabel(holder, "Label (Count)", {0, -48, 0}, {}, {72, 26});
   }
 }
 
-void BuildPauseButton(GameObject& top) {
-  GameObject& button = Child(top, "Button (Pause)", {325, -100, 0});
+void BuildPauseButton(GameObject& top, float x) {
+  GameObject& button = Child(top, "Button (Pause)", {x, kHudTop, 0});
   AddSprite(button, "Button (Pause)", {64, 64});
   button.AddComponent<platform::HitArea>(platform::Vec2{70, 80});
   auto& pause = button.AddComponent<PHudOption>();
@@ -395,6 +448,24 @@ void BuildPauseButton(GameObject& top) {
       target->OnClick();
     }
   });
+}
+
+// The top bar from the screen's left edge: the moves and score panel, the mission panel, then the
+// pause button, the two panels of one height.
+void BuildTopBar(GameObject& top) {
+  GameObject& score = AddHudPanel(top, "Score", BuildScore);
+  GameObject& mission = AddHudPanel(top, "Mission", BuildMission);
+  auto* scoreLook = score.GetComponent<platform::Sprite>();
+  auto* missionLook = mission.GetComponent<platform::Sprite>();
+  const float height = std::max(scoreLook->height, missionLook->height);
+  scoreLook->height = height;
+  missionLook->height = height;
+  float left = -kScreen.x / 2 + kHudMargin;
+  for (auto [panel, look] : {std::pair{&score, scoreLook}, std::pair{&mission, missionLook}}) {
+    panel->transform().SetLocalPosition({left + look->width / 2, kHudTop, 0});
+    left += look->width + kHudMargin;
+  }
+  BuildPauseButton(top, left + (kScreen.x / 2 - kHudMargin - left) / 2);
 }
 
 void BuildPopupLayer(GameObject& uiRoot, std::string name, int depth) {
@@ -406,18 +477,22 @@ void BuildPopupLayer(GameObject& uiRoot, std::string name, int depth) {
 }  // namespace
 
 void RegisterHudTemplates(platform::TemplateRegistry& registry) {
-  RegisterPopup(registry, E_POPUP::Option, BuildOption);
+  RegisterWindowPopup(registry, E_POPUP::Option, "Popup (Option)", BuildOption);
   RegisterPopup(registry, E_POPUP::Mission, BuildShowMission);
-  RegisterPopup(registry, E_POPUP::InGameRewards, BuildInGameReward);
-  RegisterPopup(registry, E_POPUP::RewardConfirm, BuildRewardConfirm);
+  RegisterWindowPopup(registry, E_POPUP::InGameRewards, "Popup (InGameReward)", BuildInGameReward);
+  RegisterWindowPopup(registry, E_POPUP::RewardConfirm, "Popup (InGameReward Confirm)",
+                      BuildRewardConfirm);
   RegisterPopup(registry, E_POPUP::NoMoreMatch, BuildNoMoreMatch);
   RegisterPopup(registry, E_POPUP::Bonus, BuildBonus);
-  RegisterPopup(registry, E_POPUP::LevelClear, BuildLevelClear);
-  RegisterPopup(registry, E_POPUP::LevelFail, BuildLevelFail);
-  RegisterPopup(registry, E_POPUP::OutOfMoves, BuildOutOfMoves);
-  RegisterPopup(registry, E_POPUP::LockLevelNotif, BuildLockLevelNotif);
-  RegisterPopup(registry, E_POPUP::NotEnoughBerryForShop, BuildNotEnoughBerryForShop);
-  RegisterPopup(registry, E_POPUP::PackagePurchase, BuildPackagePurchase);
+  RegisterWindowPopup(registry, E_POPUP::LevelClear, "Popup (Level Clear)", BuildLevelClear);
+  RegisterWindowPopup(registry, E_POPUP::LevelFail, "Popup (Level Fail)", BuildLevelFail);
+  RegisterWindowPopup(registry, E_POPUP::OutOfMoves, "Popup (Out Of Moves)", BuildOutOfMoves);
+  RegisterWindowPopup(registry, E_POPUP::LockLevelNotif, "Popup (LevelLockAlert)",
+                      BuildLockLevelNotif);
+  RegisterWindowPopup(registry, E_POPUP::NotEnoughBerryForShop, "Popup (NotEnough Berry)",
+                      BuildNotEnoughBerryForShop);
+  RegisterWindowPopup(registry, E_POPUP::PackagePurchase, "Popup (Package Purchase)",
+                      BuildPackagePurchase);
   registry.Register(PUIDamageCount::kPath, BuildDamageCount);
   RegisterIcons(registry);
 }
@@ -428,9 +503,7 @@ LevelHudAnchors BuildLevelHud(GameObject& uiRoot) {
   GameObject& top = Child(hud, "Anchor (Top)");
   LevelHudAnchors anchors;
   anchors.top = top.AddComponent<platform::Anchor>(platform::Anchor::Side::Top);
-  BuildScore(top);
-  BuildMission(top);
-  BuildPauseButton(top);
+  BuildTopBar(top);
   GameObject& bottom = Child(hud, "Anchor (Bottom)");
   anchors.bottom = bottom.AddComponent<platform::Anchor>(platform::Anchor::Side::Bottom);
   Child(bottom, "Item");

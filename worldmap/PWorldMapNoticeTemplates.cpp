@@ -17,10 +17,9 @@ using namespace PUILayout;
 
 void BuildLevelMaxClear(GameObject& root) {
   root.AddComponent<PUIPopupLevelMaxClear>();
-  Backdrop(root, "Popup (Notice)", {600, 480});
-  AddLabel(root, "Label (Title)", {0, 150, 0}, "LevelMaxClear_Title", kTitle);
-  AddLabel(root, "Label (Message)", {0, 40, 0}, "LevelMaxClear_Text", kSmallBody);
-  AddPopupButton(root, root, "Button (OK)", {0, -130, 0}, "Popup_OK",
+  AddLabel(root, "Label (Title)", {0, 110, 0}, "LevelMaxClear_Title", kTitle);
+  AddLabel(root, "Label (Message)", {0, 10, 0}, "LevelMaxClear_Text", kSmallBody);
+  AddPopupButton(root, root, "Button (OK)", {0, -100, 0}, "Popup_OK",
                  PUIPopupLevelMaxClear::kEscapeFunc);
 }
 
@@ -28,9 +27,8 @@ void BuildConfirmItemPurchase(GameObject& root) {
   // A notice that only closes: its back-key method hides it, and so does its button.
   const std::string close(PWorldMapPopup::Of(E_ID::ConfirmItemPurchase).backKeyFunc);
   root.AddComponent<PUIPopup>(close);
-  Backdrop(root, "Popup (Notice)", {600, 360});
-  AddLabel(root, "Label (Text)", {0, 60, 0}, "ItemPurchase_Done", kSmallBody);
-  AddPopupButton(root, root, "Button (OK)", {0, -100, 0}, "Popup_OK", close);
+  AddLabel(root, "Label (Text)", {0, 50, 0}, "ItemPurchase_Done", kSmallBody);
+  AddPopupButton(root, root, "Button (OK)", {0, -60, 0}, "Popup_OK", close);
 }
 
 void Register(platform::TemplateRegistry& registry, E_ID popup,
@@ -41,6 +39,6 @@ void Register(platform::TemplateRegistry& registry, E_ID popup,
 }  // namespace
 
 void RegisterNoticeTemplates(platform::TemplateRegistry& registry) {
-  Register(registry, E_ID::LevelMaxClear, BuildLevelMaxClear);
-  Register(registry, E_ID::ConfirmItemPurchase, BuildConfirmItemPurchase);
+  Register(registry, E_ID::LevelMaxClear, Window("Popup (Notice)", BuildLevelMaxClear));
+  Register(registry, E_ID::ConfirmItemPurchase, Window("Popup (Notice)", BuildConfirmItemPurchase));
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "data/PItemManager.h"
+#include "framework/GText.h"
 #include "framework/PUILayout.h"
 #include "platform/Anchor.h"
 #include "platform/Button.h"
@@ -35,7 +37,6 @@ using namespace PUILayout;
 
 constexpr platform::Vec2 kSmallButton = {140, 80};
 constexpr platform::Vec2 kPlayButton = {420, 110};
-constexpr platform::Vec2 kDialog = {600, 420};
 
 // --- The map scene ---
 
@@ -98,66 +99,71 @@ void BuildLoading(GameObject& root) {
 
 void BuildWorldMapNext(GameObject& root) {
   auto& offer = root.AddComponent<PUIPopupWorldMapNext>();
-  Backdrop(root, "Popup (End of world)", {600, 560});
-  AddLabel(root, "Label (Title)", {0, 190, 0}, "WorldMapNext_Title", kTitle);
-  offer.lbNeedStar = AddLabel(root, "Label (NeedStar)", {0, 60, 0}, {}, {300, 44});
-  AddPopupButton(root, root, "Button (Next)", {0, -140, 0}, "WorldMapNext_Open", "OnNext",
-                 {440, 90}, {400, 30});
-  AddCloseButton(root, root, {230, 240, 0});
+  AddTitleRow(root, root, 130, "WorldMapNext_Title");
+  // The price in clovers.
+  offer.lbNeedStar =
+      AddIconAmount(root, "Sprite (Clover)", PItemManager::IconSpriteName(PItemManager::Clover),
+                    {56, 56}, "Label (NeedStar)", {-60, 30, 0}, {140, 44});
+  AddPopupButton(root, root, "Button (Next)", {0, -90, 0}, "WorldMapNext_Open", "OnNext", {440, 90},
+                 {400, 30});
 }
 
+// A button per world, top to bottom in a panel of its own under the title.
 void BuildWorldNavi(GameObject& root) {
   auto& navi = root.AddComponent<PUIPopupWorldNavi>();
-  Backdrop(root, "Popup (World Navi)", {600, 1160});
-  AddLabel(root, "Label (Title)", {0, 420, 0}, "WorldNavi_Title", kTitle);
-  GameObject& column = Child(root, "Grid (Worlds)", {0, 300, 0});
-  auto& grid = column.AddComponent<platform::Grid>();
-  grid.arrangement = platform::Grid::Arrangement::Vertical;
-  grid.cellHeight = 110;
-  for (int id = 1; id <= PWorldMapArea::WorldCount(); ++id) {
-    GameObject& button = Child(column, "Button (World)-" + std::to_string(id));
-    AddSprite(button, "Button", kButton);
-    button.AddComponent<platform::HitArea>(kButton);
-    button.AddComponent<platform::Button>().SetOnClick(
-        [popup = platform::Ref<PUIPopupWorldNavi>(navi),
-         pressed = platform::Ref<GameObject>(button)] {
-          if (popup && pressed) {
-            popup->OnClickWorldMap(*pressed);
-          }
-        });
-    AddLabel(button, "Label", {}, {}, kButtonText).SetText(std::to_string(id));
-  }
-  AddCloseButton(root, root, {230, 520, 0});
+  const int worlds = PWorldMapArea::WorldCount();
+  constexpr float kPitch = 110;
+  const float listTop = static_cast<float>(worlds - 1) / 2 * kPitch;
+  GameObject& list = AddPanel(root, "Grid (Worlds)", {0, -40, 0}, [&](GameObject& column) {
+    for (int id = 1; id <= worlds; ++id) {
+      const float y = listTop - static_cast<float>(id - 1) * kPitch;
+      GameObject& button = AddButton(column, "Button (World)-" + std::to_string(id), {0, y, 0}, {});
+      button.GetComponent<platform::Button>()->SetOnClick(
+          [popup = platform::Ref<PUIPopupWorldNavi>(navi),
+           pressed = platform::Ref<GameObject>(button)] {
+            if (popup && pressed) {
+              popup->OnClickWorldMap(*pressed);
+            }
+          });
+      AddLabel(button, "Label", {}, {}, kButtonText)
+          .SetText(GText::LocalText("WorldNavi_World", {std::to_string(id)}));
+    }
+  });
+  const float listHalf = list.GetComponent<platform::Sprite>()->height / 2;
+  AddTitleRow(root, root, list.transform().localPosition().y + listHalf + 56, "WorldNavi_Title");
 }
 
 void BuildDisableChangeWorld(GameObject& root) {
   auto& notice = root.AddComponent<UIPopupDisableChageWorld>();
-  Backdrop(root, "Popup (Notice)", kDialog);
-  notice.popMsg = AddLabel(root, "Label (Message)", {0, 60, 0}, {}, {560, 24});
-  AddPopupButton(root, root, "Button (OK)", {0, -110, 0}, "Popup_OK", "OnClose");
+  notice.popMsg = AddLabel(root, "Label (Message)", {0, 50, 0}, {}, {560, 24});
+  AddPopupButton(root, root, "Button (OK)", {0, -60, 0}, "Popup_OK", "OnClose");
 }
 
 void BuildAllWorldClear(GameObject& root) {
   root.AddComponent<UIPopupAllWorldClear>();
-  Backdrop(root, "Popup (Notice)", kDialog);
-  AddLabel(root, "Label (Message)", {0, 60, 0}, "AllWorldClear_Text", kBody);
-  AddPopupButton(root, root, "Button (OK)", {0, -110, 0}, "Popup_OK", "OnClose");
+  AddLabel(root, "Label (Message)", {0, 50, 0}, "AllWorldClear_Text", kBody);
+  AddPopupButton(root, root, "Button (OK)", {0, -60, 0}, "Popup_OK", "OnClose");
 }
 
 // --- Leaving the game ---
 
 void BuildAppClose(GameObject& root) {
   root.AddComponent<PUIPopupAppClose>();
-  Backdrop(root, "Popup (Exit Game)", kDialog);
-  AddLabel(root, "Label (Title)", {0, 130, 0}, "AppClose_Title", kTitle);
+  AddLabel(root, "Label (Title)", {0, 120, 0}, "AppClose_Title", kTitle);
   AddLabel(root, "Label (Message)", {0, 30, 0}, "AppClose_Text", kBody);
-  AddPopupButton(root, root, "Button (Yes)", {-130, -110, 0}, "AppClose_Yes", "OnYes");
-  AddPopupButton(root, root, "Button (No)", {130, -110, 0}, "AppClose_No", "OnNo");
+  AddPopupButton(root, root, "Button (Yes)", {-130, -90, 0}, "AppClose_Yes", "OnYes");
+  AddPopupButton(root, root, "Button (No)", {130, -90, 0}, "AppClose_No", "OnNo");
 }
 
 void RegisterPopup(platform::TemplateRegistry& registry, E_ID popup,
                    platform::TemplateRegistry::Builder builder) {
   registry.Register(std::string(PWorldMapPopup::Of(popup).path), std::move(builder));
+}
+
+// A popup over a window that holds its content.
+void RegisterWindowPopup(platform::TemplateRegistry& registry, E_ID popup, std::string window,
+                         platform::TemplateRegistry::Builder content) {
+  RegisterPopup(registry, popup, Window(std::move(window), std::move(content)));
 }
 
 }  // namespace
@@ -180,9 +186,9 @@ void RegisterMapPopupTemplates(platform::TemplateRegistry& registry) {
                       [id](GameObject& root) { BuildWorld(root, id); });
   }
   RegisterPopup(registry, E_ID::WorldMapLoading, BuildLoading);
-  RegisterPopup(registry, E_ID::WorldMapNext, BuildWorldMapNext);
-  RegisterPopup(registry, E_ID::WorldNavi, BuildWorldNavi);
-  RegisterPopup(registry, E_ID::DisableChageWorld, BuildDisableChangeWorld);
-  RegisterPopup(registry, E_ID::AllWorldClear, BuildAllWorldClear);
-  RegisterPopup(registry, E_ID::AppClose, BuildAppClose);
+  RegisterWindowPopup(registry, E_ID::WorldMapNext, "Popup (End of world)", BuildWorldMapNext);
+  RegisterWindowPopup(registry, E_ID::WorldNavi, "Popup (World Navi)", BuildWorldNavi);
+  RegisterWindowPopup(registry, E_ID::DisableChageWorld, "Popup (Notice)", BuildDisableChangeWorld);
+  RegisterWindowPopup(registry, E_ID::AllWorldClear, "Popup (Notice)", BuildAllWorldClear);
+  RegisterWindowPopup(registry, E_ID::AppClose, "Popup (Exit Game)", BuildAppClose);
 }

@@ -5,6 +5,7 @@
 #include "framework/GPoolManager.h"
 #include "framework/GSound.h"
 #include "platform/HeadlessBackend.h"
+#include "platform/Sprite.h"
 #include "puzzle/HudFixture.h"
 
 namespace {
@@ -48,6 +49,12 @@ TEST_F(PHudMissionTest, APlaceWithoutAMissionIsDoneAndShowsNothing) {
   EXPECT_EQ(label(0).text(), "12");
   EXPECT_EQ(label(2).text(), "5");
   EXPECT_EQ(mission().missionComplete, (std::array<bool, 3>{false, true, false}));
+  // Only the places with a mission show the slot their icon sits on.
+  for (int place = 0; place < 3; ++place) {
+    const auto* slot = mission().holder[place]->GetComponent<platform::Sprite>();
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->enabled(), place != 1) << place;
+  }
 }
 
 TEST_F(PHudMissionTest, TheCountGoesDownAndTheCheckMarkComesOnceAtZeroOrBelow) {

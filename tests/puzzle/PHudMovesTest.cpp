@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+
 #include "data/PUserManager.h"
 #include "platform/HeadlessBackend.h"
 #include "puzzle/HudFixture.h"
@@ -46,6 +49,50 @@ TEST_F(PHudMovesTest, StarMarksSitAtTheThresholdsAlongTheBar) {
     EXPECT_EQ(at.z, 0);
   }
   EXPECT_EQ(moves().sprGrade[1]->transform().localPosition().y, 7);
+}
+
+TEST_F(PHudMovesTest, StarMarksOfCloseThresholdsStayApartInOrderNearTheirThresholds) {
+  struct Case {
+    std::array<int, 3> steps;
+  };
+  const Case cases[] = {
+      {{40, 70, 72}}, {{40, 71, 72}},  {{70, 71, 72}},   {{98, 99, 100}},  {{0, 1, 2}},
+      {{50, 50, 50}}, {{40, 99, 100}}, {{90, 100, 120}}, {{40, 118, 120}},
+  };
+  const float width = moves().sprGrade[0]->width;
+  const float spacing = width * PHudMoves::GRADE_MARK_SPACING;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.steps));
+    level->steps = c.steps;
+    moves().Init();
+    std::array<float, 3> at{};
+    for (int i = 0; i < 3; ++i) {
+      at[i] = moves().sprGrade[i]->transform().localPosition().x;
+    }
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_GE(at[i + 1] - at[i], spacing - 1e-3f) << "marks " << i << " and " << i + 1;
+    }
+    for (int i = 0; i < 3; ++i) {
+      const float wish = static_cast<float>(c.steps[i]) / 100 * PHudMoves::GRADE_POS_WIDTH;
+      EXPECT_LE(std::abs(at[i] - wish), 2 * spacing)
+          << "mark " << i << " strays from its threshold";
+      if (c.steps[2] <= 100) {
+        EXPECT_GE(at[i], PHudMoves::GRADE_POS_BEGIN) << i;
+        EXPECT_LE(at[i], PHudMoves::GRADE_POS_BEGIN + PHudMoves::GRADE_POS_WIDTH) << i;
+      }
+    }
+    // A mark whose threshold lies past the bar's end stays past it: the bar never reaches it.
+    if (c.steps[2] > 100) {
+      EXPECT_GT(at[2], PHudMoves::GRADE_POS_BEGIN + PHudMoves::GRADE_POS_WIDTH);
+    }
+  }
+  // Two close thresholds leave the third mark alone, and the two share the move.
+  level->steps = {40, 70, 72};
+  moves().Init();
+  EXPECT_FLOAT_EQ(moves().sprGrade[0]->transform().localPosition().x, 170.4f);
+  const float middle = (298.2f + 306.72f) / 2;
+  EXPECT_NEAR(moves().sprGrade[1]->transform().localPosition().x, middle - spacing / 2, 1e-3);
+  EXPECT_NEAR(moves().sprGrade[2]->transform().localPosition().x, middle + spacing / 2, 1e-3);
 }
 
 TEST_F(PHudMovesTest, StarsAppearAtTheirThresholdsInSinglePrecision) {

@@ -104,7 +104,7 @@ const NrbfObject& RootOfClass(const platform::NrbfMessage& message, std::string_
   const NrbfObject& root = message.root();
   if (!root.IsClass(className)) {
     throw std::runtime_error("expected a " + std::string(className) + " but found \"" +
-                             root.className() + "\"");
+                             std::string(root.className()) + "\"");
   }
   return root;
 }
@@ -117,7 +117,7 @@ std::vector<Record> ReadList(const platform::NrbfMessage& message, std::string_v
   const NrbfObject& root = RootOfClass(message, "List");
   if (root.genericArgumentShortName() != elementClass) {
     throw std::runtime_error("expected a list of " + std::string(elementClass) + " but found \"" +
-                             root.className() + "\"");
+                             std::string(root.className()) + "\"");
   }
   MemberView<2> list({"_items", "_size"});
   list.Bind(root);

@@ -75,8 +75,12 @@ NrbfError::NrbfError(const std::string& what, std::size_t offset)
 
 NrbfReader::NrbfReader(std::span<const std::uint8_t> bytes) : m_bytes(bytes) {}
 
-void NrbfReader::Fail(const std::string& what) const {
-  throw NrbfError(what, m_pos);
+void NrbfReader::Fail(std::string_view what) const {
+  throw NrbfError(std::string(what), m_pos);
+}
+
+void NrbfReader::Fail(std::string_view before, std::int64_t number, std::string_view after) const {
+  Fail(std::string(before) + std::to_string(number) + std::string(after));
 }
 
 std::uint64_t NrbfReader::LoadOtherPrimitive(NrbfPrimitiveType type, const std::uint8_t* bytes) {
@@ -91,6 +95,10 @@ std::uint64_t NrbfReader::LoadOtherPrimitive(NrbfPrimitiveType type, const std::
   return bits;
 }
 
+void NrbfReader::FailRecordHere(std::uint8_t type) const {
+  Fail(RecordName(type) + " cannot occur here");
+}
+
 void NrbfReader::FailAtEnd() const {
   Fail("unexpected end of data");
 }
@@ -98,7 +106,7 @@ void NrbfReader::FailAtEnd() const {
 std::int32_t NrbfReader::ReadCount() {
   const std::int32_t count = ReadInt32();
   if (count < 0) {
-    Fail("negative count " + std::to_string(count));
+    Fail("negative count ", count);
   }
   return count;
 }
@@ -138,14 +146,14 @@ void NrbfReader::SkipString() {
 NrbfPrimitiveType NrbfReader::ReadPrimitiveType(bool forArray) {
   const std::uint8_t code = ReadByte();
   if (code == 0 || code == 4 || code > 18) {
-    Fail("unknown primitive type " + std::to_string(code));
+    Fail("unknown primitive type ", code);
   }
   const auto type = static_cast<NrbfPrimitiveType>(code);
   if (type == NrbfPrimitiveType::Decimal) {
     Fail("decimal values are not supported");
   }
   if (type == NrbfPrimitiveType::Null || type == NrbfPrimitiveType::String) {
-    Fail(std::string(forArray ? "array" : "member") + " of primitive type " + std::to_string(code));
+    Fail(forArray ? "array of primitive type " : "member of primitive type ", code);
   }
   return type;
 }
@@ -172,25 +180,12 @@ std::uint64_t NrbfReader::ReadChar() {
   return code;
 }
 
-std::uint8_t NrbfReader::ReadRecordType() {
-  for (;;) {
-    if (++m_records > kMaxRecordsPerMessage) {
-      Fail("too many records in one message");
-    }
-    const std::uint8_t type = ReadByte();
-    if (type != kBinaryLibrary) {
-      return type;
-    }
-    ReadLibrary();
-  }
-}
-
 void NrbfReader::ReadLibrary() {
   const std::int32_t id = ReadInt32();
   const std::string_view name = ReadString();
   for (const auto& [known, unused] : m_message->m_libraries) {
     if (known == id) {
-      Fail("library id " + std::to_string(id) + " declared twice");
+      Fail("library id ", id, " declared twice");
     }
   }
   m_message->m_libraries.emplace_back(id, name);
@@ -229,7 +224,7 @@ void NrbfReader::ReadMessage(NrbfMessage& message) {
   ResolveReferences();
   message.m_root = message.Find(rootId);
   if (message.m_root == nullptr) {
-    Fail("the root object " + std::to_string(rootId) + " is missing");
+    Fail("the root object ", rootId, " is missing");
   }
   m_message = nullptr;
 }
@@ -284,17 +279,8 @@ NrbfValue NrbfReader::ReadValue(std::uint8_t recordType, int depth) {
       return NrbfValue();
     default:
       --m_pos;
-      Fail(RecordName(recordType) + " cannot occur here");
+      FailRecordHere(recordType);
   }
-}
-
-std::size_t NrbfReader::AddObject(NrbfObject::Kind kind, std::int32_t id) {
-  if (id == 0) {
-    Fail("object id 0");
-  }
-  const std::size_t index = m_message->m_objects.size();
-  m_message->m_objects.emplace_back(kind, id);
-  return index;
 }
 
 // Gives an object its run of places in the message's pool, before any nested object takes
@@ -333,7 +319,7 @@ std::int32_t NrbfReader::ReadClass(std::uint8_t recordType, int depth) {
       }
     }
     if (info == nullptr) {
-      Fail("class metadata " + std::to_string(metadataId) + " was not declared before");
+      Fail("class metadata ", metadataId, " was not declared before");
     }
   } else {
     const bool system =
@@ -373,7 +359,7 @@ const NrbfClassInfo& NrbfReader::ReadClassInfo(std::int32_t& id, bool system, bo
     const auto library = std::find_if(m_message->m_libraries.begin(), m_message->m_libraries.end(),
                                       [&](const auto& entry) { return entry.first == libraryId; });
     if (library == m_message->m_libraries.end()) {
-      Fail("library " + std::to_string(libraryId) + " was not declared before");
+      Fail("library ", libraryId, " was not declared before");
     }
     info.library = library->second;
   }
@@ -404,7 +390,7 @@ void NrbfReader::ReadMemberTypes(NrbfClassInfo& info) {
 NrbfBinaryType NrbfReader::ReadBinaryType() {
   const std::uint8_t code = ReadByte();
   if (code > static_cast<std::uint8_t>(NrbfBinaryType::PrimitiveArray)) {
-    Fail("unknown member type " + std::to_string(code));
+    Fail("unknown member type ", code);
   }
   return static_cast<NrbfBinaryType>(code);
 }
@@ -447,7 +433,8 @@ void NrbfReader::ReadMembers(std::size_t object, const NrbfClassInfo& info, int 
 
 // Members that are all primitives hold no object of their own: they go straight to the pool. When
 // the bytes of all of them are there, as in any whole file, they are read without a check each.
-void NrbfReader::ReadPrimitiveMembers(std::size_t object, const NrbfClassInfo& info) {
+// Nearly every record of a level file comes here, so the body is inlined into ReadClass.
+inline void NrbfReader::ReadPrimitiveMembers(std::size_t object, const NrbfClassInfo& info) {
   std::vector<NrbfValue>& pool = m_message->m_values;
   NrbfObject& target = m_message->m_objects[object];
   target.m_first = pool.size();
@@ -471,7 +458,7 @@ std::int32_t NrbfReader::ReadBinaryArray(int depth) {
   const std::int32_t id = ReadInt32();
   const std::uint8_t arrayType = ReadByte();
   if (arrayType > kRectangularOffset) {
-    Fail("unknown array kind " + std::to_string(arrayType));
+    Fail("unknown array kind ", arrayType);
   }
   if (ReadInt32() != 1) {
     Fail("only single-dimension arrays are supported");
@@ -528,7 +515,7 @@ std::int32_t NrbfReader::ReadRecordArray(std::int32_t id, std::int32_t length, i
     if (type == kObjectNullMultiple256 || type == kObjectNullMultiple) {
       const std::int32_t nulls = type == kObjectNullMultiple256 ? ReadByte() : ReadInt32();
       if (nulls < 1 || static_cast<std::size_t>(nulls) > count - i) {
-        Fail("null run of " + std::to_string(nulls) + " does not fit the array");
+        Fail("null run of ", nulls, " does not fit the array");
       }
       i += static_cast<std::size_t>(nulls);  // the places hold nulls already
     } else {
@@ -588,7 +575,7 @@ void NrbfReader::IndexObjects() {
 }
 
 void NrbfReader::FailDuplicate(std::int32_t id) const {
-  Fail("object id " + std::to_string(id) + " used twice");
+  Fail("object id ", id, " used twice");
 }
 
 void NrbfReader::ResolveReferences() {
@@ -597,7 +584,7 @@ void NrbfReader::ResolveReferences() {
     NrbfValue& value = pool[place];
     const NrbfObject* target = m_message->Find(value.referenceId());
     if (target == nullptr) {
-      Fail("reference to missing object " + std::to_string(value.referenceId()));
+      Fail("reference to missing object ", value.referenceId());
     }
     value.Resolve(target);
   }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/NrbfMessage.h"
+#include "platform/NrbfRecordType.h"
 
 namespace platform {
 
@@ -45,10 +46,13 @@ class NrbfReader {
   std::size_t position() const { return m_pos; }
 
  private:
-  [[noreturn]] void Fail(const std::string& what) const;
+  // Failures are one call away, so that the readers that may fail carry no text of their own.
+  [[noreturn]] void Fail(std::string_view what) const;
+  [[noreturn]] void Fail(std::string_view before, std::int64_t number,
+                         std::string_view after = {}) const;
+  [[noreturn]] void FailRecordHere(std::uint8_t type) const;
   [[noreturn]] void FailAtEnd() const;
-  // The small readers below run for nearly every byte; they stay inline, and their failure is
-  // one call away.
+  // The small readers below run for nearly every byte; they stay inline.
   void Need(std::size_t count) const {
     if (count > Remaining()) {
       FailAtEnd();
@@ -96,10 +100,29 @@ class NrbfReader {
   NrbfPrimitiveType ReadPrimitiveType(bool forArray);
 
   void Reserve(NrbfMessage& message) const;
-  std::uint8_t ReadRecordType();
+  // Counts the record and reads its type; library records, which may come before any other, are
+  // read on the way.
+  std::uint8_t ReadRecordType() {
+    for (;;) {
+      if (++m_records > kMaxRecordsPerMessage) {
+        Fail("too many records in one message");
+      }
+      const std::uint8_t type = ReadByte();
+      if (type != nrbf_record::kBinaryLibrary) {
+        return type;
+      }
+      ReadLibrary();
+    }
+  }
   void ReadLibrary();
   NrbfValue ReadValue(std::uint8_t recordType, int depth);
-  std::size_t AddObject(NrbfObject::Kind kind, std::int32_t id);
+  std::size_t AddObject(NrbfObject::Kind kind, std::int32_t id) {
+    if (id == 0) {
+      Fail("object id 0");
+    }
+    m_message->m_objects.emplace_back(kind, id);
+    return m_message->m_objects.size() - 1;
+  }
   std::size_t ReserveValues(std::size_t object, std::size_t count);
   void NoteReferences(std::size_t first, std::size_t count);
   std::int32_t ReadClass(std::uint8_t recordType, int depth);

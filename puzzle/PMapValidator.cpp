@@ -240,9 +240,15 @@ class Checker {
   // go round them for ever and the board would never settle. The board is valid here, so every
   // cell fits the fixed-size tables.
   void CheckRefillChains() {
+    const std::array<std::int16_t, kCells> warpEntrances = WarpEntrances();
+    // Without a warp every feed comes from the row above, and no chain can come back round.
+    if (std::all_of(warpEntrances.begin(), warpEntrances.end(),
+                    [](std::int16_t entrance) { return entrance == kNoCell; })) {
+      return;
+    }
     const std::size_t cells = static_cast<std::size_t>(m_size * m_size);
     std::array<Feeds, kCells> feeds;
-    AllFeeds(feeds);
+    AllFeeds(warpEntrances, feeds);
     // reach[c]: every cell whose block can end up in c, found by growing the sets from the direct
     // feeds until they stay the same. The growing pass only joins whole sets: setting single bits
     // there would stall each join on the bit just written.
@@ -287,10 +293,10 @@ class Checker {
     return {i % m_size, i / m_size};
   }
 
-  void AllFeeds(std::array<Feeds, kCells>& feeds) const {
+  void AllFeeds(const std::array<std::int16_t, kCells>& warpEntrances,
+                std::array<Feeds, kCells>& feeds) const {
     const std::array<std::uint8_t, kCells> closed = ClosedEdges();
     const auto open = [&](Cell cell, Edge edge) { return (closed[IndexOf(cell)] & edge) == 0; };
-    const std::array<std::int16_t, kCells> warpEntrances = WarpEntrances();
     for (std::int32_t y = 0; y < m_size; ++y) {
       for (std::int32_t x = 0; x < m_size; ++x) {
         const Cell cell{x, y};

@@ -1,6 +1,7 @@
 // The game's level as the window shows it: drawn offscreen after a swap, and played with the mouse.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <filesystem>
 #include <memory>
@@ -258,9 +259,14 @@ TEST_F(LevelPictureTest, ThePausePopupDimsTheLevelAndItsWindowHidesWhatLiesBelow
     SCOPED_TRACE(i);
     EXPECT_LT(brightness(ColorAt(aside[i])), brightness(before[i]) * 2 / 3);
   }
-  // The window's body, clear of its buttons and its shine.
-  EXPECT_EQ(ColorAt({-200, -250}),
-            Rgb(styles.Find(popup->GetComponent<platform::Sprite>()->spriteName).color));
+  // The window's body near its left edge, between the Restart and Map buttons: clear of the
+  // buttons and of the window's shine.
+  std::vector<platform::Sprite*> looks;
+  popup->GetComponentsInChildren(looks);
+  const auto window = std::ranges::find(looks, "Popup (Option)", &platform::Sprite::spriteName);
+  ASSERT_NE(window, looks.end());
+  EXPECT_EQ(ColorAt({-(*window)->width / 2 + 15, -110}),
+            Rgb(styles.Find((*window)->spriteName).color));
 }
 
 // The board and the level's state once stage 1's first hint was swapped, through the headless

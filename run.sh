@@ -5,6 +5,8 @@ set -euo pipefail
 MOSSBURY_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$MOSSBURY_ROOT/scripts/deps.sh"
 mossbury_install_deps
+# Only the game and the headless runner: the tests, benchmarks and level tools are for ./test.sh.
+MOSSBURY_TARGETS=(mossbury mossbury-headless)
 mossbury_build "$MOSSBURY_ROOT/build"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$MOSSBURY_ROOT/build/apps/mossbury" --resources "$MOSSBURY_ROOT/resources" "$@"

@@ -1,6 +1,8 @@
 #include "platform/Base64.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -42,6 +44,30 @@ std::uint32_t GroupBits(const unsigned char* group) {
   return kPlaces[0][group[0]] | kPlaces[1][group[1]] | kPlaces[2][group[2]] | kPlaces[3][group[3]];
 }
 
+// The value with its bytes in the order a big-endian machine keeps them.
+std::uint64_t ToBigEndian(std::uint64_t value) {
+  if constexpr (std::endian::native == std::endian::little) {
+#if defined(__GNUC__) || defined(__clang__)
+    return __builtin_bswap64(value);
+#else
+    std::uint64_t swapped = 0;
+    for (int i = 0; i < 8; ++i) {
+      swapped = (swapped << 8) | ((value >> (8 * i)) & 0xFF);
+    }
+    return swapped;
+#endif
+  }
+  return value;
+}
+
+// Writes the 48 bits of two decoded groups, high byte first, with one eight-byte store; the two
+// bytes after them are overwritten and must belong to the buffer.
+void StoreTwoGroups(std::uint8_t* out, std::uint32_t first, std::uint32_t second) {
+  const std::uint64_t bits = ToBigEndian((std::uint64_t{first & 0xFFFFFFu} << 40) |
+                                         (std::uint64_t{second & 0xFFFFFFu} << 16));
+  std::memcpy(out, &bits, sizeof bits);
+}
+
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> Base64Decode(std::string_view text) {
@@ -52,18 +78,28 @@ std::optional<std::vector<std::uint8_t>> Base64Decode(std::string_view text) {
   if (!text.empty() && text.back() == '=') {
     padding = text[text.size() - 2] == '=' ? 2 : 1;
   }
-  std::vector<std::uint8_t> bytes(text.size() / 4 * 3 - padding);
+  const std::size_t size = text.size() / 4 * 3 - padding;
+  // Two bytes of room for the last eight-byte store; cut off before returning.
+  std::vector<std::uint8_t> bytes(size + 2);
   std::uint8_t* out = bytes.data();
   const auto* in = reinterpret_cast<const unsigned char*>(text.data());
-  const std::size_t fullGroups = (text.size() - padding) / 4;
+  std::size_t fullGroups = (text.size() - padding) / 4;
   std::uint32_t invalid = 0;
-  for (std::size_t group = 0; group < fullGroups; ++group, in += 4) {
+  // Two groups at a time: the loop is bound by its loads and stores, and this halves the stores.
+  for (; fullGroups >= 2; fullGroups -= 2, in += 8, out += 6) {
+    const std::uint32_t first = GroupBits(in);
+    const std::uint32_t second = GroupBits(in + 4);
+    invalid |= first | second;
+    StoreTwoGroups(out, first, second);
+  }
+  if (fullGroups == 1) {
     const std::uint32_t bits = GroupBits(in);
     invalid |= bits;
     out[0] = static_cast<std::uint8_t>(bits >> 16);
     out[1] = static_cast<std::uint8_t>(bits >> 8);
     out[2] = static_cast<std::uint8_t>(bits);
     out += 3;
+    in += 4;
   }
   if ((invalid & kInvalidBit) != 0) {
     return std::nullopt;
@@ -82,6 +118,7 @@ std::optional<std::vector<std::uint8_t>> Base64Decode(std::string_view text) {
       *out++ = static_cast<std::uint8_t>(bits >> 8);
     }
   }
+  bytes.resize(size);
   return bytes;
 }
 

@@ -1,18 +1,14 @@
 #include "platform/NrbfObject.h"
 
+#include <algorithm>
+
 namespace platform {
-namespace {
-
-const std::string kNoName;
-
-}  // namespace
-
-const std::string& NrbfObject::className() const {
-  return m_classInfo != nullptr ? m_classInfo->name : kNoName;
+std::string_view NrbfObject::className() const {
+  return m_classInfo != nullptr ? m_classInfo->name : std::string_view();
 }
 
 std::string_view NrbfObject::shortName() const {
-  return m_classInfo != nullptr ? std::string_view(m_classInfo->shortName) : std::string_view();
+  return m_classInfo != nullptr ? m_classInfo->shortName : std::string_view();
 }
 
 bool NrbfObject::IsClass(std::string_view shortName) const {
@@ -20,7 +16,11 @@ bool NrbfObject::IsClass(std::string_view shortName) const {
 }
 
 std::string_view NrbfObject::ShortName(std::string_view fullName) {
-  const std::string_view plain = fullName.substr(0, fullName.find_first_of("`[,"));
+  // A plain scan: the names are short and the set of stops is small.
+  const auto stop = std::find_if(fullName.begin(), fullName.end(),
+                                 [](char c) { return c == '`' || c == '[' || c == ','; });
+  const std::string_view plain =
+      fullName.substr(0, static_cast<std::size_t>(stop - fullName.begin()));
   const std::size_t dot = plain.rfind('.');
   return dot == std::string_view::npos ? plain : plain.substr(dot + 1);
 }
@@ -39,7 +39,7 @@ const NrbfValue* NrbfObject::Member(std::string_view name) const {
   if (m_classInfo == nullptr) {
     return nullptr;
   }
-  const std::vector<std::string>& names = m_classInfo->memberNames;
+  const std::vector<std::string_view>& names = m_classInfo->memberNames;
   for (std::size_t i = 0; i < names.size() && i < m_count; ++i) {
     if (names[i] == name) {
       return &m_values[i];

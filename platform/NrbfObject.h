@@ -25,17 +25,24 @@ enum class NrbfBinaryType : std::uint8_t {
 struct NrbfMemberType {
   NrbfBinaryType binaryType = NrbfBinaryType::Object;
   NrbfPrimitiveType primitiveType = NrbfPrimitiveType::Null;  // for primitives and their arrays
+  std::uint8_t size = 0;  // bytes of a primitive in the stream; the fewest for a char
 };
 
 // The layout of a class as a message declares it once and later records reuse. A class declared
-// without member types has every member value written as a record of its own.
+// without member types has every member value written as a record of its own. The names are the
+// message's text (see NrbfMessage).
 struct NrbfClassInfo {
-  std::string name;
-  std::string shortName;  // see NrbfObject::ShortName
-  std::string library;    // empty for system classes
-  std::vector<std::string> memberNames;
+  static constexpr std::size_t kNotFixed = ~std::size_t{0};
+
+  std::string_view name;
+  std::string_view shortName;  // see NrbfObject::ShortName
+  std::string_view library;    // empty for system classes
+  std::vector<std::string_view> memberNames;
   std::vector<NrbfMemberType> memberTypes;  // empty when not declared
   bool primitiveOnly = false;               // every member is declared a primitive
+  // The bytes an instance's members take when every one is a primitive of fixed size, else
+  // kNotFixed.
+  std::size_t fixedSize = kNotFixed;
 };
 
 // An object of a read message: a class instance with named members, a single-dimension array, or
@@ -52,7 +59,7 @@ class NrbfObject {
   // Class instances. The short name drops namespace, generic arguments and assembly:
   // "System.Collections.Generic.List`1[[Tile, Game]]" is "List".
   bool IsClass(std::string_view shortName) const;
-  const std::string& className() const;
+  std::string_view className() const;
   std::string_view shortName() const;
   // The short name of the first generic argument ("Tile" above), empty when there is none.
   std::string_view genericArgumentShortName() const;
@@ -63,7 +70,7 @@ class NrbfObject {
   // Member values of a class instance, in declaration order; elements of an array.
   std::span<const NrbfValue> values() const { return {m_values, m_count}; }
 
-  const std::string& text() const { return m_text; }
+  std::string_view text() const { return m_text; }
 
   static std::string_view ShortName(std::string_view fullName);
 
@@ -78,7 +85,7 @@ class NrbfObject {
   std::size_t m_first = 0;
   std::size_t m_count = 0;
   const NrbfValue* m_values = nullptr;
-  std::string m_text;
+  std::string_view m_text;  // the message's text
 };
 
 }  // namespace platform

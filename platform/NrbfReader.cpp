@@ -1,6 +1,9 @@
 #include "platform/NrbfReader.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <optional>
 
 #include "platform/NrbfRecordType.h"
 
@@ -72,47 +75,44 @@ NrbfError::NrbfError(const std::string& what, std::size_t offset)
 
 NrbfReader::NrbfReader(std::span<const std::uint8_t> bytes) : m_bytes(bytes) {}
 
-void NrbfReader::Fail(const std::string& what) const {
-  throw NrbfError(what, m_pos);
+void NrbfReader::Fail(std::string_view what) const {
+  throw NrbfError(std::string(what), m_pos);
 }
 
-void NrbfReader::Need(std::size_t count) const {
-  if (count > Remaining()) {
-    Fail("unexpected end of data");
+void NrbfReader::Fail(std::string_view before, std::int64_t number, std::string_view after) const {
+  Fail(std::string(before) + std::to_string(number) + std::string(after));
+}
+
+std::uint64_t NrbfReader::LoadOtherPrimitive(NrbfPrimitiveType type, const std::uint8_t* bytes) {
+  const std::size_t size = PrimitiveSize(type);
+  std::uint64_t bits = size == 1   ? bytes[0]
+                       : size == 2 ? LoadLittleEndian<2>(bytes)
+                       : size == 4 ? LoadLittleEndian<4>(bytes)
+                                   : LoadLittleEndian<8>(bytes);
+  if (IsSigned(type) && size < 8 && (bits >> (8 * size - 1)) != 0) {
+    bits |= ~std::uint64_t{0} << (8 * size);
   }
+  return bits;
 }
 
-std::uint8_t NrbfReader::ReadByte() {
-  Need(1);
-  return m_bytes[m_pos++];
+void NrbfReader::FailRecordHere(std::uint8_t type) const {
+  Fail(RecordName(type) + " cannot occur here");
 }
 
-std::uint64_t NrbfReader::ReadLittleEndian(std::size_t size) {
-  switch (size) {
-    case 1:
-      return ReadByte();
-    case 2:
-      return ReadFixed<2>();
-    case 4:
-      return ReadFixed<4>();
-    default:
-      return ReadFixed<8>();
-  }
-}
-
-std::int32_t NrbfReader::ReadInt32() {
-  return static_cast<std::int32_t>(ReadFixed<4>());
+void NrbfReader::FailAtEnd() const {
+  Fail("unexpected end of data");
 }
 
 std::int32_t NrbfReader::ReadCount() {
   const std::int32_t count = ReadInt32();
   if (count < 0) {
-    Fail("negative count " + std::to_string(count));
+    Fail("negative count ", count);
   }
   return count;
 }
 
-std::string NrbfReader::ReadString() {
+// The length prefix of a string, seven bits a byte, checked against the bytes left.
+std::uint32_t NrbfReader::ReadStringLength() {
   std::uint32_t length = 0;
   for (int shift = 0;; shift += 7) {
     const std::uint8_t byte = ReadByte();
@@ -125,76 +125,70 @@ std::string NrbfReader::ReadString() {
     }
   }
   Need(length);
-  std::string text(reinterpret_cast<const char*>(m_bytes.data() + m_pos), length);
+  return length;
+}
+
+// A string, kept in the message's text; the text has room for all the bytes of the message.
+std::string_view NrbfReader::ReadString() {
+  const std::uint32_t length = ReadStringLength();
+  std::vector<char>& text = m_message->m_text;
+  const auto* start = reinterpret_cast<const char*>(m_bytes.data() + m_pos);
+  text.insert(text.end(), start, start + length);
   m_pos += length;
-  return text;
+  return {text.data() + text.size() - length, length};
+}
+
+// A string that nothing reads, such as the class name of a class-typed member.
+void NrbfReader::SkipString() {
+  m_pos += ReadStringLength();
 }
 
 NrbfPrimitiveType NrbfReader::ReadPrimitiveType(bool forArray) {
   const std::uint8_t code = ReadByte();
   if (code == 0 || code == 4 || code > 18) {
-    Fail("unknown primitive type " + std::to_string(code));
+    Fail("unknown primitive type ", code);
   }
   const auto type = static_cast<NrbfPrimitiveType>(code);
   if (type == NrbfPrimitiveType::Decimal) {
     Fail("decimal values are not supported");
   }
   if (type == NrbfPrimitiveType::Null || type == NrbfPrimitiveType::String) {
-    Fail(std::string(forArray ? "array" : "member") + " of primitive type " + std::to_string(code));
+    Fail(forArray ? "array of primitive type " : "member of primitive type ", code);
   }
   return type;
 }
 
 std::uint64_t NrbfReader::ReadPrimitive(NrbfPrimitiveType type) {
-  if (type == NrbfPrimitiveType::Int32) {
-    return static_cast<std::uint64_t>(static_cast<std::int64_t>(ReadInt32()));
-  }
-  if (type == NrbfPrimitiveType::Boolean) {
-    return ReadByte();
-  }
-  return ReadOtherPrimitive(type);
-}
-
-std::uint64_t NrbfReader::ReadOtherPrimitive(NrbfPrimitiveType type) {
   if (type == NrbfPrimitiveType::Char) {
-    const std::uint8_t lead = ReadByte();
-    const std::size_t extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-    std::uint64_t code = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (std::size_t i = 0; i < extra; ++i) {
-      code = (code << 6) | (ReadByte() & 0x3F);
-    }
-    return code;
+    return ReadChar();
   }
   const std::size_t size = PrimitiveSize(type);
-  std::uint64_t bits = ReadLittleEndian(size);
-  if (IsSigned(type) && size < 8 && (bits >> (8 * size - 1)) != 0) {
-    bits |= ~std::uint64_t{0} << (8 * size);
-  }
+  Need(size);
+  const std::uint64_t bits = LoadPrimitive(type, m_bytes.data() + m_pos);
+  m_pos += size;
   return bits;
 }
 
-std::uint8_t NrbfReader::ReadRecordType() {
-  for (;;) {
-    if (++m_records > kMaxRecordsPerMessage) {
-      Fail("too many records in one message");
-    }
-    const std::uint8_t type = ReadByte();
-    if (type != kBinaryLibrary) {
-      return type;
-    }
-    ReadLibrary();
+// A char is written as its UTF-8 bytes.
+std::uint64_t NrbfReader::ReadChar() {
+  const std::uint8_t lead = ReadByte();
+  const std::size_t extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+  std::uint64_t code = extra == 0 ? lead : lead & (0x3F >> extra);
+  for (std::size_t i = 0; i < extra; ++i) {
+    code = (code << 6) | (ReadByte() & 0x3F);
   }
+  return code;
 }
 
 void NrbfReader::ReadLibrary() {
   const std::int32_t id = ReadInt32();
-  std::string name = ReadString();
+  const std::string_view name = ReadString();
   for (const auto& [known, unused] : m_message->m_libraries) {
     if (known == id) {
-      Fail("library id " + std::to_string(id) + " declared twice");
+      Fail("library id ", id, " declared twice");
     }
   }
-  m_message->m_libraries.emplace_back(id, std::move(name));
+  m_message->m_libraries.emplace_back(id, name);
 }
 
 NrbfMessage NrbfReader::ReadMessage() {
@@ -208,7 +202,7 @@ void NrbfReader::ReadMessage(NrbfMessage& message) {
   m_message = &message;
   m_records = 0;
   m_elementsLeft = 4 * m_bytes.size() + 1024;
-  m_stack.clear();
+  m_references.clear();
   Reserve(message);
   if (ReadRecordType() != kSerializedStreamHeader) {
     Fail("a message must start with its header");
@@ -230,19 +224,20 @@ void NrbfReader::ReadMessage(NrbfMessage& message) {
   ResolveReferences();
   message.m_root = message.Find(rootId);
   if (message.m_root == nullptr) {
-    Fail("the root object " + std::to_string(rootId) + " is missing");
+    Fail("the root object ", rootId, " is missing");
   }
   m_message = nullptr;
 }
 
 // Room for what the bytes left usually hold, so that a message rarely moves its storage while it
-// is read; every value takes at least one byte of its own and every object several.
+// is read; every value takes at least one byte of its own and every object several. The text gets
+// room for every byte left, which no message can outgrow: the views into it must never move.
 void NrbfReader::Reserve(NrbfMessage& message) const {
   constexpr std::size_t kBytesPerValue = 4;
   constexpr std::size_t kBytesPerObject = 32;
   message.m_values.reserve(Remaining() / kBytesPerValue);
   message.m_objects.reserve(Remaining() / kBytesPerObject);
-  message.m_index.reserve(Remaining() / kBytesPerObject);
+  message.m_text.reserve(Remaining());
 }
 
 NrbfValue NrbfReader::ReadValue(std::uint8_t recordType, int depth) {
@@ -284,29 +279,30 @@ NrbfValue NrbfReader::ReadValue(std::uint8_t recordType, int depth) {
       return NrbfValue();
     default:
       --m_pos;
-      Fail(RecordName(recordType) + " cannot occur here");
+      FailRecordHere(recordType);
   }
 }
 
-std::size_t NrbfReader::AddObject(NrbfObject::Kind kind, std::int32_t id) {
-  if (id == 0) {
-    Fail("object id 0");
-  }
-  const std::size_t index = m_message->m_objects.size();
-  m_message->m_objects.emplace_back(kind, id);
-  m_message->m_index.emplace_back(id, index);
-  return index;
-}
-
-// Moves the values an object has put on the stack into the message's pool, in one run.
-void NrbfReader::CommitValues(std::size_t object, std::size_t firstOnStack) {
+// Gives an object its run of places in the message's pool, before any nested object takes
+// places of its own.
+std::size_t NrbfReader::ReserveValues(std::size_t object, std::size_t count) {
   std::vector<NrbfValue>& pool = m_message->m_values;
   NrbfObject& target = m_message->m_objects[object];
   target.m_first = pool.size();
-  target.m_count = m_stack.size() - firstOnStack;
-  pool.insert(pool.end(), m_stack.begin() + static_cast<std::ptrdiff_t>(firstOnStack),
-              m_stack.end());
-  m_stack.resize(firstOnStack);
+  target.m_count = count;
+  pool.resize(pool.size() + count);
+  return target.m_first;
+}
+
+// Notes where the object values among an object's values lie, once the object is read: they are
+// resolved, in this order, when the message has ended.
+void NrbfReader::NoteReferences(std::size_t first, std::size_t count) {
+  const std::vector<NrbfValue>& pool = m_message->m_values;
+  for (std::size_t place = first; place < first + count; ++place) {
+    if (pool[place].kind() == NrbfValue::Kind::Object) {
+      m_references.push_back(place);
+    }
+  }
 }
 
 std::int32_t NrbfReader::ReadClass(std::uint8_t recordType, int depth) {
@@ -315,13 +311,15 @@ std::int32_t NrbfReader::ReadClass(std::uint8_t recordType, int depth) {
   if (recordType == kClassWithId) {
     id = ReadInt32();
     const std::int32_t metadataId = ReadInt32();
-    for (const auto& [declared, declaredInfo] : m_message->m_classById) {
-      if (declared == metadataId) {
-        info = declaredInfo;
+    // The latest declaration of an id counts.
+    const auto& declared = m_message->m_classById;
+    for (auto entry = declared.rbegin(); entry != declared.rend() && info == nullptr; ++entry) {
+      if (entry->first == metadataId) {
+        info = entry->second;
       }
     }
     if (info == nullptr) {
-      Fail("class metadata " + std::to_string(metadataId) + " was not declared before");
+      Fail("class metadata ", metadataId, " was not declared before");
     }
   } else {
     const bool system =
@@ -337,9 +335,7 @@ std::int32_t NrbfReader::ReadClass(std::uint8_t recordType, int depth) {
     ReadPrimitiveMembers(object, *info);
     return id;
   }
-  const std::size_t first = m_stack.size();
-  ReadMembers(*info, depth);
-  CommitValues(object, first);
+  ReadMembers(object, *info, depth);
   return id;
 }
 
@@ -363,7 +359,7 @@ const NrbfClassInfo& NrbfReader::ReadClassInfo(std::int32_t& id, bool system, bo
     const auto library = std::find_if(m_message->m_libraries.begin(), m_message->m_libraries.end(),
                                       [&](const auto& entry) { return entry.first == libraryId; });
     if (library == m_message->m_libraries.end()) {
-      Fail("library " + std::to_string(libraryId) + " was not declared before");
+      Fail("library ", libraryId, " was not declared before");
     }
     info.library = library->second;
   }
@@ -375,54 +371,84 @@ void NrbfReader::ReadMemberTypes(NrbfClassInfo& info) {
   Need(count);
   info.memberTypes.resize(count);
   for (NrbfMemberType& type : info.memberTypes) {
-    const std::uint8_t code = ReadByte();
-    if (code > static_cast<std::uint8_t>(NrbfBinaryType::PrimitiveArray)) {
-      Fail("unknown member type " + std::to_string(code));
-    }
-    type.binaryType = static_cast<NrbfBinaryType>(code);
+    type.binaryType = ReadBinaryType();
   }
   info.primitiveOnly = true;
+  std::size_t fixedSize = 0;
   for (NrbfMemberType& type : info.memberTypes) {
+    ReadAdditionalTypeInfo(type);
     info.primitiveOnly = info.primitiveOnly && type.binaryType == NrbfBinaryType::Primitive;
-    switch (type.binaryType) {
-      case NrbfBinaryType::Primitive:
-      case NrbfBinaryType::PrimitiveArray:
-        type.primitiveType = ReadPrimitiveType(type.binaryType == NrbfBinaryType::PrimitiveArray);
-        break;
-      case NrbfBinaryType::SystemClass:
-        ReadString();
-        break;
-      case NrbfBinaryType::Class:
-        ReadString();
-        ReadInt32();  // library of the member's class
-        break;
-      default:
-        break;
+    if (type.primitiveType == NrbfPrimitiveType::Char) {
+      fixedSize = NrbfClassInfo::kNotFixed;
+    } else if (fixedSize != NrbfClassInfo::kNotFixed) {
+      fixedSize += type.size;
     }
+  }
+  info.fixedSize = info.primitiveOnly ? fixedSize : NrbfClassInfo::kNotFixed;
+}
+
+NrbfBinaryType NrbfReader::ReadBinaryType() {
+  const std::uint8_t code = ReadByte();
+  if (code > static_cast<std::uint8_t>(NrbfBinaryType::PrimitiveArray)) {
+    Fail("unknown member type ", code);
+  }
+  return static_cast<NrbfBinaryType>(code);
+}
+
+void NrbfReader::ReadAdditionalTypeInfo(NrbfMemberType& type) {
+  switch (type.binaryType) {
+    case NrbfBinaryType::Primitive:
+    case NrbfBinaryType::PrimitiveArray:
+      type.primitiveType = ReadPrimitiveType(type.binaryType == NrbfBinaryType::PrimitiveArray);
+      type.size = static_cast<std::uint8_t>(PrimitiveSize(type.primitiveType));
+      break;
+    case NrbfBinaryType::SystemClass:
+      SkipString();
+      break;
+    case NrbfBinaryType::Class:
+      SkipString();
+      ReadInt32();  // library of the member's class
+      break;
+    default:
+      break;
   }
 }
 
-void NrbfReader::ReadMembers(const NrbfClassInfo& info, int depth) {
+void NrbfReader::ReadMembers(std::size_t object, const NrbfClassInfo& info, int depth) {
   const std::size_t count = info.memberNames.size();
+  const std::size_t first = ReserveValues(object, count);
   const NrbfMemberType* types = info.memberTypes.empty() ? nullptr : info.memberTypes.data();
   for (std::size_t i = 0; i < count; ++i) {
+    NrbfValue value;
     if (types != nullptr && types[i].binaryType == NrbfBinaryType::Primitive) {
-      const NrbfPrimitiveType type = types[i].primitiveType;
-      m_stack.push_back(NrbfValue::Primitive(type, ReadPrimitive(type)));
+      value = NrbfValue::Primitive(types[i].primitiveType, ReadPrimitive(types[i].primitiveType));
     } else {
       const std::uint8_t recordType = ReadRecordType();
-      const NrbfValue value = ReadValue(recordType, depth + 1);
-      m_stack.push_back(value);
+      value = ReadValue(recordType, depth + 1);
     }
+    m_message->m_values[first + i] = value;
   }
+  NoteReferences(first, count);
 }
 
-// Members that are all primitives hold no object of their own: they go straight to the pool.
-void NrbfReader::ReadPrimitiveMembers(std::size_t object, const NrbfClassInfo& info) {
+// Members that are all primitives hold no object of their own: they go straight to the pool. When
+// the bytes of all of them are there, as in any whole file, they are read without a check each.
+// Nearly every record of a level file comes here, so the body is inlined into ReadClass.
+inline void NrbfReader::ReadPrimitiveMembers(std::size_t object, const NrbfClassInfo& info) {
   std::vector<NrbfValue>& pool = m_message->m_values;
   NrbfObject& target = m_message->m_objects[object];
   target.m_first = pool.size();
   target.m_count = info.memberTypes.size();
+  if (info.fixedSize <= Remaining()) {
+    const std::uint8_t* bytes = m_bytes.data() + m_pos;
+    for (const NrbfMemberType& type : info.memberTypes) {
+      pool.push_back(
+          NrbfValue::Primitive(type.primitiveType, LoadPrimitive(type.primitiveType, bytes)));
+      bytes += type.size;
+    }
+    m_pos += info.fixedSize;
+    return;
+  }
   for (const NrbfMemberType& type : info.memberTypes) {
     pool.push_back(NrbfValue::Primitive(type.primitiveType, ReadPrimitive(type.primitiveType)));
   }
@@ -432,7 +458,7 @@ std::int32_t NrbfReader::ReadBinaryArray(int depth) {
   const std::int32_t id = ReadInt32();
   const std::uint8_t arrayType = ReadByte();
   if (arrayType > kRectangularOffset) {
-    Fail("unknown array kind " + std::to_string(arrayType));
+    Fail("unknown array kind ", arrayType);
   }
   if (ReadInt32() != 1) {
     Fail("only single-dimension arrays are supported");
@@ -441,29 +467,41 @@ std::int32_t NrbfReader::ReadBinaryArray(int depth) {
   if (arrayType >= kSingleOffset) {
     ReadInt32();  // lower bound
   }
-  NrbfClassInfo elementInfo;
-  elementInfo.memberNames.resize(1);
-  ReadMemberTypes(elementInfo);
-  const NrbfMemberType& element = elementInfo.memberTypes.front();
+  NrbfMemberType element;
+  element.binaryType = ReadBinaryType();
+  ReadAdditionalTypeInfo(element);
   if (element.binaryType == NrbfBinaryType::Primitive) {
     return ReadPrimitiveArray(id, length, element.primitiveType);
   }
   return ReadRecordArray(id, length, depth);
 }
 
+// Primitive elements hold no object of their own: they go straight to the pool. Only chars, of one
+// to four bytes each, can run past the data once the length has been checked.
 std::int32_t NrbfReader::ReadPrimitiveArray(std::int32_t id, std::int32_t length,
                                             NrbfPrimitiveType type) {
   const std::size_t array = AddObject(NrbfObject::Kind::Array, id);
   const auto count = static_cast<std::size_t>(length);
-  if (count > Remaining() / PrimitiveSize(type)) {
+  const std::size_t size = PrimitiveSize(type);
+  if (count > Remaining() / size) {
     Fail("array longer than the data left");
   }
   TakeElements(count);
-  const std::size_t first = m_stack.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    m_stack.push_back(NrbfValue::Primitive(type, ReadPrimitive(type)));
+  std::vector<NrbfValue>& pool = m_message->m_values;
+  NrbfObject& target = m_message->m_objects[array];
+  target.m_first = pool.size();
+  target.m_count = count;
+  if (type == NrbfPrimitiveType::Char) {
+    for (std::size_t i = 0; i < count; ++i) {
+      pool.push_back(NrbfValue::Primitive(type, ReadChar()));
+    }
+    return id;
   }
-  CommitValues(array, first);
+  const std::uint8_t* bytes = m_bytes.data() + m_pos;
+  for (std::size_t i = 0; i < count; ++i, bytes += size) {
+    pool.push_back(NrbfValue::Primitive(type, LoadPrimitive(type, bytes)));
+  }
+  m_pos += count * size;
   return id;
 }
 
@@ -471,22 +509,21 @@ std::int32_t NrbfReader::ReadRecordArray(std::int32_t id, std::int32_t length, i
   const std::size_t array = AddObject(NrbfObject::Kind::Array, id);
   const auto count = static_cast<std::size_t>(length);
   TakeElements(count);
-  const std::size_t first = m_stack.size();
-  const std::size_t end = first + count;
-  while (m_stack.size() < end) {
+  const std::size_t first = ReserveValues(array, count);
+  for (std::size_t i = 0; i < count;) {
     const std::uint8_t type = ReadRecordType();
     if (type == kObjectNullMultiple256 || type == kObjectNullMultiple) {
       const std::int32_t nulls = type == kObjectNullMultiple256 ? ReadByte() : ReadInt32();
-      if (nulls < 1 || static_cast<std::size_t>(nulls) > end - m_stack.size()) {
-        Fail("null run of " + std::to_string(nulls) + " does not fit the array");
+      if (nulls < 1 || static_cast<std::size_t>(nulls) > count - i) {
+        Fail("null run of ", nulls, " does not fit the array");
       }
-      m_stack.resize(m_stack.size() + static_cast<std::size_t>(nulls));
+      i += static_cast<std::size_t>(nulls);  // the places hold nulls already
     } else {
       const NrbfValue value = ReadValue(type, depth + 1);
-      m_stack.push_back(value);
+      m_message->m_values[first + i++] = value;
     }
   }
-  CommitValues(array, first);
+  NoteReferences(first, count);
   return id;
 }
 
@@ -497,32 +534,62 @@ void NrbfReader::TakeElements(std::size_t count) {
   m_elementsLeft -= count;
 }
 
+// Ids that lie close together, as a writer hands them out, get a table by id; others a sorted
+// index. Either way an id used twice fails, naming the smallest such id.
 void NrbfReader::IndexObjects() {
-  std::vector<std::pair<std::int32_t, std::size_t>>& index = m_message->m_index;
-  if (!std::is_sorted(index.begin(), index.end())) {
-    std::sort(index.begin(), index.end());
+  NrbfMessage& message = *m_message;
+  const std::vector<NrbfObject>& objects = message.m_objects;
+  if (objects.empty()) {
+    return;
   }
+  const auto [lowest, highest] = std::minmax_element(
+      objects.begin(), objects.end(), [](const auto& a, const auto& b) { return a.id() < b.id(); });
+  const std::int64_t range = static_cast<std::int64_t>(highest->id()) - lowest->id() + 1;
+  if (range <= 2 * static_cast<std::int64_t>(objects.size()) + 16) {
+    message.m_firstId = lowest->id();
+    message.m_places.assign(static_cast<std::size_t>(range), NrbfMessage::kNoObject);
+    std::optional<std::int32_t> duplicate;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      const std::int32_t id = objects[i].id();
+      std::uint32_t& place = message.m_places[static_cast<std::size_t>(id - message.m_firstId)];
+      if (place != NrbfMessage::kNoObject) {
+        duplicate = std::min(duplicate.value_or(id), id);
+      }
+      place = static_cast<std::uint32_t>(i);
+    }
+    if (duplicate) {
+      FailDuplicate(*duplicate);
+    }
+    return;
+  }
+  std::vector<std::pair<std::int32_t, std::size_t>>& index = message.m_index;
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    index.emplace_back(objects[i].id(), i);
+  }
+  std::sort(index.begin(), index.end());
   const auto duplicate = std::adjacent_find(
       index.begin(), index.end(), [](const auto& a, const auto& b) { return a.first == b.first; });
   if (duplicate != index.end()) {
-    Fail("object id " + std::to_string(duplicate->first) + " used twice");
+    FailDuplicate(duplicate->first);
   }
-  m_message->PlaceObjects();
+}
+
+void NrbfReader::FailDuplicate(std::int32_t id) const {
+  Fail("object id ", id, " used twice");
 }
 
 void NrbfReader::ResolveReferences() {
-  for (NrbfValue& value : m_message->m_values) {
-    if (value.kind() != NrbfValue::Kind::Object) {
-      continue;
-    }
+  std::vector<NrbfValue>& pool = m_message->m_values;
+  for (std::size_t place : m_references) {
+    NrbfValue& value = pool[place];
     const NrbfObject* target = m_message->Find(value.referenceId());
     if (target == nullptr) {
-      Fail("reference to missing object " + std::to_string(value.referenceId()));
+      Fail("reference to missing object ", value.referenceId());
     }
     value.Resolve(target);
   }
   for (NrbfObject& object : m_message->m_objects) {
-    object.m_values = m_message->m_values.data() + object.m_first;
+    object.m_values = pool.data() + object.m_first;
   }
 }
 

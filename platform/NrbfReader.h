@@ -7,9 +7,11 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/NrbfMessage.h"
+#include "platform/NrbfRecordType.h"
 
 namespace platform {
 
@@ -44,48 +46,98 @@ class NrbfReader {
   std::size_t position() const { return m_pos; }
 
  private:
-  [[noreturn]] void Fail(const std::string& what) const;
-  void Need(std::size_t count) const;
-  std::size_t Remaining() const { return m_bytes.size() - m_pos; }
-  std::uint8_t ReadByte();
-  std::int32_t ReadInt32();
-  std::int32_t ReadCount();
-  std::uint64_t ReadLittleEndian(std::size_t size);  // 1, 2, 4 or 8 bytes
-  template <std::size_t Size>
-  std::uint64_t ReadFixed() {
-    Need(Size);
-    std::uint64_t value = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-      std::memcpy(&value, m_bytes.data() + m_pos, Size);
-    } else {
-      for (std::size_t i = 0; i < Size; ++i) {
-        value |= static_cast<std::uint64_t>(m_bytes[m_pos + i]) << (8 * i);
-      }
+  // Failures are one call away, so that the readers that may fail carry no text of their own.
+  [[noreturn]] void Fail(std::string_view what) const;
+  [[noreturn]] void Fail(std::string_view before, std::int64_t number,
+                         std::string_view after = {}) const;
+  [[noreturn]] void FailRecordHere(std::uint8_t type) const;
+  [[noreturn]] void FailAtEnd() const;
+  // The small readers below run for nearly every byte; they stay inline.
+  void Need(std::size_t count) const {
+    if (count > Remaining()) {
+      FailAtEnd();
     }
-    m_pos += Size;
+  }
+  std::size_t Remaining() const { return m_bytes.size() - m_pos; }
+  std::uint8_t ReadByte() {
+    Need(1);
+    return m_bytes[m_pos++];
+  }
+  std::int32_t ReadInt32() {
+    Need(4);
+    const auto value = static_cast<std::int32_t>(LoadLittleEndian<4>(m_bytes.data() + m_pos));
+    m_pos += 4;
     return value;
   }
-  std::string ReadString();
+  template <std::size_t Size>
+  static std::uint64_t LoadLittleEndian(const std::uint8_t* bytes) {
+    std::uint64_t value = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&value, bytes, Size);
+    } else {
+      for (std::size_t i = 0; i < Size; ++i) {
+        value |= static_cast<std::uint64_t>(bytes[i]) << (8 * i);
+      }
+    }
+    return value;
+  }
+  // The bits of a primitive other than a char, from its bytes in the stream; the caller has made
+  // sure they are all there. Int32, the type of nearly every value, is decoded in place.
+  static std::uint64_t LoadPrimitive(NrbfPrimitiveType type, const std::uint8_t* bytes) {
+    if (type == NrbfPrimitiveType::Int32) {
+      return static_cast<std::uint64_t>(
+          static_cast<std::int64_t>(static_cast<std::int32_t>(LoadLittleEndian<4>(bytes))));
+    }
+    return LoadOtherPrimitive(type, bytes);
+  }
+  static std::uint64_t LoadOtherPrimitive(NrbfPrimitiveType type, const std::uint8_t* bytes);
+  std::int32_t ReadCount();
+  std::uint32_t ReadStringLength();
+  std::string_view ReadString();
+  void SkipString();
   std::uint64_t ReadPrimitive(NrbfPrimitiveType type);
-  std::uint64_t ReadOtherPrimitive(NrbfPrimitiveType type);  // all but Int32 and Boolean
+  std::uint64_t ReadChar();
   NrbfPrimitiveType ReadPrimitiveType(bool forArray);
 
   void Reserve(NrbfMessage& message) const;
-  std::uint8_t ReadRecordType();
+  // Counts the record and reads its type; library records, which may come before any other, are
+  // read on the way.
+  std::uint8_t ReadRecordType() {
+    for (;;) {
+      if (++m_records > kMaxRecordsPerMessage) {
+        Fail("too many records in one message");
+      }
+      const std::uint8_t type = ReadByte();
+      if (type != nrbf_record::kBinaryLibrary) {
+        return type;
+      }
+      ReadLibrary();
+    }
+  }
   void ReadLibrary();
   NrbfValue ReadValue(std::uint8_t recordType, int depth);
-  std::size_t AddObject(NrbfObject::Kind kind, std::int32_t id);
-  void CommitValues(std::size_t object, std::size_t firstOnStack);
+  std::size_t AddObject(NrbfObject::Kind kind, std::int32_t id) {
+    if (id == 0) {
+      Fail("object id 0");
+    }
+    m_message->m_objects.emplace_back(kind, id);
+    return m_message->m_objects.size() - 1;
+  }
+  std::size_t ReserveValues(std::size_t object, std::size_t count);
+  void NoteReferences(std::size_t first, std::size_t count);
   std::int32_t ReadClass(std::uint8_t recordType, int depth);
   const NrbfClassInfo& ReadClassInfo(std::int32_t& id, bool system, bool typed);
   void ReadMemberTypes(NrbfClassInfo& info);
-  void ReadMembers(const NrbfClassInfo& info, int depth);
+  NrbfBinaryType ReadBinaryType();
+  void ReadAdditionalTypeInfo(NrbfMemberType& type);
+  void ReadMembers(std::size_t object, const NrbfClassInfo& info, int depth);
   void ReadPrimitiveMembers(std::size_t object, const NrbfClassInfo& info);
   std::int32_t ReadBinaryArray(int depth);
   std::int32_t ReadPrimitiveArray(std::int32_t id, std::int32_t length, NrbfPrimitiveType type);
   std::int32_t ReadRecordArray(std::int32_t id, std::int32_t length, int depth);
   void TakeElements(std::size_t count);
   void IndexObjects();
+  [[noreturn]] void FailDuplicate(std::int32_t id) const;
   void ResolveReferences();
 
   std::span<const std::uint8_t> m_bytes;
@@ -93,7 +145,8 @@ class NrbfReader {
   NrbfMessage* m_message = nullptr;
   std::size_t m_records = 0;
   std::size_t m_elementsLeft = 0;
-  std::vector<NrbfValue> m_stack;  // values of the objects being read, innermost last
+  // Where the message's pool holds object values, in pool order: only these need resolving.
+  std::vector<std::size_t> m_references;
 };
 
 }  // namespace platform

@@ -30,7 +30,8 @@ enum class NrbfPrimitiveType : std::uint8_t {
 
 // One member value or array element of a read message: a null, a primitive, or an object of the
 // message (class instance, array or string). Object values name their object by id while the
-// message is read and point at it once the message has ended.
+// message is read and point at it once the message has ended. A message holds thousands of
+// these, so a value keeps to 16 bytes: a primitive's bits and an object's pointer share a place.
 class NrbfValue {
  public:
   enum class Kind : std::uint8_t { Null, Primitive, Object };
@@ -47,6 +48,7 @@ class NrbfValue {
     NrbfValue value;
     value.m_kind = Kind::Object;
     value.m_id = id;
+    value.m_object = nullptr;
     return value;
   }
 
@@ -54,8 +56,8 @@ class NrbfValue {
   bool IsNull() const { return m_kind == Kind::Null; }
   NrbfPrimitiveType primitiveType() const { return m_type; }
   // The raw bits of a primitive: integers sign-extended, floats as their IEEE bits, a char as its
-  // code point.
-  std::uint64_t bits() const { return m_bits; }
+  // code point. 0 for anything else.
+  std::uint64_t bits() const { return m_kind == Kind::Primitive ? m_bits : 0; }
   std::int32_t referenceId() const { return m_id; }
 
   bool IsPrimitive(NrbfPrimitiveType type) const {
@@ -76,7 +78,8 @@ class NrbfValue {
     }
     return BoxedInt32();
   }
-  const NrbfObject* AsObject() const { return m_object; }
+  // The object once the message has ended; none for other values.
+  const NrbfObject* AsObject() const { return m_kind == Kind::Object ? m_object : nullptr; }
 
   void Resolve(const NrbfObject* object) { m_object = object; }
 
@@ -85,9 +88,11 @@ class NrbfValue {
 
   Kind m_kind = Kind::Null;
   NrbfPrimitiveType m_type = NrbfPrimitiveType::Null;
-  std::int32_t m_id = 0;
-  std::uint64_t m_bits = 0;
-  const NrbfObject* m_object = nullptr;
+  std::int32_t m_id = 0;  // objects only
+  union {
+    std::uint64_t m_bits = 0;    // primitives
+    const NrbfObject* m_object;  // objects, once resolved
+  };
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "data/PConfig.h"
 #include "framework/GPoolManager.h"
 #include "platform/Camera.h"
+#include "platform/ClipArea.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/GameRandom.h"
@@ -139,6 +140,10 @@ void PBlockManager::ApplyLayout(bool IsEventLevel) {
   const platform::Vec3 scale{m_layout.scale, m_layout.scale, 1};
   m_slotPanel->transform().SetLocalPosition(m_layout.slotPanelPosition);
   m_slotPanel->transform().SetLocalScale(scale);
+  auto* clip = m_slotPanel->GetComponent<platform::ClipArea>();
+  clip = clip != nullptr ? clip : &m_slotPanel->AddComponent<platform::ClipArea>();
+  clip->size = m_layout.slotClipSize;
+  clip->center = m_layout.slotClipCentre;
   m_tilePanel->transform().SetLocalPosition(m_layout.tilePanelPosition);
   m_tilePanel->transform().SetLocalScale(scale);
 }

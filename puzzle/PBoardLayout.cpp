@@ -15,6 +15,10 @@ PBoardLayout PBoardLayout::Compute(int width, int height, float panelWidth, floa
   const float h = s * static_cast<float>(width) * half;
   layout.slotPanelPosition = {s * half - h, layout.yAdjustPosPuzzle - s * half, 0};
   layout.tilePanelPosition = {-h, layout.yAdjustPosPuzzle, 0};
+  layout.slotClipSize = {static_cast<float>(width) * cell,
+                         static_cast<float>(height) * PConfig::BLOCK_HEIGHT};
+  layout.slotClipCentre = {(layout.slotClipSize.x - cell) * 0.5f,
+                           (PConfig::BLOCK_HEIGHT - layout.slotClipSize.y) * 0.5f};
   return layout;
 }
 

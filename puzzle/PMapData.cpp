@@ -122,7 +122,7 @@ bool PMapData::LoadBytes(std::string_view strFile, std::span<const std::uint8_t>
 }
 
 void PMapData::ReadRequired(PMapRecordReader& records) {
-  header = records.ReadHeader();
+  records.ReadHeader(header);
   tiles = records.ReadTiles();
   wallVert = records.ReadWalls();
   wallHori = records.ReadWalls();

@@ -20,7 +20,8 @@ class MemberView {
 
   void Bind(const NrbfObject& object) {
     m_object = &object;
-    if (object.classInfo() == m_layout) {
+    m_values = object.values().data();
+    if (IsBoundTo(object)) {
       return;
     }
     for (std::size_t i = 0; i < N; ++i) {
@@ -28,9 +29,13 @@ class MemberView {
       if (value == nullptr) {
         Fail(i, "is missing");
       }
-      m_places[i] = static_cast<std::size_t>(value - object.values().data());
+      m_places[i] = static_cast<std::size_t>(value - m_values);
     }
     m_layout = object.classInfo();
+  }
+  // Whether an object shares the layout, and so the class, of the objects bound before.
+  bool IsBoundTo(const NrbfObject& object) const {
+    return m_layout != nullptr && object.classInfo() == m_layout;
   }
 
   std::int32_t Int(std::size_t i) const { return IntOf(Value(i), i, "is not an Int32"); }
@@ -45,25 +50,27 @@ class MemberView {
     return array->values();
   }
 
-  // Int32 elements, plain or as enumeration values.
-  std::vector<std::int32_t> IntArray(std::size_t i) const {
+  // Int32 elements, plain or as enumeration values, into a vector whose storage is reused.
+  template <typename T>
+  void IntArray(std::size_t i, std::vector<T>& result) const {
     const std::span<const NrbfValue> elements = Array(i);
-    std::vector<std::int32_t> result;
-    result.reserve(elements.size());
-    for (const NrbfValue& element : elements) {
-      result.push_back(IntOf(element, i, "holds an element that is not an Int32"));
+    result.resize(elements.size());
+    for (std::size_t k = 0; k < elements.size(); ++k) {
+      result[k] = static_cast<T>(IntOf(elements[k], i, "holds an element that is not an Int32"));
     }
+  }
+  std::vector<std::int32_t> IntArray(std::size_t i) const {
+    std::vector<std::int32_t> result;
+    IntArray(i, result);
     return result;
   }
 
-  std::vector<bool> BoolArray(std::size_t i) const {
+  void BoolArray(std::size_t i, std::vector<bool>& result) const {
     const std::span<const NrbfValue> elements = Array(i);
-    std::vector<bool> result;
-    result.reserve(elements.size());
-    for (const NrbfValue& element : elements) {
-      result.push_back(BoolOf(element, i, "holds an element that is not a Boolean"));
+    result.resize(elements.size());
+    for (std::size_t k = 0; k < elements.size(); ++k) {
+      result[k] = BoolOf(elements[k], i, "holds an element that is not a Boolean");
     }
-    return result;
   }
 
   [[noreturn]] void Fail(std::size_t i, const char* problem) const {
@@ -72,7 +79,7 @@ class MemberView {
   }
 
  private:
-  const NrbfValue& Value(std::size_t i) const { return m_object->values()[m_places[i]]; }
+  const NrbfValue& Value(std::size_t i) const { return m_values[m_places[i]]; }
 
   // A plain Int32 is read straight from the value; only an enumeration value goes through the
   // boxed lookup.
@@ -98,13 +105,14 @@ class MemberView {
   std::array<std::size_t, N> m_places{};
   const platform::NrbfClassInfo* m_layout = nullptr;
   const NrbfObject* m_object = nullptr;
+  const NrbfValue* m_values = nullptr;
 };
 
 const NrbfObject& RootOfClass(const platform::NrbfMessage& message, std::string_view className) {
   const NrbfObject& root = message.root();
   if (!root.IsClass(className)) {
     throw std::runtime_error("expected a " + std::string(className) + " but found \"" +
-                             root.className() + "\"");
+                             std::string(root.className()) + "\"");
   }
   return root;
 }
@@ -113,11 +121,11 @@ const NrbfObject& RootOfClass(const platform::NrbfMessage& message, std::string_
 template <typename Record, std::size_t N>
 std::vector<Record> ReadList(const platform::NrbfMessage& message, std::string_view elementClass,
                              const std::array<std::string_view, N>& members,
-                             Record (*convert)(const MemberView<N>&)) {
+                             void (*fill)(const MemberView<N>&, Record&)) {
   const NrbfObject& root = RootOfClass(message, "List");
   if (root.genericArgumentShortName() != elementClass) {
     throw std::runtime_error("expected a list of " + std::string(elementClass) + " but found \"" +
-                             root.className() + "\"");
+                             std::string(root.className()) + "\"");
   }
   MemberView<2> list({"_items", "_size"});
   list.Bind(root);
@@ -131,11 +139,11 @@ std::vector<Record> ReadList(const platform::NrbfMessage& message, std::string_v
   records.reserve(static_cast<std::size_t>(size));
   for (std::size_t i = 0; i < static_cast<std::size_t>(size); ++i) {
     const NrbfObject* element = items[i].AsObject();
-    if (element == nullptr || !element->IsClass(elementClass)) {
+    if (element == nullptr || (!view.IsBoundTo(*element) && !element->IsClass(elementClass))) {
       list.Fail(0, "holds an entry of another class");
     }
     view.Bind(*element);
-    records.push_back(convert(view));
+    fill(view, records.emplace_back());
   }
   return records;
 }
@@ -146,16 +154,29 @@ constexpr std::array<std::string_view, 4> kWallMembers = {"idx", "x", "y", "acti
 constexpr std::array<std::string_view, 3> kTailMembers = {"isMissionDst", "missionDstX",
                                                           "missionDstY"};
 
-Tile ToTile(const MemberView<7>& m) {
-  return Tile{m.Int(0), m.Int(1), m.Int(2), m.Int(3), m.Bool(4), m.Int(5), m.Int(6)};
+// Each record is filled where it lies in its list: a record built elsewhere and copied in would
+// be stored in pieces and read back whole, which stalls on every entry.
+void FillTile(const MemberView<7>& m, Tile& tile) {
+  tile.idx = m.Int(0);
+  tile.x = m.Int(1);
+  tile.y = m.Int(2);
+  tile.val = m.Int(3);
+  tile.active = m.Bool(4);
+  tile.linkX = m.Int(5);
+  tile.linkY = m.Int(6);
 }
 
-Wall ToWall(const MemberView<4>& m) {
-  return Wall{m.Int(0), m.Int(1), m.Int(2), m.Bool(3)};
+void FillWall(const MemberView<4>& m, Wall& wall) {
+  wall.idx = m.Int(0);
+  wall.x = m.Int(1);
+  wall.y = m.Int(2);
+  wall.active = m.Bool(3);
 }
 
-MapFileTail ToTail(const MemberView<3>& m) {
-  return MapFileTail{m.Bool(0), m.Int(1), m.Int(2)};
+void FillTail(const MemberView<3>& m, MapFileTail& tail) {
+  tail.isMissionDst = m.Bool(0);
+  tail.missionDstX = m.Int(1);
+  tail.missionDstY = m.Int(2);
 }
 
 }  // namespace
@@ -165,46 +186,39 @@ const platform::NrbfMessage& PMapRecordReader::Next() {
   return m_message;
 }
 
-MapFileHeader PMapRecordReader::ReadHeader() {
+void PMapRecordReader::ReadHeader(MapFileHeader& header) {
   const platform::NrbfMessage& message = Next();
   MemberView<15> m({"moveCnt", "petCnt", "score", "step", "tileCnt", "tutorial", "missionType",
                     "missionCnt", "isSpecialPet", "specialPetCnt", "specialMissionCnt",
                     "isStartPoint", "zomebieHP", "zombiePeriod", "rndSkillZombieHP"});
   m.Bind(RootOfClass(message, "MapFileHeader"));
-  MapFileHeader header;
   header.moveCnt = m.Int(0);
   header.petCnt = m.Int(1);
   header.score = m.Int(2);
-  header.step = m.IntArray(3);
+  m.IntArray(3, header.step);
   header.tileCnt = m.Int(4);
   header.tutorial = m.Bool(5);
-  const std::vector<std::int32_t> missions = m.IntArray(6);
-  header.missionType.clear();
-  header.missionType.reserve(missions.size());
-  for (std::int32_t mission : missions) {
-    header.missionType.push_back(static_cast<EMission>(mission));
-  }
-  header.missionCnt = m.IntArray(7);
-  header.isSpecialPet = m.BoolArray(8);
-  header.specialPetCnt = m.IntArray(9);
+  m.IntArray(6, header.missionType);
+  m.IntArray(7, header.missionCnt);
+  m.BoolArray(8, header.isSpecialPet);
+  m.IntArray(9, header.specialPetCnt);
   header.specialMissionCnt = m.Int(10);
-  header.isStartPoint = m.BoolArray(11);
-  header.zomebieHP = m.IntArray(12);
-  header.zombiePeriod = m.IntArray(13);
+  m.BoolArray(11, header.isStartPoint);
+  m.IntArray(12, header.zomebieHP);
+  m.IntArray(13, header.zombiePeriod);
   header.rndSkillZombieHP = m.Int(14);
-  return header;
 }
 
 std::vector<Tile> PMapRecordReader::ReadTiles() {
-  return ReadList(Next(), "Tile", kTileMembers, &ToTile);
+  return ReadList(Next(), "Tile", kTileMembers, &FillTile);
 }
 
 std::vector<Wall> PMapRecordReader::ReadWalls() {
-  return ReadList(Next(), "Wall", kWallMembers, &ToWall);
+  return ReadList(Next(), "Wall", kWallMembers, &FillWall);
 }
 
 std::vector<MapFileTail> PMapRecordReader::ReadTail() {
-  return ReadList(Next(), "MapFileTail", kTailMembers, &ToTail);
+  return ReadList(Next(), "MapFileTail", kTailMembers, &FillTail);
 }
 
 ExtSetting PMapRecordReader::ReadExtSetting() {

@@ -22,7 +22,9 @@ class PMapRecordReader {
  public:
   explicit PMapRecordReader(platform::NrbfReader& reader) : m_reader(reader) {}
 
-  MapFileHeader ReadHeader();
+  // Into the header in place, reusing its arrays' storage; after a throw it holds part of the
+  // message.
+  void ReadHeader(MapFileHeader& header);
   std::vector<Tile> ReadTiles();
   std::vector<Wall> ReadWalls();
   std::vector<MapFileTail> ReadTail();

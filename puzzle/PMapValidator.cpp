@@ -1,9 +1,9 @@
 #include "puzzle/PMapValidator.h"
 
 #include <algorithm>
+#include <array>
 #include <bitset>
-#include <map>
-#include <set>
+#include <numeric>
 #include <utility>
 
 #include "puzzle/PMapData.h"
@@ -164,62 +164,118 @@ class Checker {
   // Conveyor cells must form closed loops. Warp entries need no check: the board skips one that
   // names a hole or a cell off the board.
   void CheckLinks() {
-    std::map<Cell, Cell> conveyors;
+    std::vector<const Tile*> conveyors;  // in the order of the list
     for (const Tile& link : m_map.tilesLink) {
-      if (static_cast<Type>(link.val) != Type::FOOT) {
-        continue;
+      if (static_cast<Type>(link.val) == Type::FOOT) {
+        conveyors.push_back(&link);
       }
-      const Cell from{link.x, link.y};
-      const Cell to{link.linkX, link.linkY};
-      Require(IsAppliedLink(link), [&] {
-        return std::string("conveyor from " + CellText(from) + " to " + CellText(to) +
+    }
+    if (conveyors.empty()) {
+      return;
+    }
+    const auto from = [&](std::size_t entry) {
+      return Cell{conveyors[entry]->x, conveyors[entry]->y};
+    };
+    const auto to = [&](std::size_t entry) {
+      return Cell{conveyors[entry]->linkX, conveyors[entry]->linkY};
+    };
+    // The entries sorted by their cell; where a cell is listed more than once the first entry
+    // counts and the later ones are repeats.
+    std::vector<std::size_t> byCell(conveyors.size());
+    std::iota(byCell.begin(), byCell.end(), std::size_t{0});
+    std::stable_sort(byCell.begin(), byCell.end(),
+                     [&](std::size_t a, std::size_t b) { return from(a) < from(b); });
+    std::vector<bool> repeated(conveyors.size());
+    for (std::size_t i = 1; i < byCell.size(); ++i) {
+      repeated[byCell[i]] = from(byCell[i]) == from(byCell[i - 1]);
+    }
+    for (std::size_t entry = 0; entry < conveyors.size(); ++entry) {
+      Require(IsAppliedLink(*conveyors[entry]), [&] {
+        return std::string("conveyor from " + CellText(from(entry)) + " to " + CellText(to(entry)) +
                            " names a hole or a cell off the board");
       });
-      Require(conveyors.emplace(from, to).second,
-              [&] { return std::string("conveyor cell " + CellText(from) + " is listed twice"); });
+      Require(!repeated[entry], [&] {
+        return std::string("conveyor cell " + CellText(from(entry)) + " is listed twice");
+      });
     }
-    std::set<Cell> targets;
-    for (const auto& link : conveyors) {
-      Require(conveyors.contains(link.second) && targets.insert(link.second).second, [&] {
-        return std::string("conveyor from " + CellText(link.first) +
+    // In the order of their cells, each conveyor must lead to a conveyor cell that no conveyor
+    // before it leads to.
+    std::vector<bool> targeted(byCell.size());
+    for (std::size_t entry : byCell) {
+      if (repeated[entry]) {
+        continue;
+      }
+      const auto target =
+          std::lower_bound(byCell.begin(), byCell.end(), to(entry),
+                           [&](std::size_t other, const Cell& cell) { return from(other) < cell; });
+      const bool isConveyor = target != byCell.end() && from(*target) == to(entry);
+      bool first = false;
+      if (isConveyor) {
+        const auto place = static_cast<std::size_t>(target - byCell.begin());
+        first = !targeted[place];
+        targeted[place] = true;
+      }
+      Require(first, [&] {
+        return std::string("conveyor from " + CellText(from(entry)) +
                            " does not form a closed loop");
       });
     }
   }
 
-  enum class Edge { Left, Right, Top, Bottom };
-  using Edges = std::set<std::pair<Cell, Edge>>;
-  using CellSet = std::bitset<PMapData::kMaxSize * PMapData::kMaxSize>;
-  // The cells one cell can take a falling block from, by index (x + y * size).
-  using Feeds = std::vector<std::size_t>;
+  // The closed edges of a cell of the board, one bit each.
+  enum Edge : std::uint8_t { kLeft = 1, kRight = 2, kTop = 4, kBottom = 8 };
+  static constexpr std::size_t kCells = PMapData::kMaxSize * PMapData::kMaxSize;
+  using CellSet = std::bitset<kCells>;
+  // The cells one cell can take a falling block from, by index (x + y * size): the cell above and
+  // the two cells diagonally above, or a warp exit's entrance.
+  struct Feeds {
+    std::array<std::uint8_t, 3> cells{};
+    std::uint8_t count = 0;
+    void Add(std::size_t cell) { cells[count++] = static_cast<std::uint8_t>(cell); }
+  };
+  static constexpr std::int16_t kNoCell = -1;
 
   // A falling block reaches a cell from the cell above it, from a cell diagonally above it or,
   // for a warp exit, from its entrance. Where these feeds come back round to a cell, blocks could
-  // go round them for ever and the board would never settle.
+  // go round them for ever and the board would never settle. The board is valid here, so every
+  // cell fits the fixed-size tables.
   void CheckRefillChains() {
-    const std::vector<Feeds> feeds = AllFeeds();
-    // reach[c]: every cell whose block can end up in c, found by growing the sets until they
-    // stay the same.
-    std::vector<CellSet> reach(feeds.size());
+    const std::array<std::int16_t, kCells> warpEntrances = WarpEntrances();
+    // Without a warp every feed comes from the row above, and no chain can come back round.
+    if (std::all_of(warpEntrances.begin(), warpEntrances.end(),
+                    [](std::int16_t entrance) { return entrance == kNoCell; })) {
+      return;
+    }
+    const std::size_t cells = static_cast<std::size_t>(m_size * m_size);
+    std::array<Feeds, kCells> feeds;
+    AllFeeds(warpEntrances, feeds);
+    // reach[c]: every cell whose block can end up in c, found by growing the sets from the direct
+    // feeds until they stay the same. The growing pass only joins whole sets: setting single bits
+    // there would stall each join on the bit just written.
+    std::array<CellSet, kCells> reach{};
+    for (std::size_t cell = 0; cell < cells; ++cell) {
+      for (std::size_t i = 0; i < feeds[cell].count; ++i) {
+        reach[cell].set(feeds[cell].cells[i]);
+      }
+    }
     for (bool grew = true; grew;) {
       grew = false;
-      for (std::size_t cell = 0; cell < feeds.size(); ++cell) {
+      for (std::size_t cell = 0; cell < cells; ++cell) {
         CellSet extended = reach[cell];
-        for (std::size_t source : feeds[cell]) {
-          extended.set(source);
-          extended |= reach[source];
+        for (std::size_t i = 0; i < feeds[cell].count; ++i) {
+          extended |= reach[feeds[cell].cells[i]];
         }
         grew = grew || extended != reach[cell];
         reach[cell] = extended;
       }
     }
     CellSet reported;
-    for (std::size_t cell = 0; cell < feeds.size(); ++cell) {
+    for (std::size_t cell = 0; cell < cells; ++cell) {
       if (!reach[cell].test(cell) || reported.test(cell)) {
         continue;
       }
       std::string loop;
-      for (std::size_t other = 0; other < feeds.size(); ++other) {
+      for (std::size_t other = 0; other < cells; ++other) {
         if (reach[cell].test(other) && reach[other].test(cell)) {
           reported.set(other);
           loop += (loop.empty() ? "" : ", ") + CellText(CellAt(other));
@@ -237,11 +293,10 @@ class Checker {
     return {i % m_size, i / m_size};
   }
 
-  std::vector<Feeds> AllFeeds() const {
-    const Edges closed = ClosedEdges();
-    const auto open = [&](Cell cell, Edge edge) { return !closed.contains({cell, edge}); };
-    const std::map<Cell, Cell> warpEntrances = WarpEntrances();
-    std::vector<Feeds> feeds(static_cast<std::size_t>(m_size * m_size));
+  void AllFeeds(const std::array<std::int16_t, kCells>& warpEntrances,
+                std::array<Feeds, kCells>& feeds) const {
+    const std::array<std::uint8_t, kCells> closed = ClosedEdges();
+    const auto open = [&](Cell cell, Edge edge) { return (closed[IndexOf(cell)] & edge) == 0; };
     for (std::int32_t y = 0; y < m_size; ++y) {
       for (std::int32_t x = 0; x < m_size; ++x) {
         const Cell cell{x, y};
@@ -249,40 +304,45 @@ class Checker {
           continue;
         }
         Feeds& into = feeds[IndexOf(cell)];
-        if (const auto warp = warpEntrances.find(cell); warp != warpEntrances.end()) {
-          into.push_back(IndexOf(warp->second));
+        if (const std::int16_t entrance = warpEntrances[IndexOf(cell)]; entrance != kNoCell) {
+          into.Add(static_cast<std::size_t>(entrance));
           continue;
         }
         const Cell above{x, y - 1};
         const Cell upLeft{x - 1, y - 1};
         const Cell upRight{x + 1, y - 1};
-        if (IsCell(above) && open(cell, Edge::Top)) {
-          into.push_back(IndexOf(above));
+        if (IsCell(above) && open(cell, kTop)) {
+          into.Add(IndexOf(above));
         }
-        if (IsCell(upLeft) && open(upLeft, Edge::Right) && open(upLeft, Edge::Bottom)) {
-          into.push_back(IndexOf(upLeft));
+        if (IsCell(upLeft) && open(upLeft, kRight) && open(upLeft, kBottom)) {
+          into.Add(IndexOf(upLeft));
         }
-        if (IsCell(upRight) && open(upRight, Edge::Left) && open(upRight, Edge::Bottom)) {
-          into.push_back(IndexOf(upRight));
+        if (IsCell(upRight) && open(upRight, kLeft) && open(upRight, kBottom)) {
+          into.Add(IndexOf(upRight));
         }
       }
     }
-    return feeds;
   }
 
-  // Each active wall closes the edges of the two cells it separates.
-  Edges ClosedEdges() const {
-    Edges closed;
+  // Each active wall closes the edges of the two cells it separates; only cells of the board
+  // are asked.
+  std::array<std::uint8_t, kCells> ClosedEdges() const {
+    std::array<std::uint8_t, kCells> closed{};
+    const auto close = [&](Cell cell, Edge edge) {
+      if (OnBoard(cell)) {
+        closed[IndexOf(cell)] |= edge;
+      }
+    };
     for (const Wall& wall : m_map.wallHori) {
       if (wall.active) {
-        closed.insert({{wall.x, wall.y}, Edge::Bottom});
-        closed.insert({{wall.x, wall.y + 1}, Edge::Top});
+        close({wall.x, wall.y}, kBottom);
+        close({wall.x, wall.y + 1}, kTop);
       }
     }
     for (const Wall& wall : m_map.wallVert) {
       if (wall.active) {
-        closed.insert({{wall.x, wall.y}, Edge::Right});
-        closed.insert({{wall.x + 1, wall.y}, Edge::Left});
+        close({wall.x, wall.y}, kRight);
+        close({wall.x + 1, wall.y}, kLeft);
       }
     }
     return closed;
@@ -290,11 +350,13 @@ class Checker {
 
   // The entrance of each warp exit, from the warp entries the board applies; the last entry
   // naming an exit decides, as on the board.
-  std::map<Cell, Cell> WarpEntrances() const {
-    std::map<Cell, Cell> entrances;
+  std::array<std::int16_t, kCells> WarpEntrances() const {
+    std::array<std::int16_t, kCells> entrances;
+    entrances.fill(kNoCell);
     for (const Tile& link : m_map.tilesLink) {
       if (static_cast<Type>(link.val) == Type::WARP && IsAppliedLink(link)) {
-        entrances[{link.linkX, link.linkY}] = {link.x, link.y};
+        entrances[IndexOf({link.linkX, link.linkY})] =
+            static_cast<std::int16_t>(IndexOf({link.x, link.y}));
       }
     }
     return entrances;

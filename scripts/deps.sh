@@ -7,6 +7,7 @@ MOSSBURY_PACKAGES=(
   nlohmann-json3-dev libssl-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   fonts-noto-cjk fonts-tlwg-loma-ttf fonts-dejavu-core
+  xvfb
 )
 
 mossbury_install_deps() {
@@ -25,10 +26,16 @@ mossbury_install_deps() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Configures and builds into $1 with the remaining arguments passed to cmake.
+# Configures and builds into $1 with the remaining arguments passed to cmake. Builds every target,
+# or only the targets named in the array MOSSBURY_TARGETS.
 mossbury_build() {
   local dir="$1"
   shift
   cmake -S "$MOSSBURY_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null || return 1
-  cmake --build "$dir" -j "$(nproc)"
+  local targets=()
+  local target
+  for target in "${MOSSBURY_TARGETS[@]}"; do
+    targets+=(--target "$target")
+  done
+  cmake --build "$dir" -j "$(nproc)" "${targets[@]}"
 }

@@ -1,5 +1,6 @@
 #include "tools/LevelTool.h"
 
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "tools/LevelJson.h"
 #include "tools/LevelSource.h"
 #include "tools/StageGenerator.h"
+#include "tools/StageOpening.h"
 
 namespace {
 
@@ -17,7 +19,8 @@ constexpr const char* kUsage =
     "usage: mossbury-levelc compile SRC OUT\n"
     "       mossbury-levelc check FILE...\n"
     "       mossbury-levelc dump FILE\n"
-    "       mossbury-levelc plan PLAN LEVELDIR [MAPDIR]\n";
+    "       mossbury-levelc plan PLAN LEVELDIR [MAPDIR]\n"
+    "       mossbury-levelc opening RESOURCES STAGE SEEDS\n";
 
 std::optional<std::string> ReadFile(const std::string& path, std::ostream& err) {
   std::ifstream in(path, std::ios::binary);
@@ -71,6 +74,9 @@ int LevelTool::Run(const std::vector<std::string>& args, std::ostream& out, std:
   }
   if ((args.size() == 3 || args.size() == 4) && args[0] == "plan") {
     return Plan(args[1], args[2], args.size() == 4 ? args[3] : std::string(), out, err);
+  }
+  if (args.size() == 4 && args[0] == "opening") {
+    return Opening(args[1], args[2], args[3], out, err);
   }
   err << kUsage;
   return 2;
@@ -177,5 +183,35 @@ int LevelTool::Plan(const std::string& plan, const std::string& levelDir, const 
     }
   }
   out << plan << ": " << sources->size() << " stages\n";
+  return 0;
+}
+
+int LevelTool::Opening(const std::string& resources, const std::string& stage,
+                       const std::string& seeds, std::ostream& out, std::ostream& err) {
+  int count = 0;
+  const auto [end, error] = std::from_chars(seeds.data(), seeds.data() + seeds.size(), count);
+  if (error != std::errc() || end != seeds.data() + seeds.size() || count < 1) {
+    err << kUsage;
+    return 2;
+  }
+  std::vector<StageOpening::Result> openings;
+  for (int seed = 1; seed <= count; ++seed) {
+    const std::optional<StageOpening::Result> opening =
+        StageOpening::Play(resources, stage, static_cast<std::uint32_t>(seed));
+    if (!opening) {
+      err << "stage " << stage << ": seed " << seed << ": cannot be played up to its first move\n";
+      return 1;
+    }
+    out << "seed " << seed << ": " << (opening->won ? "won" : "not won") << ", score "
+        << opening->score << " of " << opening->targetScore << ", missions";
+    for (std::size_t i = 0; i < opening->missions.size(); ++i) {
+      if (opening->missions[i] > 0) {
+        out << " " << opening->done[i] << " of " << opening->missions[i];
+      }
+    }
+    out << "\n";
+    openings.push_back(*opening);
+  }
+  out << "opening = " << StageOpening::Record(openings) << "\n";
   return 0;
 }

@@ -13,6 +13,9 @@
 //   plan PLAN LEVELDIR [MAPDIR]   writes the level source of every stage of a stage plan, and with
 //                     MAPDIR also its compiled level file; nothing is written unless every stage
 //                     of the plan compiles
+//   opening RESOURCES STAGE SEEDS   plays a stage of the resources folder on the seeds 1 to
+//                     SEEDS up to its first wait for input, and prints what its board did on its
+//                     own and the calibration's record of it
 // Returns the process exit code: 0 done, 1 a file failed, 2 a usage error.
 class LevelTool {
  public:
@@ -29,4 +32,6 @@ class LevelTool {
   static int Dump(const std::string& file, std::ostream& out, std::ostream& err);
   static int Plan(const std::string& plan, const std::string& levelDir, const std::string& mapDir,
                   std::ostream& out, std::ostream& err);
+  static int Opening(const std::string& resources, const std::string& stage,
+                     const std::string& seeds, std::ostream& out, std::ostream& err);
 };

@@ -1,9 +1,14 @@
 #include "tools/StageBoard.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <tuple>
+#include <utility>
+
+#include "puzzle/PBlockRules.h"
+#include "tools/LevelNames.h"
 
 namespace {
 
@@ -15,6 +20,52 @@ const std::set<std::string, std::less<>> kBlocking = {
     "ROCK", "ICE",   "RANDOM_BOX",   "BOARD_BOX", "BOARD_2BOX", "BOARD_GRILL", "BOX",
     "BOX2", "GRILL", "WATER_BOTTLE", "ZOMBIE1",   "ZOMBIE2",    "ZOMBIE3",
 };
+
+// A line is three neighbouring cells of a row or a column that all hold pets that match.
+using Line = std::array<std::size_t, 3>;
+
+// The colours of the opening board while the plain pets are coloured: kNone for a hole or a block
+// that never matches, kDrawn where the game draws the colour, kOpen for a plain pet not yet
+// coloured, else the chosen colour.
+constexpr int kNone = 0;
+constexpr int kDrawn = -1;
+constexpr int kOpen = -2;
+
+// A cell type's colour on the opening board: a plain pet of a chosen colour (PET1 to PET6), a
+// plain pet still to colour (BLOCK), one that matches in a colour the game draws, or none.
+int ColourOf(std::string_view type) {
+  if (type == kBlock) {
+    return kOpen;
+  }
+  if (type.size() == 4 && type.starts_with("PET") && type[3] >= '1' && type[3] <= '6') {
+    return type[3] - '0';
+  }
+  const std::optional<std::int32_t> value = LevelNames::CellType(type);
+  return type != kHole && value &&
+                 PBlockRules::EnableMatching(static_cast<PMapData::E_TYPE>(*value))
+             ? kDrawn
+             : kNone;
+}
+
+// Whether the line can never be of one colour: two of its cells have different chosen colours.
+bool IsBroken(const std::vector<int>& colours, const Line& line) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    for (std::size_t j = i + 1; j < line.size(); ++j) {
+      const int a = colours[line[i]];
+      const int b = colours[line[j]];
+      if (a > 0 && b > 0 && a != b) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// Whether the line is three pets of one chosen colour.
+bool IsLined(const std::vector<int>& colours, const Line& line) {
+  const int colour = colours[line[0]];
+  return colour > 0 && colours[line[1]] == colour && colours[line[2]] == colour;
+}
 
 std::string CellText(StageBoard::Cell cell) {
   return std::to_string(cell.first) + "," + std::to_string(cell.second);
@@ -212,6 +263,167 @@ bool StageBoard::AddTargets(int count) {
   return true;
 }
 
+namespace {
+
+// The plain pets' colours of one board, drawn cell by cell from the top row down.
+class PetColouring {
+ public:
+  using Walls = std::set<StageBoard::Cell>;
+
+  PetColouring(int size, const std::vector<std::string>& grid, const Walls& wallVert,
+               const Walls& wallHori)
+      : m_size(size), m_wallVert(wallVert), m_wallHori(wallHori) {
+    for (const std::string& type : grid) {
+      m_start.push_back(ColourOf(type));
+    }
+    m_linesOf.resize(grid.size());
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        AddLine(x, y, 1, 0);
+        AddLine(x, y, 0, 1);
+      }
+    }
+  }
+
+  // Each plain pet takes, of the colours that leave the fewest lines that could be of one colour,
+  // one drawn at random. Then each pet whose every line is broken by its other two cells is given
+  // back to the game's draw, as long as the board keeps kMinMoves moves (or all it had).
+  std::vector<int> Draw(int colours, StageBoard::Random& random) const {
+    std::vector<int> colour = m_start;
+    for (std::size_t cell = 0; cell < colour.size(); ++cell) {
+      if (colour[cell] == kOpen) {
+        colour[cell] = Choose(colour, cell, colours, random);
+      }
+    }
+    const int keep = std::min(Moves(colour), StageBoard::kMinMoves);
+    for (std::size_t cell = 0; cell < colour.size(); ++cell) {
+      if (m_start[cell] != kOpen || !IsFreeToDraw(colour, cell)) {
+        continue;
+      }
+      const int chosen = std::exchange(colour[cell], kDrawn);
+      if (Moves(colour) < keep) {
+        colour[cell] = chosen;
+      }
+    }
+    return colour;
+  }
+
+  // The swaps of two neighbouring pets of chosen colours, with no wall between them, that line
+  // up three pets of chosen colours.
+  int Moves(std::vector<int> colour) const {
+    int moves = 0;
+    const auto swap = [&](int x, int y, int dx, int dy, const Walls& walls) {
+      if (x + dx >= m_size || y + dy >= m_size || walls.contains({x, y})) {
+        return;
+      }
+      const std::size_t a = Index(x, y);
+      const std::size_t b = Index(x + dx, y + dy);
+      if (colour[a] <= 0 || colour[b] <= 0 || colour[a] == colour[b]) {
+        return;
+      }
+      std::swap(colour[a], colour[b]);
+      moves += IsLinedAt(colour, a) || IsLinedAt(colour, b) ? 1 : 0;
+      std::swap(colour[a], colour[b]);
+    };
+    for (int y = 0; y < m_size; ++y) {
+      for (int x = 0; x < m_size; ++x) {
+        swap(x, y, 1, 0, m_wallVert);
+        swap(x, y, 0, 1, m_wallHori);
+      }
+    }
+    return moves;
+  }
+
+ private:
+  std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * m_size + x); }
+
+  void AddLine(int x, int y, int dx, int dy) {
+    if (x + 2 * dx >= m_size || y + 2 * dy >= m_size) {
+      return;
+    }
+    const Line line = {Index(x, y), Index(x + dx, y + dy), Index(x + 2 * dx, y + 2 * dy)};
+    if (std::any_of(line.begin(), line.end(),
+                    [&](std::size_t cell) { return m_start[cell] == kNone; })) {
+      return;
+    }
+    m_lines.push_back(line);
+    for (std::size_t cell : line) {
+      m_linesOf[cell].push_back(m_lines.size() - 1);
+    }
+  }
+
+  int Choose(std::vector<int>& colour, std::size_t cell, int colours,
+             StageBoard::Random& random) const {
+    std::vector<int> best;
+    int fewest = 0;
+    for (int c = 1; c <= colours; ++c) {
+      colour[cell] = c;
+      const int open = OpenLines(colour, cell);
+      if (best.empty() || open < fewest) {
+        best.clear();
+        fewest = open;
+      }
+      if (open == fewest) {
+        best.push_back(c);
+      }
+    }
+    return best[random.Below(best.size())];
+  }
+
+  // The lines through the cell that are settled (no plain pet left to colour) and not broken.
+  int OpenLines(const std::vector<int>& colour, std::size_t cell) const {
+    int open = 0;
+    for (std::size_t line : m_linesOf[cell]) {
+      const Line& cells = m_lines[line];
+      const bool settled = std::none_of(cells.begin(), cells.end(),
+                                        [&](std::size_t c) { return colour[c] == kOpen; });
+      open += settled && !IsBroken(colour, cells) ? 1 : 0;
+    }
+    return open;
+  }
+
+  bool IsFreeToDraw(const std::vector<int>& colour, std::size_t cell) const {
+    std::vector<int> without = colour;
+    without[cell] = kDrawn;
+    return std::all_of(m_linesOf[cell].begin(), m_linesOf[cell].end(),
+                       [&](std::size_t line) { return IsBroken(without, m_lines[line]); });
+  }
+
+  bool IsLinedAt(const std::vector<int>& colour, std::size_t cell) const {
+    return std::any_of(m_linesOf[cell].begin(), m_linesOf[cell].end(),
+                       [&](std::size_t line) { return IsLined(colour, m_lines[line]); });
+  }
+
+  int m_size;
+  const Walls& m_wallVert;
+  const Walls& m_wallHori;
+  std::vector<int> m_start;
+  std::vector<Line> m_lines;
+  std::vector<std::vector<std::size_t>> m_linesOf;
+};
+
+}  // namespace
+
+void StageBoard::ColourPets(int colours, Random& random) {
+  constexpr int kDraws = 20;
+  const PetColouring colouring(m_size, m_grid, m_wallVert, m_wallHori);
+  std::vector<int> best;
+  int most = -1;
+  for (int draw = 0; draw < kDraws && most < kMinMoves; ++draw) {
+    std::vector<int> colour = colouring.Draw(colours, random);
+    const int moves = colouring.Moves(colour);
+    if (moves > most) {
+      best = std::move(colour);
+      most = moves;
+    }
+  }
+  for (std::size_t cell = 0; cell < m_grid.size(); ++cell) {
+    if (m_grid[cell] == kBlock && best[cell] > 0) {
+      m_grid[cell] = "PET" + std::to_string(best[cell]);
+    }
+  }
+}
+
 bool StageBoard::IsFed(Cell cell, const std::set<Cell>& fed) const {
   const auto [x, y] = cell;
   if (y == TopOf(x)) {
@@ -309,34 +521,63 @@ std::vector<StageBoard::Cell> StageBoard::Candidates(std::string_view where, boo
   return cells;
 }
 
+bool StageBoard::IsApart(Cell cell) const {
+  for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
+    for (int start = -2; start <= 0; ++start) {
+      int drawn = 0;
+      bool matching = true;
+      for (int i = start; i < start + 3; ++i) {
+        const Cell other{cell.first + i * dx, cell.second + i * dy};
+        const int colour = IsCell(other) ? ColourOf(TypeAt(other)) : kNone;
+        matching = matching && (colour != kNone || other == cell);
+        drawn += other != cell && colour == kDrawn ? 1 : 0;
+      }
+      if (matching && drawn > 0) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 int StageBoard::Place(std::string_view type, int count, std::string_view where, Random& random) {
   const bool blocking = kBlocking.contains(type);
+  const std::vector<Cell> candidates = Candidates(where, blocking, random);
   int left = count;
-  std::optional<Cell> single;
   const auto put = [&](Cell cell) {
     m_grid[static_cast<std::size_t>(cell.second * m_size + cell.first)] = std::string(type);
     --left;
   };
-  for (const Cell& cell : Candidates(where, blocking, random)) {
-    const Cell mirror{m_size - 1 - cell.first, cell.second};
-    if (left == 0) {
-      break;
-    }
-    if (!IsFree(cell, blocking)) {
-      continue;
-    }
-    if (mirror == cell) {
+  const auto unput = [&](Cell cell) {
+    m_grid[static_cast<std::size_t>(cell.second * m_size + cell.first)] = kBlock;
+    ++left;
+  };
+  // One pass over the candidates in mirrored pairs, on the cells that fit; then at most one
+  // without its mirror, the first that still fits.
+  const auto pass = [&](const std::function<bool(Cell)>& fits) {
+    for (const Cell& cell : candidates) {
+      const Cell mirror{m_size - 1 - cell.first, cell.second};
+      if (left == 0 || !fits(cell)) {
+        continue;
+      }
       put(cell);
-    } else if (left >= 2 && IsFree(mirror, blocking)) {
-      put(cell);
-      put(mirror);
-    } else if (!single) {
-      single = cell;
+      if (mirror != cell && !(left >= 1 && fits(mirror))) {
+        unput(cell);
+      } else if (mirror != cell) {
+        put(mirror);
+      }
     }
+    const auto single = std::find_if(candidates.begin(), candidates.end(), fits);
+    if (left > 0 && single != candidates.end()) {
+      put(*single);
+    }
+  };
+  // A type whose colour the game draws first takes cells where it shares no line with another,
+  // so that the plain pets' colours can break every line.
+  if (ColourOf(type) == kDrawn) {
+    pass([&](Cell cell) { return IsFree(cell, blocking) && IsApart(cell); });
   }
-  if (left > 0 && single && IsFree(*single, blocking)) {
-    put(*single);
-  }
+  pass([&](Cell cell) { return IsFree(cell, blocking); });
   return count - left;
 }
 

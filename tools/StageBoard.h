@@ -35,9 +35,19 @@ class StageBoard {
 
   // Where placed types go: scatter (anywhere, drawn), bottom, top, middle, sides, or above (the
   // columns of the mission target cells, from the top). Types that never fall keep out of the top
-  // two cells of each column, of conveyors, warps and mission target cells. Returns how many were
+  // two cells of each column, of conveyors, warps and mission target cells. Types whose colour the
+  // game draws keep out of lines of three with one another where they can. Returns how many were
   // placed.
   int Place(std::string_view type, int count, std::string_view where, Random& random);
+
+  // Gives the plain pets (BLOCK) colours of their own (PET1 to PETn, of the stage's colours) so
+  // that the board starts without a line: no three cells in a row or a column can be of one
+  // colour, whatever colours the game draws for the pets it colours itself (under boards and
+  // grills, specials, role pets), as far as those leave room. A plain pet keeps a colour drawn by
+  // the game where no colour could make a line there. Of a few draws the first that leaves
+  // kMinMoves swaps lining up three pets of chosen colours is taken, else the one with the most.
+  static constexpr int kMinMoves = 3;
+  void ColourPets(int colours, Random& random);
 
   // Cells that nothing can ever refill: no pet maker, no open cell above them or diagonally
   // above, no warp.
@@ -55,6 +65,8 @@ class StageBoard {
   explicit StageBoard(int size);
   const std::string& TypeAt(Cell cell) const;
   bool IsFree(Cell cell, bool blocking) const;
+  // No line of three cells through the cell holds another whose colour the game draws.
+  bool IsApart(Cell cell) const;
   bool IsFed(Cell cell, const std::set<Cell>& fed) const;
   int TopOf(int x) const;
   void Loop(int x0, int y0, int width, int height);

@@ -17,8 +17,9 @@ const std::set<std::string_view> kPlanKeys = {"note",     "board", "colours", "w
                                               "conveyor", "warp",  "targets", "place",
                                               "missions", "moves", "score",   "target"};
 
-// The keys that a calibration may set for a stage.
+// The keys that a calibration may set for a stage, and those it only records.
 const std::set<std::string_view> kCalibrationKeys = {"moves", "target", "step"};
+const std::set<std::string_view> kRecordKeys = {"opening"};
 
 // Mission kinds of one pet colour; the plan may leave the colour to the stage.
 const std::set<std::string_view> kColourKinds = {"PET", "ROCKET_PET_H", "ROCKET_PET_V", "BOMB_PET"};
@@ -87,6 +88,7 @@ class Generator {
     Structure(*board);
     Place(*board);
     const std::vector<Mission> missions = Missions(*board, *colours);
+    board->ColourPets(*colours, m_random);
     const int moves = Moves(*board, *colours, missions);
     const std::optional<int> target = Target(moves);
     if (m_errors.size() != m_errorsBefore) {
@@ -304,6 +306,9 @@ bool Calibrate(std::vector<StagePlan::Stage>& stages, std::string_view calibrati
       continue;
     }
     for (const StagePlan::Setting& setting : entry.settings) {
+      if (kRecordKeys.contains(setting.first)) {
+        continue;
+      }
       if (!kCalibrationKeys.contains(setting.first)) {
         errors.push_back("calibration line " + std::to_string(entry.line) + ": " + setting.first +
                          " cannot be calibrated");

@@ -30,7 +30,7 @@ class StageGenerator {
                                              std::vector<std::string>& errors);
   // Every stage of a plan's text, in plan order; none when any stage fails. The calibration (the
   // same syntax, "stage N" blocks only) sets a stage's measured "moves", "target" and "step" over
-  // the plan's.
+  // the plan's; its "opening" is only a record.
   static std::optional<std::vector<Source>> GenerateAll(std::string_view plan,
                                                         std::string_view calibration,
                                                         std::vector<std::string>& errors);

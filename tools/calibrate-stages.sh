@@ -6,22 +6,25 @@
 #   tools/calibrate-stages.sh STAGE...   prints the blocks of the stages named, changes nothing
 #
 # Environment: BUILD (the build folder, default build), SEEDS (autoplay seeds per stage, default 6),
-# JOBS (stages measured at once, default 8).
+# JOBS (stages measured at once, default 6).
 #
 # For each stage: the autoplay plays the stage with 60 moves on each seed, which gives the moves it
 # needs to complete the missions; the move limit is the 60th percentile of those, plus a slack
-# that is larger on early stages. The autoplay then plays the stage with that limit on each seed:
+# that is larger on early stages. The stages are remade with those limits, and the autoplay plays
+# each with its own limit on each seed (runs on a fixed clock, so a second calibration of the same
+# stages gives the same file):
 # the target score, which fills the score bar and gives three stars (good play), is the best
 # winning score but at most three times the lowest, as a lucky cascade can score many times a
 # plain one; one star takes four fifths of the lowest winning score (a plain play) and two stars
 # the median. A stage that the autoplay never wins keeps the plan's values and says so in its
-# block.
+# block. Every block then records the stage's opening (`mossbury-levelc opening`): what its board
+# did on its own before the first move on each seed, measured on the remade stages.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD:-$root/build}
 seeds=${SEEDS:-6}
-jobs=${JOBS:-8}
+jobs=${JOBS:-6}
 levels=$root/resources/levels
 levelc=$build/tools/mossbury-levelc
 headless=$build/apps/mossbury-headless
@@ -43,12 +46,14 @@ measure() {
     # Each run starts as a new player, on a save folder of its own.
     rm -rf "$dir/save"
     "$headless" --resources "$root/resources" --save-dir "$dir/save" --seed "$seed" \
-      --autoplay "$level" --autoplay-moves "$moves" 2>/dev/null |
+      --clock "2026-01-01 09:00:00" --autoplay "$level" --autoplay-moves "$moves" 2>/dev/null |
       awk '$1 == "outcome" { print $2, $4, $6 }' | tail -n 1
   done
 }
 
-calibrate() {
+# The first pass: the moves the autoplay needs with 60 moves on each seed give the stage's move
+# limit. Writes the start of the stage's block, with "moves = N" unless the autoplay never won.
+limit() {
   local stage=$1 slack=2
   case $stage in
     [1-9] | 10) slack=4 ;;
@@ -74,6 +79,19 @@ calibrate() {
     END { k = int((n * 6 + 9) / 10); print a[k < 1 ? 1 : k] }')
   moves=$((moves + slack))
   moves=$((moves < 10 ? 10 : moves > 50 ? 50 : moves))
+  echo "  moves = $moves"
+}
+
+# The second pass, on the stages remade with their move limits (so that the autoplay plays each
+# with its own limit, as a player does): the scores of the winning runs give the target score and
+# the star steps. Completes the stage's block.
+scores() {
+  local block=$work/$1.block stage=$1
+  local moves
+  moves=$(awk '$1 == "moves" { print $3 }' "$block")
+  [ -n "$moves" ] || return 0
+  grep -v '^  moves = ' "$block" >"$block.new"
+  mv "$block.new" "$block"
   local scores
   for _ in 1 2 3; do
     scores=$(measure "$stage" "$moves" | awk -v m="$moves" '$1 == "won" && $3 <= m { print $2 }' |
@@ -82,11 +100,10 @@ calibrate() {
     moves=$((moves + 2))
   done
   if [ -z "${scores// /}" ]; then
-    echo "  # never won by the autoplay at $moves moves: the plan's values stay"
+    echo "  # never won by the autoplay at $moves moves: the plan's values stay" >>"$block"
     return
   fi
-  echo "  # at $moves moves: won $(echo "$scores" | wc -w), scores $scores"
-  local lowest median best target
+  local lowest median best
   lowest=$(echo "$scores" | awk '{ print $1 }')
   median=$(echo "$scores" | awk '{ print $(int((NF + 1) / 2)) }')
   best=$(echo "$scores" | awk '{ print $NF }')
@@ -101,9 +118,19 @@ calibrate() {
   one=$((one < 20 ? 20 : one > 80 ? 80 : one))
   two=$((median * 100 / target / 5 * 5))
   two=$((two < one + 10 ? one + 10 : two > 90 ? 90 : two))
-  echo "  moves = $moves"
-  echo "  target = $target"
-  echo "  step = $one $two 100"
+  {
+    echo "  # at $moves moves: won $(echo "$scores" | wc -w), scores $scores"
+    echo "  moves = $moves"
+    echo "  target = $target"
+    echo "  step = $one $two 100"
+  } >>"$block"
+}
+
+# Appends the record of the stage's opening on every seed to its block.
+opening() {
+  local stage=$1
+  "$levelc" opening "$root/resources" "$stage" "$seeds" 2>/dev/null |
+    awk '$1 == "opening" { print "  " $0 }' >>"$work/$stage.block"
 }
 
 stages=("$@")
@@ -115,22 +142,38 @@ if [ ${#stages[@]} -eq 0 ]; then
     done)
 fi
 
-export -f measure calibrate
+export -f measure limit scores opening
 export work levels levelc headless seeds root
-printf '%s\n' "${stages[@]}" | xargs -P "$jobs" -I{} bash -c 'calibrate "$1" >"$work/$1.block"' _ {}
+# Runs the command on every stage, JOBS at once; the stage is its $0.
+each() {
+  printf '%s\n' "${stages[@]}" | xargs -P "$jobs" -I{} bash -c "$1" {}
+}
+write() {
+  {
+    echo "# Stage calibration, written by tools/calibrate-stages.sh from autoplay runs; each block"
+    echo "# records what the autoplay did and the move limit, target score and star steps it gives,"
+    echo "# which \`mossbury-levelc plan\` sets over the plan's values. Its \"opening\" records what"
+    echo "# the stage's board did on its own before the first move on the seeds: how many openings"
+    echo "# won, and the largest share of each mission and of the target score that one did."
+    for stage in "${stages[@]}"; do
+      echo
+      cat "$work/$stage.block"
+    done
+  } >"$out.new"
+  mv "$out.new" "$out"
+  "$levelc" plan "$levels/plan.txt" "$levels" "$root/resources/Map"
+}
 
+each 'limit "$0" >"$work/$0.block"'
+# Named stages: their blocks, measured on the stages as they are now.
 if [ $# -gt 0 ]; then
+  each 'scores "$0"'
+  each 'opening "$0"'
   for stage in "${stages[@]}"; do cat "$work/$stage.block"; done
   exit 0
 fi
-{
-  echo "# Stage calibration, written by tools/calibrate-stages.sh from autoplay runs; each block"
-  echo "# records what the autoplay did and the move limit, target score and star steps it gives."
-  echo "# \`mossbury-levelc plan\` sets these over the plan's values."
-  for stage in "${stages[@]}"; do
-    echo
-    cat "$work/$stage.block"
-  done
-} >"$out.new"
-mv "$out.new" "$out"
-"$levelc" plan "$levels/plan.txt" "$levels" "$root/resources/Map"
+write
+each 'scores "$0"'
+write
+each 'opening "$0"'
+write

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/Button.h"
+#include "platform/ClipArea.h"
 #include "platform/Engine.h"
 #include "platform/HitArea.h"
 #include "platform/Label.h"
@@ -13,6 +14,7 @@
 #include "platform/ProgressBar.h"
 #include "platform/Sprite.h"
 #include "platform/Toggle.h"
+#include "platform/sdl/MotionLook.h"
 #include "platform/sdl/SpriteStyles.h"
 
 namespace platform {
@@ -75,35 +77,60 @@ void SceneRenderer::Draw() {
   int height = 0;
   SDL_GetRendererOutputSize(m_renderer, &width, &height);
   m_mapping = ScreenMapping(width, height);
+  const ScreenMapping::PixelRect view = m_mapping.viewport();
+  m_view = {view.x, view.y, view.w, view.h};
 
   m_items.clear();
+  m_clips.clear();
+  m_movements.clear();
   const World& world = m_engine.world();
   for (std::size_t i = 0; i < world.rootCount(); ++i) {
-    Collect(world.root(i), 0);
+    Collect(world.root(i), {});
   }
   std::sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
     return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
   });
+  // Only the topmost popup has the dim under it.
+  const auto topmost = std::find_if(m_items.rbegin(), m_items.rend(),
+                                    [](const Item& item) { return item.kind == Kind::PopupDim; });
+  const Item* dim = topmost != m_items.rend() ? &*topmost : nullptr;
 
   SDL_RenderSetClipRect(m_renderer, nullptr);
   FillRect({0, 0, width, height}, kLetterbox);
-  const ScreenMapping::PixelRect view = m_mapping.viewport();
   DrawBackdrop(view);
-  const SDL_Rect clip{view.x, view.y, view.w, view.h};
-  SDL_RenderSetClipRect(m_renderer, &clip);
+  m_clip = kNone;
+  SDL_RenderSetClipRect(m_renderer, &m_view);
   for (const Item& item : m_items) {
-    DrawItem(item);
+    if (item.kind != Kind::PopupDim || &item == dim) {
+      DrawItem(item);
+    }
   }
   SDL_RenderSetClipRect(m_renderer, nullptr);
   m_texts.EndFrame();
 }
 
-void SceneRenderer::Collect(const GameObject& object, int inheritedDepth) {
+void SceneRenderer::Collect(const GameObject& object, Branch inherited) {
   if (!object.activeInHierarchy()) {
     return;
   }
-  const PanelDepth* panel = Own<PanelDepth>(object);
-  const int depth = panel != nullptr ? panel->depth : inheritedDepth;
+  Branch branch = inherited;
+  if (const PanelDepth* panel = Own<PanelDepth>(object)) {
+    branch.depth = panel->depth;
+  }
+  if (const ClipArea* clip = Own<ClipArea>(object); clip != nullptr && clip->enabled()) {
+    branch.clip = AddClip(object, inherited);
+  }
+  if (const std::optional<Placement> look = MotionLook::Of(object)) {
+    m_movements.push_back(
+        inherited.movement != kNone
+            ? look->Through(m_movements[static_cast<std::size_t>(inherited.movement)])
+            : *look);
+    branch.movement = static_cast<int>(m_movements.size()) - 1;
+  }
+  const bool popup = IsPopup(object);
+  if (popup) {
+    m_items.push_back(Item{branch.depth, m_items.size(), Kind::PopupDim, nullptr, {}, false});
+  }
   for (std::size_t i = 0; i < object.componentCount(); ++i) {
     const Component& component = object.component(i);
     if (!component.enabled()) {
@@ -123,17 +150,71 @@ void SceneRenderer::Collect(const GameObject& object, int inheritedDepth) {
     } else {
       continue;
     }
-    m_items.push_back(Item{depth, m_items.size(), kind, &component});
+    m_items.push_back(Item{branch.depth, m_items.size(), kind, &component, branch,
+                           popup && kind == Kind::Sprite});
   }
   for (std::size_t i = 0; i < object.childCount(); ++i) {
-    Collect(object.child(i), depth);
+    Collect(object.child(i), branch);
   }
 }
 
+int SceneRenderer::AddClip(const GameObject& object, const Branch& inherited) {
+  const ClipArea& area = *Own<ClipArea>(object);
+  Placement placement = PlacementOf(object);
+  if (inherited.movement != kNone) {
+    placement = placement.Through(m_movements[static_cast<std::size_t>(inherited.movement)]);
+  }
+  // The pixels the area's corners span.
+  float left = 0;
+  float right = 0;
+  float top = 0;
+  float bottom = 0;
+  for (int corner = 0; corner < 4; ++corner) {
+    const Vec2 local{area.center.x + area.size.x * ((corner & 1) != 0 ? 0.5f : -0.5f),
+                     area.center.y + area.size.y * ((corner & 2) != 0 ? 0.5f : -0.5f)};
+    const Vec2 pixel = m_mapping.ToPixels(placement.At(local));
+    left = corner == 0 ? pixel.x : std::min(left, pixel.x);
+    right = corner == 0 ? pixel.x : std::max(right, pixel.x);
+    top = corner == 0 ? pixel.y : std::min(top, pixel.y);
+    bottom = corner == 0 ? pixel.y : std::max(bottom, pixel.y);
+  }
+  const SDL_Rect own{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
+                     static_cast<int>(std::lround(right) - std::lround(left)),
+                     static_cast<int>(std::lround(bottom) - std::lround(top))};
+  const SDL_Rect& outer =
+      inherited.clip != kNone ? m_clips[static_cast<std::size_t>(inherited.clip)] : m_view;
+  SDL_Rect clip{};
+  if (SDL_IntersectRect(&own, &outer, &clip) == SDL_FALSE) {
+    clip = {outer.x, outer.y, 0, 0};
+  }
+  m_clips.push_back(clip);
+  return static_cast<int>(m_clips.size()) - 1;
+}
+
+bool SceneRenderer::IsPopup(const GameObject& object) {
+  const HitArea* area = Own<HitArea>(object);
+  if (area == nullptr || !area->enabled()) {
+    return false;
+  }
+  // Its hit area reaches every corner of the screen.
+  const Vec2 half = ScreenMapping::kDesignSize * 0.5f - Vec2{1, 1};
+  for (const Vec2 corner : {Vec2{-half.x, -half.y}, Vec2{half.x, -half.y}, Vec2{-half.x, half.y},
+                            Vec2{half.x, half.y}}) {
+    if (!area->Contains(corner)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 void SceneRenderer::DrawItem(const Item& item) {
+  SetClip(item.branch.clip);
+  m_movement = item.branch.movement != kNone
+                   ? &m_movements[static_cast<std::size_t>(item.branch.movement)]
+                   : nullptr;
   switch (item.kind) {
     case Kind::Sprite:
-      DrawSprite(static_cast<const Sprite&>(*item.component));
+      DrawSprite(static_cast<const Sprite&>(*item.component), item.window);
       break;
     case Kind::Label:
       DrawLabel(static_cast<const Label&>(*item.component));
@@ -147,6 +228,17 @@ void SceneRenderer::DrawItem(const Item& item) {
     case Kind::Particles:
       DrawParticles(static_cast<const ParticleEffect&>(*item.component));
       break;
+    case Kind::PopupDim:
+      FillRect({m_view.x, m_view.y, m_view.w, m_view.h}, kPopupDim);
+      break;
+  }
+}
+
+void SceneRenderer::SetClip(int clip) {
+  if (clip != m_clip) {
+    m_clip = clip;
+    SDL_RenderSetClipRect(m_renderer,
+                          clip != kNone ? &m_clips[static_cast<std::size_t>(clip)] : &m_view);
   }
 }
 
@@ -156,6 +248,11 @@ Placement SceneRenderer::PlacementOf(const GameObject& object) {
   const Vec3 x = transform.TransformPoint({1, 0, 0}) - origin;
   const Vec3 y = transform.TransformPoint({0, 1, 0}) - origin;
   return {{origin.x, origin.y}, {x.x, x.y}, {y.x, y.y}};
+}
+
+Placement SceneRenderer::Place(const GameObject& object) const {
+  const Placement placement = PlacementOf(object);
+  return m_movement != nullptr ? placement.Through(*m_movement) : placement;
 }
 
 Color SceneRenderer::Shade(const GameObject& object, Color color) {
@@ -171,18 +268,22 @@ Color SceneRenderer::Shade(const GameObject& object, Color color) {
   return toggle != nullptr && !toggle->isOn() ? Darker(color, 0.5f) : color;
 }
 
-void SceneRenderer::DrawSprite(const Sprite& sprite) {
+void SceneRenderer::DrawSprite(const Sprite& sprite, bool window) {
   const GameObject& object = sprite.gameObject();
   if (Own<ProgressBar>(object) != nullptr) {
     return;  // the bar draws its sprite as its track
   }
   const SpriteStyles::Style& style = m_styles.Find(sprite.spriteName);
-  const Color color = Shade(object, Multiply(style.color, sprite.color));
+  Color styleColor = style.color;
+  if (window) {
+    styleColor.a = 1;  // its own tint still fades it
+  }
+  const Color color = Shade(object, Multiply(styleColor, sprite.color));
   ShapeMesh::Fill fill;
   if (sprite.type == Sprite::Type::Filled) {
     fill = {sprite.fillDirection, sprite.fillAmount(), sprite.invertFill};
   }
-  const Placement placement = PlacementOf(object);
+  const Placement placement = Place(object);
   const Vec2 size{sprite.width, sprite.height};
   const bool marked = style.mark.kind != SpriteMark::Kind::None;
   if (style.mark.kind != SpriteMark::Kind::Quarters) {
@@ -232,7 +333,7 @@ void SceneRenderer::DrawLabel(const Label& label) {
   const float edge = label.alignment == Label::Alignment::Left    ? -label.width / 2
                      : label.alignment == Label::Alignment::Right ? label.width / 2
                                                                   : 0;
-  DrawText(PlacementOf(object), {edge, 0}, label.text(), static_cast<float>(label.fontSize),
+  DrawText(Place(object), {edge, 0}, label.text(), static_cast<float>(label.fontSize),
            Shade(object, label.color), label.alignment);
 }
 
@@ -243,7 +344,7 @@ void SceneRenderer::DrawProgressBar(const ProgressBar& bar) {
   const Color fillColor = Shade(
       object, sprite != nullptr ? Multiply(m_styles.Find(sprite->spriteName).color, sprite->color)
                                 : kBarFill);
-  const Placement centre = PlacementOf(object);
+  const Placement centre = Place(object);
   const Placement placement = bar.leftAligned ? centre.MovedTo({size.x / 2, 0}) : centre;
   DrawShape(placement, Shape::Rounded, size, Color{0.1f, 0.15f, 0.1f, 0.45f * fillColor.a}, {});
   DrawShape(placement, Shape::Rounded, size, fillColor,
@@ -257,7 +358,7 @@ void SceneRenderer::DrawToggle(const Toggle& toggle) {
   }
   const HitArea* area = Own<HitArea>(object);
   const Vec2 size = area != nullptr ? area->size : kDefaultToggleSize;
-  const Placement placement = PlacementOf(object);
+  const Placement placement = Place(object);
   DrawOutlined(placement, Shape::Rounded, size,
                Shade(object, toggle.isOn() ? kToggleOn : kToggleOff));
   const float knob = size.y * 0.8f;
@@ -278,7 +379,7 @@ void SceneRenderer::DrawParticles(const ParticleEffect& effect) {
   const Sprite* sprite = Own<Sprite>(object);
   Color color = sprite != nullptr ? sprite->color : kSparkle;
   color.a *= 1 - t;
-  const Placement placement = PlacementOf(object);
+  const Placement placement = Place(object);
   const float distance = 30 + 110 * t;
   const float size = 18 * (1 - 0.7f * t);
   for (int i = 0; i < kParticles; ++i) {

@@ -10,6 +10,7 @@
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/sdl/ClipSynth.h"
+#include "platform/sdl/QuietStandardError.h"
 
 namespace platform {
 namespace {
@@ -23,17 +24,30 @@ int MixVolume(float volume) {
 }  // namespace
 
 SdlAudio::SdlAudio(Engine& engine) : m_engine(engine) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-      Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-    DebugLog::Info(std::string("No audio device, the game plays silent: ") + SDL_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  } else {
-    m_open = true;
+  m_open = OpenDevice();
+  if (m_open) {
     Mix_AllocateChannels(kChannels);
     m_engine.audio().SetOneShotListener(
         [this](const AudioClip& clip, float volume) { Play(clip, volume, false); });
   }
   m_engine.AddSystem(*this);
+}
+
+bool SdlAudio::OpenDevice() {
+  // SDL settles on the first of its drivers that starts (ALSA, say, behind a sound server that
+  // is not running) and then opens that driver's device, which may not be there.
+  std::string error;
+  {
+    const QuietStandardError quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+        Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0) {
+      return true;
+    }
+    error = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  DebugLog::Info("No audio device, the game plays silent: " + error);
+  return false;
 }
 
 SdlAudio::~SdlAudio() {

@@ -49,6 +49,9 @@ class SdlAudio : public EngineSystem {
     bool seen;
   };
 
+  // Opens the device of the audio driver SDL chooses; false, with one line in the debug log, when
+  // none opens. Whatever the libraries below write to standard error meanwhile goes nowhere.
+  static bool OpenDevice();
   Mix_Chunk* ChunkOf(const AudioClip& clip);
   int Play(const AudioClip& clip, float volume, bool loop);
   void Follow(AudioSource& source);

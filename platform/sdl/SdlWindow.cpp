@@ -193,9 +193,19 @@ void SdlWindow::SetPaused(bool paused) {
 }
 
 void SdlWindow::ToggleFullscreen() {
-  const Uint32 mode = fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
-  if (SDL_SetWindowFullscreen(m_window, mode) != 0) {
+  const bool leaving = fullscreen();
+  if (!leaving) {
+    SDL_GetWindowSize(m_window, &m_windowedWidth, &m_windowedHeight);
+  }
+  if (SDL_SetWindowFullscreen(m_window, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
     DebugLog::Warning(std::string("Fullscreen does not switch: ") + SDL_GetError());
+    return;
+  }
+  if (leaving) {
+    // Without a window manager nobody gives the window its size back, and SDL goes on reporting
+    // the fullscreen size for it: setting the size it had makes SDL, the drawing and the touches
+    // follow the window again. A window manager restores that same size.
+    SDL_SetWindowSize(m_window, m_windowedWidth, m_windowedHeight);
   }
 }
 

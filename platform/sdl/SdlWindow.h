@@ -19,8 +19,9 @@ class SpriteStyles;
 // The game in a window: a portrait window that keeps the scene's aspect when resized (bars fill
 // the rest), frames at the display's rate with the fixed steps on real time, the pointer as
 // touches, Escape and Backspace (and a phone's back key) as the back key, F11 or Alt+Enter for
-// fullscreen, F12 for a numbered screenshot. Losing focus or being minimised pauses the application
-// (a minimised window runs no frames and draws nothing); closing the window or Ctrl+C quits.
+// fullscreen (leaving it gives the window back the size it had), F12 for a numbered screenshot.
+// Losing focus or being minimised pauses the application (a minimised window runs no frames and
+// draws nothing); closing the window or Ctrl+C quits.
 class SdlWindow {
  public:
   struct Options {
@@ -48,6 +49,8 @@ class SdlWindow {
   SDL_Renderer* renderer() const { return m_renderer; }
   bool paused() const { return m_paused; }
   bool fullscreen() const;
+  // The mapping the last frame was drawn through.
+  const ScreenMapping& drawnMapping() const { return m_scene->mapping(); }
 
  private:
   void HandleKey(const SDL_KeyboardEvent& key);
@@ -63,6 +66,8 @@ class SdlWindow {
   SDL_Window* m_window = nullptr;
   SDL_Renderer* m_renderer = nullptr;
   bool m_vsync = false;
+  int m_windowedWidth = 0;  // the window's size before it went fullscreen
+  int m_windowedHeight = 0;
   std::unique_ptr<SceneRenderer> m_scene;
   TouchTranslator m_touches;
   bool m_paused = false;

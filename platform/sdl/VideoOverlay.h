@@ -12,10 +12,11 @@ class GameObject;
 class Label;
 class ScriptedRewardedVideos;
 
-// What the window shows while a rewarded video "plays" on a machine without an ad service: a dim
-// cover over the game with a countdown and a skip button. The video ends Finished when the
-// countdown (in real seconds) runs out and Skipped when the button is pressed. The cover takes
-// every touch meant for the game below it and stays up across scene loads.
+// What the window shows while a rewarded video "plays" on a machine without an ad service: a dark
+// cover over the game (drawn as a popup, so nothing of the game shows through) with a countdown
+// and a skip button. The video ends Finished when the countdown (in real seconds) runs out and
+// Skipped when the button is pressed. The cover takes every touch meant for the game below it and
+// stays up across scene loads.
 class VideoOverlay : public EngineSystem {
  public:
   static constexpr float kDefaultSeconds = 5;

@@ -250,8 +250,9 @@ TEST_F(PUIPopupLevelClearTest,
     Click(clear().gameObject(), "Window (Clear)/Button (Next)");
     EXPECT_FALSE(engine().scenes().loadPending());
     EXPECT_FALSE(Shown(&clear()));
-    PUIPopup* notice = mapUi().uiPopupLevelMaxClear();
-    ASSERT_TRUE(Shown(notice));
+    // The notice lives in the level scene, which the way to the map tears down.
+    const platform::Ref<PUIPopup> notice = mapUi().uiPopupLevelMaxClear();
+    ASSERT_TRUE(Shown(notice.get()));
     const platform::GameObject* message = notice->gameObject().Find("Label (Message)");
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->GetComponent<platform::Label>()->text(),
@@ -261,7 +262,7 @@ TEST_F(PUIPopupLevelClearTest,
     } else {
       Click(notice->gameObject(), "Button (OK)");
     }
-    EXPECT_FALSE(Shown(notice));
+    EXPECT_FALSE(Shown(notice.get()));
     Step();
     EXPECT_EQ(scene(), "Admob");
   }

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "SdlFixture.h"
+#include "platform/Animator.h"
 #include "platform/Button.h"
+#include "platform/ClipArea.h"
+#include "platform/HitArea.h"
 #include "platform/Label.h"
 #include "platform/PanelDepth.h"
 #include "platform/ProgressBar.h"
@@ -16,7 +19,42 @@ using testing_support::SdlFixture;
 class SceneRendererTest : public SdlFixture {
  protected:
   SceneRendererTest() { RememberEmptyFrame(); }
+
+  // The pixels of a square of the scene around a point, as the last frame drew them.
+  std::vector<std::uint32_t> Square(Vec2 centre, float half) const {
+    std::vector<std::uint32_t> pixels;
+    for (float y = centre.y - half; y <= centre.y + half; y += 2) {
+      for (float x = centre.x - half; x <= centre.x + half; x += 2) {
+        pixels.push_back(ColorAt({x, y}));
+      }
+    }
+    return pixels;
+  }
+  // A popup's root: a window of the style's colour over a hit area that takes every touch of the
+  // screen, like the game's popups.
+  platform::GameObject& Popup(const char* name, const char* window, Vec2 size) {
+    platform::Sprite& sprite = AddSprite(window, {0, 0}, size);
+    sprite.gameObject().SetName(name);
+    sprite.gameObject().AddComponent<platform::HitArea>(platform::ScreenMapping::kDesignSize);
+    return sprite.gameObject();
+  }
+  static int Brightness(std::uint32_t rgb) {
+    return static_cast<int>((rgb >> 16) + (rgb >> 8 & 0xFF) + (rgb & 0xFF));
+  }
 };
+
+// A block as the game's templates make it: its pictures, and beside them the animated child whose
+// states the game sets.
+platform::Animator& AddAnimated(platform::World& world, platform::GameObject& block) {
+  auto& animator = world.Create("Animation", &block).AddComponent<platform::Animator>();
+  animator.AddClip({"Idle", 1, true, {}, ""});
+  animator.AddClip({"Hint", 1, true, {}, ""});
+  animator.AddClip({"HintStop", 0.1f, false, {}, "Idle"});
+  for (const char* state : {"Hint", "HintStop"}) {
+    animator.AddTransition({"", state, platform::AnimatorTransition::Condition::Trigger, state});
+  }
+  return animator;
+}
 
 TEST_F(SceneRendererTest, ASpriteIsDrawnWhereTheMappingPutsItInItsColour) {
   AddSprite("Red", {140, -210});
@@ -165,6 +203,122 @@ TEST_F(SceneRendererTest, ALeftAlignedLabelStartsAtTheLeftOfItsBox) {
   }
   // The box starts 300 units left of the centre: pixel 270 - 225.
   EXPECT_NEAR(leftmost, 45, 8);
+}
+
+TEST_F(SceneRendererTest, APopupDimsWhatLiesBelowItAndItsWindowHidesIt) {
+  styles.Load("name,shape,color\nGlass,rect,#00FF0080\nSmoke,rect,#FFFFFF80\n");
+  const Vec2 aside{-250, 300};  // beside the windows
+  const Vec2 window{100, -100};
+  AddSprite("Red", aside);
+  Frames(1);
+  const std::uint32_t red = ColorAt(aside);
+  const std::uint32_t backdrop = ColorAt({250, -500});
+  ASSERT_EQ(red, 0xFF0000u);
+
+  // A button's hit area takes only its own touches: nothing is dimmed.
+  AddSprite("Blue", {250, 300}).gameObject().AddComponent<platform::HitArea>(Vec2{70, 70});
+  Frames(1);
+  EXPECT_EQ(ColorAt(aside), red);
+
+  platform::GameObject& lower = Popup("Lower", "Glass", {400, 400});
+  Frames(1);
+  const std::uint32_t dimmedRed = ColorAt(aside);
+  EXPECT_LT(Brightness(dimmedRed), Brightness(red) * 2 / 3);
+  EXPECT_LT(Brightness(ColorAt({250, -500})), Brightness(backdrop) * 2 / 3);
+  EXPECT_EQ(ColorAt(window), 0x00FF00u) << "a translucent window is drawn solid";
+
+  platform::GameObject& upper = Popup("Upper", "Smoke", {100, 100});
+  Frames(1);
+  EXPECT_EQ(ColorAt({0, 0}), 0xFFFFFFu);
+  EXPECT_LT(Brightness(ColorAt(window)), Brightness(0x00FF00u) * 2 / 3)
+      << "the lower popup lies below the upper one's dim";
+  EXPECT_EQ(ColorAt(aside), dimmedRed) << "one dim, under the topmost popup only";
+
+  upper.SetActive(false);
+  lower.SetActive(false);
+  Frames(1);
+  EXPECT_EQ(ColorAt(aside), red);
+}
+
+TEST_F(SceneRendererTest, NothingUnderAClipAreaIsDrawnOutsideIt) {
+  struct Case {
+    Vec2 place;   // of the clipped object
+    float scale;  // of the clipped object
+    Vec2 shown;   // scene points of the child sprite, inside the clip and outside it
+    Vec2 hidden;
+  };
+  // The child sprite sits one cell up, half over the top edge of a clip of two by two cells.
+  const Case cases[] = {
+      {{0, 0}, 1, {0, 50}, {0, 90}},
+      {{100, -200}, 0.5f, {100, -200 + 25}, {100, -200 + 45}},
+  };
+  platform::GameObject& board = world().Create("Board");
+  board.AddComponent<platform::ClipArea>(Vec2{140, 140});
+  platform::Sprite& piece = AddSprite("Blue", {0, 70});
+  piece.gameObject().SetParent(&board);
+  piece.gameObject().transform().SetLocalPosition({0, 70, 0});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scale);
+    board.transform().SetLocalPosition({c.place.x, c.place.y, 0});
+    board.transform().SetLocalScale({c.scale, c.scale, 1});
+    Frames(1);
+    EXPECT_EQ(ColorAt(c.shown), 0x0000FFu);
+    EXPECT_EQ(ColorAt(c.hidden), EmptyAt(c.hidden));
+  }
+  // A clip inside another shows only where both overlap: the inner one reaches higher and less low.
+  board.transform().SetLocalPosition({0, 0, 0});
+  board.transform().SetLocalScale({1, 1, 1});
+  platform::GameObject& inner = world().Create("Inner", &board);
+  inner.AddComponent<platform::ClipArea>(Vec2{140, 140}, Vec2{0, 60});
+  piece.gameObject().SetParent(&inner);
+  piece.gameObject().transform().SetLocalPosition({0, 70, 0});
+  platform::Sprite& low = AddSprite("Blue", {0, -20});
+  low.gameObject().SetParent(&inner);
+  low.gameObject().transform().SetLocalPosition({0, -20, 0});
+  Frames(1);
+  for (const Vec2 shown : {Vec2{0, 50}, Vec2{0, 0}}) {
+    EXPECT_EQ(ColorAt(shown), 0x0000FFu);
+  }
+  for (const Vec2 hidden : {Vec2{0, 90}, Vec2{0, -40}}) {
+    EXPECT_EQ(ColorAt(hidden), EmptyAt(hidden));
+  }
+  // Clips that do not overlap show nothing.
+  inner.GetComponent<platform::ClipArea>()->center = {0, 300};
+  Frames(1);
+  for (const Vec2 hidden : {Vec2{0, 50}, Vec2{0, 0}}) {
+    EXPECT_EQ(ColorAt(hidden), EmptyAt(hidden));
+  }
+}
+
+TEST_F(SceneRendererTest, AnAnimatorsHintStateMovesThePicturesOfItsBlockWhileItLasts) {
+  platform::Sprite& hinted = AddSprite("Red", {-100, 0});
+  platform::Animator& animator = AddAnimated(world(), hinted.gameObject());
+  platform::Sprite& other = AddSprite("Blue", {100, 0});
+  AddAnimated(world(), other.gameObject());
+  auto still = [this](Vec2 at) {
+    const std::vector<std::uint32_t> before = Square(at, 50);
+    Frames(13);
+    return Square(at, 50) == before;
+  };
+  Frames(1);
+  EXPECT_TRUE(still({-100, 0})) << "idle blocks stay still";
+
+  animator.SetTrigger("Hint");
+  Frames(1);
+  ASSERT_TRUE(animator.IsInState("Hint"));
+  int moving = 0;
+  for (int i = 0; i < 4; ++i) {
+    moving += !still({-100, 0});
+  }
+  EXPECT_EQ(moving, 4) << "the hinted block moves all through its hint";
+  EXPECT_TRUE(still({100, 0})) << "the block beside it stays still";
+
+  animator.SetTrigger("HintStop");
+  Frames(12);
+  ASSERT_TRUE(animator.IsInState("Idle"));
+  EXPECT_TRUE(still({-100, 0}));
+  EXPECT_EQ(ColorAt({-100 + 33, 0}), 0xFF0000u) << "back at its size";
+  EXPECT_EQ(ColorAt({-100 + 38, 0}), EmptyAt({-100 + 38, 0}));
 }
 
 }  // namespace

@@ -2,11 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+#include "ScopedVariable.h"
 #include "platform/AudioSource.h"
+#include "platform/DebugLog.h"
 #include "platform/sdl/ClipSynth.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -50,6 +61,63 @@ TEST_F(SdlAudioTest, ASourceSoundsWhilePlayingAndFallsSilentWhenStoppedOrMuted) 
 TEST_F(SdlAudioTest, AOneShotPlaysAsItStarts) {
   engine().audio().PlayOneShot(Clip("Sounds/PetMatch (Match)"), 1);
   EXPECT_EQ(audio->playingChannels(), 1);
+}
+
+// What the process writes to its standard error while this lives, whoever writes it.
+class StandardErrorCapture {
+ public:
+  StandardErrorCapture() : m_file(m_folder.path() / "stderr.txt") {
+    std::fflush(stderr);
+    m_saved = dup(STDERR_FILENO);
+    const int file = open(m_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(file, STDERR_FILENO);
+    close(file);
+  }
+  ~StandardErrorCapture() { Restore(); }
+  StandardErrorCapture(const StandardErrorCapture&) = delete;
+  StandardErrorCapture& operator=(const StandardErrorCapture&) = delete;
+
+  std::string Text() {
+    Restore();
+    std::ifstream in(m_file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+ private:
+  void Restore() {
+    if (m_saved >= 0) {
+      std::fflush(stderr);
+      dup2(m_saved, STDERR_FILENO);
+      close(m_saved);
+      m_saved = -1;
+    }
+  }
+
+  testing_support::TempDir m_folder;
+  std::filesystem::path m_file;
+  int m_saved = -1;
+};
+
+class SdlAudioDeviceTest : public testing_support::EngineFixture {};
+
+TEST_F(SdlAudioDeviceTest, WithoutADeviceTheGameSaysSoInOneLineAndTheSoundLibrariesSayNothing) {
+  // The drivers SDL tries by itself, in its own order, as on a player's machine.
+  const testing_support::ScopedVariable driver("SDL_AUDIODRIVER", std::nullopt);
+  const platform::DebugLogCapture log;
+  StandardErrorCapture standardError;
+  std::optional<platform::SdlAudio> audio(std::in_place, engine());
+  const std::string noise = standardError.Text();
+  if (audio->hasDevice()) {
+    GTEST_SKIP() << "this machine has a sound device";
+  }
+  EXPECT_EQ(noise, "");
+  EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
+                          [](const std::string& line) {
+                            return line.find("No audio device") != std::string::npos;
+                          }),
+            1);
 }
 
 TEST(ClipSynthTest, MusicLoopsForSecondsAndEffectsStayShortAndAudible) {

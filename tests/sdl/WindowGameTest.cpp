@@ -15,6 +15,7 @@
 #include "apps/GameSetup.h"
 #include "apps/LevelAutoplay.h"
 #include "apps/LevelDriver.h"
+#include "platform/Animator.h"
 #include "platform/HeadlessBackend.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlRuntime.h"
@@ -81,6 +82,43 @@ class LevelPictureTest : public testing_support::SdlFixture {
     return reinterpret_cast<const Uint32*>(row)[static_cast<int>(pixel.x)] & 0xFFFFFF;
   }
 
+  // Runs one frame, drawn.
+  void DrawFrame() {
+    if (!renderer) {
+      renderer =
+          std::make_unique<platform::SceneRenderer>(engine(), canvas.renderer(), styles, fonts);
+    }
+    Frames(1);
+  }
+  // Runs frames without drawing them.
+  void Undrawn(int frames) {
+    renderer.reset();
+    Frames(frames);
+  }
+  // A few points of the picture of every cell of the board, cell by cell, in the last frame.
+  std::vector<std::vector<std::uint32_t>> BoardPixels() const {
+    const PBlockManager& board = PBlockManager::Inst();
+    const float reach = 25 * board.layout().scale;
+    std::vector<std::vector<std::uint32_t>> cells;
+    for (int y = 0; y < board.height(); ++y) {
+      for (int x = 0; x < board.width(); ++x) {
+        std::vector<std::uint32_t>& cell = cells.emplace_back();
+        const Vec2 centre = CellCentre(x, y);
+        for (float dy = -reach; dy <= reach; dy += reach / 2) {
+          for (float dx = -reach; dx <= reach; dx += reach / 2) {
+            cell.push_back(ColorAt({centre.x + dx, centre.y + dy}));
+          }
+        }
+      }
+    }
+    return cells;
+  }
+  static bool ShowsHint(const PBlockSlot* slot) {
+    const PBlockItem* block = slot != nullptr ? slot->item() : nullptr;
+    const platform::Animator* animator = block != nullptr ? block->animator() : nullptr;
+    return animator != nullptr && animator->IsInState("Hint");
+  }
+
   testing_support::TempDir folder;
 };
 
@@ -125,6 +163,104 @@ TEST_F(LevelPictureTest, AfterASwapEachPetIsDrawnOnItsCellInTheColourOfItsKind) 
   EXPECT_GT(pets, 20);
   EXPECT_GT(neighboursThatDiffer, 5);
   SDL_FreeSurface(image);
+}
+
+TEST_F(LevelPictureTest, TheHintOfAnIdleBoardMovesItsBlocksAndNoOthers) {
+  renderer.reset();
+  PlayFirstStage(engine(), backend());
+  DrawFrame();
+  const auto resting = BoardPixels();
+  Undrawn(60);
+  DrawFrame();
+  EXPECT_EQ(BoardPixels(), resting) << "an idle board stays still until its hint";
+
+  const PBlockManager& board = PBlockManager::Inst();
+  auto hinted = [&board](int cell) {
+    return ShowsHint(board.FindSlot(cell % board.width(), cell / board.width()));
+  };
+  auto anyHinted = [&] {
+    for (int cell = 0; cell < board.width() * board.height(); ++cell) {
+      if (hinted(cell)) {
+        return true;
+      }
+    }
+    return false;
+  };
+  for (int frame = 0; frame < 60 * 10 && !anyHinted(); ++frame) {
+    Undrawn(1);
+  }
+  ASSERT_TRUE(anyHinted()) << "the hint shows after five idle seconds";
+  Undrawn(10);
+  DrawFrame();
+  const auto before = BoardPixels();
+  Undrawn(10);
+  DrawFrame();
+  const auto after = BoardPixels();
+  int moved = 0;
+  for (int cell = 0; cell < board.width() * board.height(); ++cell) {
+    SCOPED_TRACE(cell);
+    const auto index = static_cast<std::size_t>(cell);
+    if (hinted(cell)) {
+      EXPECT_NE(after[index], before[index]) << "a hinted block moves";
+      ++moved;
+    } else {
+      EXPECT_EQ(after[index], before[index]) << "the others stay still";
+    }
+  }
+  EXPECT_EQ(moved, 3);
+}
+
+TEST_F(LevelPictureTest, APieceAboveTheBoardsTopRowIsDrawnOnlyWhereItIsOnTheBoard) {
+  renderer.reset();
+  PlayFirstStage(engine(), backend());
+  const PBlockManager& board = PBlockManager::Inst();
+  PBlockItem* block = board.FindSlot(2, 0)->item();
+  ASSERT_NE(block, nullptr);
+  const float scale = board.layout().scale;
+  const Vec2 top = CellCentre(2, 0) + Vec2{0, 35 * scale};  // the middle of the top edge
+  const Vec2 above = top + Vec2{0, 20 * scale};
+  const Vec2 inside = top - Vec2{0, 20 * scale};
+  block->gameObject().SetActive(false);
+  DrawFrame();
+  const std::uint32_t empty = ColorAt(above);
+
+  block->gameObject().SetActive(true);
+  // Halfway in, as when a pet maker's new block drops into the top row.
+  block->transform().SetLocalPosition({0, 35, 0});
+  DrawFrame();
+  EXPECT_EQ(ColorAt(above), empty);
+  EXPECT_EQ(ColorAt(inside), Rgb(styles.Find(block->uiSpriteIcon->spriteName).color));
+  // One cell up, where the pet maker makes it.
+  block->transform().SetLocalPosition({0, 70, 0});
+  DrawFrame();
+  EXPECT_EQ(ColorAt(above + Vec2{0, 15 * scale}), empty);
+}
+
+TEST_F(LevelPictureTest, ThePausePopupDimsTheLevelAndItsWindowHidesWhatLiesBelow) {
+  renderer.reset();
+  PlayFirstStage(engine(), backend());
+  // Beside the popup's window: the score panel, the backdrop in a corner and the ground.
+  const Vec2 aside[] = {{-200, 560}, {-330, -600}, {300, 330}};
+  DrawFrame();
+  std::vector<std::uint32_t> before;
+  for (const Vec2 point : aside) {
+    before.push_back(ColorAt(point));
+  }
+  engine().input().QueueBackKey();
+  Frames(2);
+  const platform::GameObject* popup = world().FindByName("Option(Clone)");
+  ASSERT_TRUE(popup != nullptr && popup->activeInHierarchy());
+  DrawFrame();
+  auto brightness = [](std::uint32_t rgb) {
+    return (rgb >> 16) + (rgb >> 8 & 0xFF) + (rgb & 0xFF);
+  };
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_LT(brightness(ColorAt(aside[i])), brightness(before[i]) * 2 / 3);
+  }
+  // The window's body, clear of its buttons and its shine.
+  EXPECT_EQ(ColorAt({-200, -250}),
+            Rgb(styles.Find(popup->GetComponent<platform::Sprite>()->spriteName).color));
 }
 
 // The board and the level's state once stage 1's first hint was swapped, through the headless

@@ -165,9 +165,32 @@ TEST_F(LevelToolTest, PlanWritesEveryStageOrNone) {
   EXPECT_TRUE(std::filesystem::is_empty(dir / "Map"));
 }
 
+// The opening of a shipped stage on seeds 1 to n: what its board did on its own on each, and the
+// calibration's record; a stage the resources do not have fails.
+TEST_F(LevelToolTest, OpeningPlaysAStageUpToItsFirstMove) {
+  const std::string resources = MOSSBURY_RESOURCES_DIR;
+  ASSERT_EQ(Run({"opening", resources, "1", "2"}), 0) << err.str();
+  const std::string text = out.str();
+  EXPECT_TRUE(text.starts_with("seed 1: not won, score 0 of ")) << text;
+  EXPECT_NE(text.find("\nseed 2: not won, score 0 of "), std::string::npos) << text;
+  EXPECT_NE(text.find(", missions 0 of 10 0 of 10\n"), std::string::npos) << text;
+  EXPECT_TRUE(text.ends_with("\nopening = 2 seeds: won 0, missions 0 0 %, score 0 %\n")) << text;
+  EXPECT_EQ(Run({"opening", resources, "Strawberry-Z", "1"}), 1);
+  EXPECT_NE(err.str().find("stage Strawberry-Z: seed 1: cannot be played"), std::string::npos)
+      << err.str();
+}
+
 TEST_F(LevelToolTest, UsageErrorsExitWithTwo) {
-  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {}, {"compile", "a"}, {"check"}, {"dump", "a", "b"}, {"build", "a"}, {"plan", "a"}}) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{},
+                                             {"compile", "a"},
+                                             {"check"},
+                                             {"dump", "a", "b"},
+                                             {"build", "a"},
+                                             {"plan", "a"},
+                                             {"opening", "resources", "1"},
+                                             {"opening", "resources", "1", "0"},
+                                             {"opening", "resources", "1", "six"}}) {
     EXPECT_EQ(Run(args), 2);
     EXPECT_NE(err.str().find("usage:"), std::string::npos);
   }

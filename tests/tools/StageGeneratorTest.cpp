@@ -96,17 +96,22 @@ TEST(StageGeneratorTest, ReportsWhatThePlanCannotMake) {
   }
 }
 
-// A calibrated stage takes its measured moves, target and star steps over the plan's rule; a
-// calibration naming a stage the plan does not make, or a key it may not set, is refused.
+// A calibrated stage takes its measured moves, target and star steps over the plan's rule, and
+// its recorded opening stays out of the source; a calibration naming a stage the plan does not
+// make, or a key it may not set, is refused.
 TEST(StageGeneratorTest, ACalibrationSetsMovesTargetAndSteps) {
   std::vector<std::string> errors;
-  const auto sources = StageGenerator::GenerateAll(
-      kPlan, "stage 7\n  moves = 17\n  target = 4200\n  step = 100 140 190\n", errors);
+  const auto sources =
+      StageGenerator::GenerateAll(kPlan,
+                                  "stage 7\n  moves = 17\n  target = 4200\n  step = 100 140 190\n"
+                                  "  opening = 6 seeds: won 0, missions 0 0 0 %, score 0 %\n",
+                                  errors);
   ASSERT_TRUE(sources.has_value()) << errors[0];
   const std::string& source = (*sources)[0].second;
   EXPECT_EQ(Line(source, "moveCnt"), "moveCnt = 17");
   EXPECT_EQ(Line(source, "score"), "score = 4200");
   EXPECT_EQ(Line(source, "step"), "step = 100 140 190");
+  EXPECT_EQ(source.find("opening"), std::string::npos) << source;
   EXPECT_EQ(Line((*sources)[1].second, "moveCnt"), "moveCnt = 20") << "uncalibrated stage";
 
   const std::pair<const char*, const char*> refused[] = {

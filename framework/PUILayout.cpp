@@ -177,12 +177,9 @@ std::function<void(GameObject&)> Window(std::string sprite,
                                         std::function<void(GameObject&)> content) {
   return [sprite = std::move(sprite), content = std::move(content)](GameObject& root) {
     root.AddComponent<platform::HitArea>(kScreen);
-    platform::Sprite& frame = AddSprite(root, "Window Frame", {});
     platform::Sprite& window = AddSprite(root, sprite, {});
     content(root);
     FitPanel(window, kWindowMargin);
-    frame.width = window.width + 2 * kWindowFrame;
-    frame.height = window.height + 2 * kWindowFrame;
   };
 }
 

@@ -36,8 +36,6 @@ constexpr Look kButtonText = {200, 30};
 // and its content.
 constexpr float kWindowMargin = 28;
 constexpr float kPanelMargin = 14;
-// The frame around a popup's window.
-constexpr float kWindowFrame = 6;
 
 // A box in an object's units.
 struct Box {
@@ -94,7 +92,7 @@ platform::GameObject& AddPanel(platform::GameObject& parent, std::string name,
 // A full-screen overlay's root, drawn as the sprite: its hit area takes the touches meant for what
 // lies below it.
 void Backdrop(platform::GameObject& root, std::string sprite, platform::Vec2 size = kScreen);
-// A template builder of a popup: its root over its window (the sprite, framed), whose hit area
+// A template builder of a popup: its root over its window (the sprite), whose hit area
 // takes the touches meant for what lies below it all over the screen, the content, and the window
 // sized to hold it.
 std::function<void(platform::GameObject&)> Window(

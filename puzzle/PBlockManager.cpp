@@ -530,12 +530,24 @@ PBlockItem* PBlockManager::ChangeItem(PBlockItem* item, PMapData::E_TYPE eMapTyp
 
 bool PBlockManager::UpdateSlotMovingItem(PSlotList& listCheck) {
   bool IsBusy = false;
+  // When the straight pass finds a block at rest in every slot, nothing has changed and the
+  // diagonal pass would find the same; a board at rest is checked this way every frame.
+  bool IsAllResting = true;
   for (bool IsCross : {false, true}) {
+    if (IsCross && IsAllResting) {
+      break;
+    }
     for (auto entry = m_slots.rbegin(); entry != m_slots.rend(); ++entry) {
       PBlockSlot* slot = entry->get();
-      if (slot != nullptr && slot->UpdateSlotMovingItem(IsCross) != 0) {
+      if (slot == nullptr) {
+        continue;
+      }
+      if (slot->UpdateSlotMovingItem(IsCross) != 0) {
         AddUnique(listCheck, *slot);
         IsBusy = true;
+        IsAllResting = false;
+      } else {
+        IsAllResting = IsAllResting && slot->item() != nullptr;
       }
     }
   }

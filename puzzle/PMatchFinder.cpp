@@ -30,8 +30,11 @@ bool IsPlain(const PBlockItem& block) {
   return !IsStrict || IsPlain(*block) ? slot : nullptr;
 }
 
-int PMatchFinder::RunLength(int x, int y, int nColour, E_SERACH_DIR eDir,
-                            std::vector<PBlockSlot*>& list, bool IsStrict) const {
+// Inlined into GroupCount, which runs it for the lines of every cell a search checks.
+[[gnu::always_inline]] inline int PMatchFinder::RunLength(int x, int y, int nColour,
+                                                          E_SERACH_DIR eDir,
+                                                          std::vector<PBlockSlot*>& list,
+                                                          bool IsStrict) const {
   const int dx = eDir == E_SERACH_DIR::Horz ? 1 : 0;
   const int dy = eDir == E_SERACH_DIR::Vert ? 1 : 0;
   if (dx == 0 && dy == 0) {
@@ -70,7 +73,9 @@ int PMatchFinder::RunLength(int x, int y, int nColour, E_SERACH_DIR eDir,
   return length;
 }
 
-int PMatchFinder::GroupCount(int nX, int nY, int& H, int& V, int& C, bool IsStrict) {
+// Inlined into SearchSameItem, which runs it for every cell the state machine checks.
+[[gnu::always_inline]] inline int PMatchFinder::GroupCount(int nX, int nY, int& H, int& V, int& C,
+                                                           bool IsStrict) {
   H = V = C = 0;
   CrossLink = false;
   m_listSearchTemp.clear();

@@ -15,13 +15,6 @@ class PMatchFinder {
 
   explicit PMatchFinder(const PBlockManager& board) : m_board(board) {}
 
-  // The run of the colour through (x, y) in one direction; 0 (adding nothing) below three cells,
-  // else its length, its cells added to the list in order unless already there.
-  int RunLength(int x, int y, int nColour, E_SERACH_DIR eDir, std::vector<PBlockSlot*>& list,
-                bool IsStrict) const;
-  // The group through (nX, nY): its longest horizontal and vertical runs (0 below three) and its
-  // cells in listSearchTemp(); returns H + V + C.
-  int GroupCount(int nX, int nY, int& H, int& V, int& C, bool IsStrict);
   // Adds the new cells of the group through (nX, nY) to listItem and returns the special pet the
   // group makes (Normal or Total: none). nMathcingCount receives the group size for scoring; a
   // group that reaches water leaves a copy of itself in waterGroup.
@@ -32,6 +25,13 @@ class PMatchFinder {
   bool CrossLink = false;
 
  private:
+  // The run of the colour through (x, y) in one direction; 0 (adding nothing) below three cells,
+  // else its length, its cells added to the list in order unless already there.
+  int RunLength(int x, int y, int nColour, E_SERACH_DIR eDir, std::vector<PBlockSlot*>& list,
+                bool IsStrict) const;
+  // The group through (nX, nY): its longest horizontal and vertical runs (0 below three) and its
+  // cells in listSearchTemp(); returns H + V + C.
+  int GroupCount(int nX, int nY, int& H, int& V, int& C, bool IsStrict);
   PBlockSlot* Qualifying(int x, int y, int nColour, bool IsStrict) const;
   static PBlockItem::E_SPECIAL Decide(int H, int V);
 

@@ -162,11 +162,12 @@ void FitPanel(platform::Sprite& panel, float margin) {
 }
 
 GameObject& AddPanel(GameObject& parent, std::string name, platform::Vec3 position,
-                     const std::function<void(GameObject&)>& content, std::string sprite) {
+                     const std::function<void(GameObject&)>& content, std::string sprite,
+                     float margin) {
   GameObject& panel = Child(parent, std::move(name), position);
   platform::Sprite& look = AddSprite(panel, std::move(sprite), {});
   content(panel);
-  FitPanel(look, kPanelMargin);
+  FitPanel(look, margin);
   return panel;
 }
 

@@ -70,11 +70,11 @@ void AddTitleRow(platform::GameObject& parent, platform::GameObject& popup, floa
 // well), at their local positions and scales (rotations are not taken into account).
 void FitPanel(platform::Sprite& panel, float margin);
 // An inner panel under the parent: a group drawn as the sprite under what the content function
-// builds in it, and sized to hold that.
+// builds in it, and sized to hold that with the margin.
 platform::GameObject& AddPanel(platform::GameObject& parent, std::string name,
                                platform::Vec3 position,
                                const std::function<void(platform::GameObject&)>& content,
-                               std::string sprite = "Panel (Inner)");
+                               std::string sprite = "Panel (Inner)", float margin = kPanelMargin);
 // A full-screen overlay's root, drawn as the sprite: its hit area takes the touches meant for what
 // lies below it.
 platform::Sprite& Backdrop(platform::GameObject& root, std::string sprite,

@@ -21,16 +21,33 @@ namespace {
 
 constexpr float kCloseGap = 12;
 
-Box Around(Vec2 center, Vec2 size) {
-  return {center - size * 0.5f, center + size * 0.5f};
-}
+// A box in an object's units.
+struct Box {
+  Vec2 min{1, 1};
+  Vec2 max{-1, -1};
+
+  bool empty() const { return min.x > max.x || min.y > max.y; }
+  // Grows to hold the other box too.
+  void Add(const Box& other) {
+    if (other.empty()) {
+      return;
+    }
+    if (empty()) {
+      *this = other;
+      return;
+    }
+    min = {std::min(min.x, other.min.x), std::min(min.y, other.min.y)};
+    max = {std::max(max.x, other.max.x), std::max(max.y, other.max.y)};
+  }
+};
 
 // The box of the object's own widgets, in its own units.
 Box OwnBox(const GameObject& object) {
   Box box;
   for (std::size_t i = 0; i < object.componentCount(); ++i) {
     if (const auto* widget = dynamic_cast<const platform::Widget*>(&object.component(i))) {
-      box.Add(Around({}, {widget->width, widget->height}));
+      const Vec2 half{widget->width / 2, widget->height / 2};
+      box.Add({half * -1, half});
     }
   }
   return box;
@@ -48,20 +65,7 @@ Box InParent(const GameObject& child, const Box& box) {
   return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
 }
 
-}  // namespace
-
-void Box::Add(const Box& other) {
-  if (other.empty()) {
-    return;
-  }
-  if (empty()) {
-    *this = other;
-    return;
-  }
-  min = {std::min(min.x, other.min.x), std::min(min.y, other.min.y)};
-  max = {std::max(max.x, other.max.x), std::max(max.y, other.max.y)};
-}
-
+// The box the widgets of everything below the object cover, in the object's units.
 Box ContentBox(const GameObject& object) {
   Box box;
   for (std::size_t i = 0; i < object.childCount(); ++i) {
@@ -72,6 +76,16 @@ Box ContentBox(const GameObject& object) {
   }
   return box;
 }
+
+platform::Button::Handler SendToPopup(GameObject& popup, std::string message) {
+  return [target = platform::Ref<GameObject>(popup), message = std::move(message)] {
+    if (target) {
+      target->SendMessage(message);
+    }
+  };
+}
+
+}  // namespace
 
 GameObject& Child(GameObject& parent, std::string name, platform::Vec3 position) {
   GameObject& child = parent.world().Create(std::move(name), &parent);
@@ -120,18 +134,6 @@ GameObject& AddButton(GameObject& parent, std::string name, platform::Vec3 posit
   return button;
 }
 
-namespace {
-
-platform::Button::Handler SendToPopup(GameObject& popup, std::string message) {
-  return [target = platform::Ref<GameObject>(popup), message = std::move(message)] {
-    if (target) {
-      target->SendMessage(message);
-    }
-  };
-}
-
-}  // namespace
-
 GameObject& AddPopupButton(GameObject& parent, GameObject& popup, std::string name,
                            platform::Vec3 position, std::string key, std::string message, Vec2 size,
                            Look look) {
@@ -160,24 +162,24 @@ void FitPanel(platform::Sprite& panel, float margin) {
 }
 
 GameObject& AddPanel(GameObject& parent, std::string name, platform::Vec3 position,
-                     const std::function<void(GameObject&)>& content, std::string sprite) {
+                     const std::function<void(GameObject&)>& content, std::string sprite,
+                     float margin) {
   GameObject& panel = Child(parent, std::move(name), position);
   platform::Sprite& look = AddSprite(panel, std::move(sprite), {});
   content(panel);
-  FitPanel(look, kPanelMargin);
+  FitPanel(look, margin);
   return panel;
 }
 
-void Backdrop(GameObject& root, std::string sprite, Vec2 size) {
+platform::Sprite& Backdrop(GameObject& root, std::string sprite, Vec2 size) {
   root.AddComponent<platform::HitArea>(kScreen);
-  AddSprite(root, std::move(sprite), size);
+  return AddSprite(root, std::move(sprite), size);
 }
 
 std::function<void(GameObject&)> Window(std::string sprite,
                                         std::function<void(GameObject&)> content) {
   return [sprite = std::move(sprite), content = std::move(content)](GameObject& root) {
-    root.AddComponent<platform::HitArea>(kScreen);
-    platform::Sprite& window = AddSprite(root, sprite, {});
+    platform::Sprite& window = Backdrop(root, sprite, {});
     content(root);
     FitPanel(window, kWindowMargin);
   };

@@ -37,22 +37,6 @@ constexpr Look kButtonText = {200, 30};
 constexpr float kWindowMargin = 28;
 constexpr float kPanelMargin = 14;
 
-// A box in an object's units.
-struct Box {
-  platform::Vec2 min{1, 1};
-  platform::Vec2 max{-1, -1};
-
-  bool empty() const { return min.x > max.x || min.y > max.y; }
-  // The smallest box that holds both.
-  void Add(const Box& other);
-};
-
-// The box that the widgets (sprites and labels, each its size centred on its object) of the
-// object's children and of everything below them cover, in the object's own units. Children count
-// at their local position and scale (rotation is not taken into account), hidden ones too: a
-// group that is shown later must fit as well.
-Box ContentBox(const platform::GameObject& object);
-
 platform::GameObject& Child(platform::GameObject& parent, std::string name,
                             platform::Vec3 position = {});
 platform::Sprite& AddSprite(platform::GameObject& object, std::string spriteName,
@@ -81,17 +65,20 @@ void AddTitleRow(platform::GameObject& parent, platform::GameObject& popup, floa
                  std::string key);
 
 // Sizes the panel (a sprite) to hold everything below its object with the margin on every side,
-// centred on the object: what it holds is laid out around the object's origin.
+// centred on the object: what it holds is laid out around the object's origin. Everything is the
+// sprites and labels of all the objects below, hidden ones too (a group shown later must fit as
+// well), at their local positions and scales (rotations are not taken into account).
 void FitPanel(platform::Sprite& panel, float margin);
 // An inner panel under the parent: a group drawn as the sprite under what the content function
-// builds in it, and sized to hold that.
+// builds in it, and sized to hold that with the margin.
 platform::GameObject& AddPanel(platform::GameObject& parent, std::string name,
                                platform::Vec3 position,
                                const std::function<void(platform::GameObject&)>& content,
-                               std::string sprite = "Panel (Inner)");
+                               std::string sprite = "Panel (Inner)", float margin = kPanelMargin);
 // A full-screen overlay's root, drawn as the sprite: its hit area takes the touches meant for what
 // lies below it.
-void Backdrop(platform::GameObject& root, std::string sprite, platform::Vec2 size = kScreen);
+platform::Sprite& Backdrop(platform::GameObject& root, std::string sprite,
+                           platform::Vec2 size = kScreen);
 // A template builder of a popup: its root over its window (the sprite), whose hit area
 // takes the touches meant for what lies below it all over the screen, the content, and the window
 // sized to hold it.

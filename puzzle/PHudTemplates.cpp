@@ -383,25 +383,18 @@ void RegisterWindowPopup(platform::TemplateRegistry& registry, E_POPUP ePopup, s
 
 // --- The HUD of the level scene ---
 
-// A panel of the HUD at the top of the screen, sized to what the content builds in it.
-GameObject& AddHudPanel(GameObject& top, std::string name,
-                        const std::function<void(GameObject&)>& content) {
-  GameObject& panel = Child(top, std::move(name));
-  platform::Sprite& look = AddSprite(panel, "HUD (Panel)", {});
-  content(panel);
-  FitPanel(look, kHudMargin);
-  return panel;
-}
-
 // The grade reached so far: three empty star places in a small panel, and over them the holder of
 // the rating object that lights as many of them.
 void BuildRating(GameObject& score, PHudMoves& hud) {
-  GameObject& rating = Child(score, "Rating", {128, 35, 0});
-  hud.sprScoreRating = AddSprite(rating, "Panel (Rating)", {});
-  AddStarRow(Child(rating, "Slots"), kStarPlaces, kStarPlaces, "Star Slot", kRatingStar,
-             kRatingPitch);
+  GameObject& rating = AddPanel(
+      score, "Rating", {128, 35, 0},
+      [](GameObject& panel) {
+        AddStarRow(Child(panel, "Slots"), kStarPlaces, kStarPlaces, "Star Slot", kRatingStar,
+                   kRatingPitch);
+      },
+      "Panel (Rating)", kRatingMargin);
+  hud.sprScoreRating = rating.GetComponent<platform::Sprite>();
   hud.holderGrade = Child(rating, "Grade");
-  FitPanel(*hud.sprScoreRating, kRatingMargin);
 }
 
 // The moves left, the score with the grade reached and the bar with the star marks.
@@ -453,8 +446,8 @@ void BuildPauseButton(GameObject& top, float x) {
 // The top bar from the screen's left edge: the moves and score panel, the mission panel, then the
 // pause button, the two panels of one height.
 void BuildTopBar(GameObject& top) {
-  GameObject& score = AddHudPanel(top, "Score", BuildScore);
-  GameObject& mission = AddHudPanel(top, "Mission", BuildMission);
+  GameObject& score = AddPanel(top, "Score", {}, BuildScore, "HUD (Panel)", kHudMargin);
+  GameObject& mission = AddPanel(top, "Mission", {}, BuildMission, "HUD (Panel)", kHudMargin);
   auto* scoreLook = score.GetComponent<platform::Sprite>();
   auto* missionLook = mission.GetComponent<platform::Sprite>();
   const float height = std::max(scoreLook->height, missionLook->height);

@@ -6,17 +6,19 @@
 
 namespace {
 
-// A shipped 9 by 9 stage with its optional groups: extra settings, conveyor links and a bomb range.
+// A 9 by 9 level with all its optional groups: extra settings, conveyor links and a bomb range. A
+// copy kept with the benchmarks, so that the numbers stay comparable while the shipped stages
+// are calibrated.
 std::string FullLevelText() {
-  const platform::Resources resources(MOSSBURY_RESOURCES_DIR);
-  return resources.LoadText("Map/197").value_or("");
+  const platform::Resources resources(MOSSBURY_BENCH_DATA_DIR);
+  return resources.LoadText("level-full").value_or("");
 }
 
 void BM_LoadFullLevelFromItsText(benchmark::State& state) {
   const std::string text = FullLevelText();
   PMapData map;
   for (auto _ : state) {
-    if (!map.LoadText("Map/197", text)) {
+    if (!map.LoadText("level-full", text)) {
       state.SkipWithError("the level did not load");
       break;
     }

@@ -38,11 +38,14 @@ class NrbfMessage {
   friend class NrbfReader;
 
   void Clear();
+  // A layout for the message, reusing one an earlier message read into this object left.
+  NrbfClassInfo& NewClass();
   const NrbfObject* FindInIndex(std::int32_t id) const;
 
   std::vector<NrbfObject> m_objects;
-  std::vector<NrbfValue> m_values;  // every object's values, each object's in one run
-  std::deque<NrbfClassInfo> m_classes;
+  std::vector<NrbfValue> m_values;      // every object's values, each object's in one run
+  std::deque<NrbfClassInfo> m_classes;  // the first m_classCount belong to the message
+  std::size_t m_classCount = 0;
   std::vector<std::pair<std::int32_t, const NrbfClassInfo*>> m_classById;
   std::vector<std::pair<std::int32_t, std::string_view>> m_libraries;
   std::vector<char> m_text;  // a vector, whose buffer a move hands over, unlike a short string

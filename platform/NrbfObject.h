@@ -43,6 +43,15 @@ struct NrbfClassInfo {
   // The bytes an instance's members take when every one is a primitive of fixed size, else
   // kNotFixed.
   std::size_t fixedSize = kNotFixed;
+
+  // Back to a new layout, keeping the storage of the lists for the next one.
+  void Clear() {
+    name = shortName = library = {};
+    memberNames.clear();
+    memberTypes.clear();
+    primitiveOnly = false;
+    fixedSize = kNotFixed;
+  }
 };
 
 // An object of a read message: a class instance with named members, a single-dimension array, or

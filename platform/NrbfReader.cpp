@@ -230,14 +230,16 @@ void NrbfReader::ReadMessage(NrbfMessage& message) {
 }
 
 // Room for what the bytes left usually hold, so that a message rarely moves its storage while it
-// is read; every value takes at least one byte of its own and every object several. The text gets
-// room for every byte left, which no message can outgrow: the views into it must never move.
-void NrbfReader::Reserve(NrbfMessage& message) const {
+// is read; every value takes at least one byte of its own and every object, like every value that
+// names one, several. The text gets room for every byte left, which no message can outgrow: the
+// views into it must never move.
+void NrbfReader::Reserve(NrbfMessage& message) {
   constexpr std::size_t kBytesPerValue = 4;
   constexpr std::size_t kBytesPerObject = 32;
   message.m_values.reserve(Remaining() / kBytesPerValue);
   message.m_objects.reserve(Remaining() / kBytesPerObject);
   message.m_text.reserve(Remaining());
+  m_references.reserve(Remaining() / kBytesPerObject);
 }
 
 NrbfValue NrbfReader::ReadValue(std::uint8_t recordType, int depth) {
@@ -340,7 +342,7 @@ std::int32_t NrbfReader::ReadClass(std::uint8_t recordType, int depth) {
 }
 
 const NrbfClassInfo& NrbfReader::ReadClassInfo(std::int32_t& id, bool system, bool typed) {
-  NrbfClassInfo& info = m_message->m_classes.emplace_back();
+  NrbfClassInfo& info = m_message->NewClass();
   id = ReadInt32();
   info.name = ReadString();
   info.shortName = NrbfObject::ShortName(info.name);

@@ -99,7 +99,7 @@ class NrbfReader {
   std::uint64_t ReadChar();
   NrbfPrimitiveType ReadPrimitiveType(bool forArray);
 
-  void Reserve(NrbfMessage& message) const;
+  void Reserve(NrbfMessage& message);
   // Counts the record and reads its type; library records, which may come before any other, are
   // read on the way.
   std::uint8_t ReadRecordType() {

@@ -118,10 +118,9 @@ const NrbfObject& RootOfClass(const platform::NrbfMessage& message, std::string_
 }
 
 // The used entries of a generic list of the given element class, each turned into its record.
-template <typename Record, std::size_t N>
+template <typename Record, std::size_t N, void (*Fill)(const MemberView<N>&, Record&)>
 std::vector<Record> ReadList(const platform::NrbfMessage& message, std::string_view elementClass,
-                             const std::array<std::string_view, N>& members,
-                             void (*fill)(const MemberView<N>&, Record&)) {
+                             const std::array<std::string_view, N>& members) {
   const NrbfObject& root = RootOfClass(message, "List");
   if (root.genericArgumentShortName() != elementClass) {
     throw std::runtime_error("expected a list of " + std::string(elementClass) + " but found \"" +
@@ -143,7 +142,7 @@ std::vector<Record> ReadList(const platform::NrbfMessage& message, std::string_v
       list.Fail(0, "holds an entry of another class");
     }
     view.Bind(*element);
-    fill(view, records.emplace_back());
+    Fill(view, records.emplace_back());
   }
   return records;
 }
@@ -210,15 +209,15 @@ void PMapRecordReader::ReadHeader(MapFileHeader& header) {
 }
 
 std::vector<Tile> PMapRecordReader::ReadTiles() {
-  return ReadList(Next(), "Tile", kTileMembers, &FillTile);
+  return ReadList<Tile, kTileMembers.size(), FillTile>(Next(), "Tile", kTileMembers);
 }
 
 std::vector<Wall> PMapRecordReader::ReadWalls() {
-  return ReadList(Next(), "Wall", kWallMembers, &FillWall);
+  return ReadList<Wall, kWallMembers.size(), FillWall>(Next(), "Wall", kWallMembers);
 }
 
 std::vector<MapFileTail> PMapRecordReader::ReadTail() {
-  return ReadList(Next(), "MapFileTail", kTailMembers, &FillTail);
+  return ReadList<MapFileTail, kTailMembers.size(), FillTail>(Next(), "MapFileTail", kTailMembers);
 }
 
 ExtSetting PMapRecordReader::ReadExtSetting() {

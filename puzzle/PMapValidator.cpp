@@ -129,24 +129,23 @@ class Checker {
     }
   }
 
-  bool ZombiePresent(Type zombie) const {
-    if (m_map.extSetting.counter[static_cast<std::size_t>(zombie)] > 0) {
-      return true;
-    }
+  // Zombies of a kind need hit points when the board or the pet makers have them; one pass over
+  // the board finds the kinds it holds.
+  void CheckZombies() {
+    constexpr std::array<Type, 3> kZombies = {Type::ZOMBIE1, Type::ZOMBIE2, Type::ZOMBIE3};
+    std::array<bool, kZombies.size()> onBoard{};
     for (std::int32_t y = 0; y < m_size; ++y) {
       for (std::int32_t x = 0; x < m_size; ++x) {
-        if (TypeAt({x, y}) == zombie) {
-          return true;
+        const Type type = TypeAt({x, y});
+        for (std::size_t kind = 0; kind < kZombies.size(); ++kind) {
+          onBoard[kind] = onBoard[kind] || type == kZombies[kind];
         }
       }
     }
-    return false;
-  }
-
-  void CheckZombies() {
-    constexpr Type kZombies[] = {Type::ZOMBIE1, Type::ZOMBIE2, Type::ZOMBIE3};
-    for (std::size_t kind = 0; kind < std::size(kZombies); ++kind) {
-      Require(!ZombiePresent(kZombies[kind]) || m_map.header.zomebieHP[kind] >= 1, [&] {
+    for (std::size_t kind = 0; kind < kZombies.size(); ++kind) {
+      const bool present =
+          m_map.extSetting.counter[static_cast<std::size_t>(kZombies[kind])] > 0 || onBoard[kind];
+      Require(!present || m_map.header.zomebieHP[kind] >= 1, [&] {
         return std::string("zombies of kind " + std::to_string(kind + 1) + " have no hit points");
       });
     }

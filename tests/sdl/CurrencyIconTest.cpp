@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "PopupTemplates.h"
 #include "SdlFixture.h"
 #include "apps/GameSetup.h"
 #include "data/PItemManager.h"
@@ -63,13 +64,7 @@ class CurrencyIconTest : public testing_support::SdlFixture {
   // of the level and the map named after it ("Sprite (Clover)").
   std::array<std::vector<std::string>, kCurrencies.size()> ShownLooks() {
     GameSetup::RegisterContent(engine());
-    std::vector<std::string> templates;
-    for (int popup = 0; popup < static_cast<int>(PUIManager::E_POPUP::Total); ++popup) {
-      templates.emplace_back(PUIManager::Entry(static_cast<PUIManager::E_POPUP>(popup)).path);
-    }
-    for (const PWorldMapPopup& popup : PWorldMapPopup::All()) {
-      templates.emplace_back(popup.path);
-    }
+    const std::vector<std::string> templates = testing_support::AllPopupTemplates();
     std::array<std::vector<std::string>, kCurrencies.size()> shown;
     for (std::size_t i = 0; i < kCurrencies.size(); ++i) {
       shown[i].push_back(PItemManager::IconSpriteName(kCurrencies[i].type));

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "PopupTemplates.h"
 #include "apps/GameSetup.h"
 #include "platform/Label.h"
 #include "platform/Sprite.h"
@@ -126,13 +127,7 @@ class PanelFitTest : public testing_support::EngineFixture {};
 
 TEST_F(PanelFitTest, EveryPopupOfTheLevelAndTheMapHoldsItsContentInsideItsPanels) {
   GameSetup::RegisterContent(engine());
-  std::vector<std::string> templates;
-  for (int popup = 0; popup < static_cast<int>(PUIManager::E_POPUP::Total); ++popup) {
-    templates.emplace_back(PUIManager::Entry(static_cast<PUIManager::E_POPUP>(popup)).path);
-  }
-  for (const PWorldMapPopup& popup : PWorldMapPopup::All()) {
-    templates.emplace_back(popup.path);
-  }
+  const std::vector<std::string> templates = testing_support::AllPopupTemplates();
   platform::SpriteStyles styles(engine().resources());
   PanelChecker checker(styles);
   for (const std::string& path : templates) {

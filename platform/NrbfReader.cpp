@@ -242,10 +242,7 @@ void NrbfReader::Reserve(NrbfMessage& message) {
   m_references.reserve(Remaining() / kBytesPerObject);
 }
 
-NrbfValue NrbfReader::ReadValue(std::uint8_t recordType, int depth) {
-  if (depth > kMaxDepth) {
-    Fail("objects nested too deeply");
-  }
+NrbfValue NrbfReader::ReadRecord(std::uint8_t recordType, int depth) {
   switch (recordType) {
     case kClassWithId:
     case kSystemClassWithMembers:
@@ -275,8 +272,6 @@ NrbfValue NrbfReader::ReadValue(std::uint8_t recordType, int depth) {
       const NrbfPrimitiveType type = ReadPrimitiveType(false);
       return NrbfValue::Primitive(type, ReadPrimitive(type));
     }
-    case kMemberReference:
-      return NrbfValue::Reference(ReadInt32());
     case kObjectNull:
       return NrbfValue();
     default:

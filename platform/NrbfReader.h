@@ -82,11 +82,15 @@ class NrbfReader {
     return value;
   }
   // The bits of a primitive other than a char, from its bytes in the stream; the caller has made
-  // sure they are all there. Int32, the type of nearly every value, is decoded in place.
+  // sure they are all there. Int32 and Boolean, the types of nearly every value, are decoded in
+  // place.
   static std::uint64_t LoadPrimitive(NrbfPrimitiveType type, const std::uint8_t* bytes) {
     if (type == NrbfPrimitiveType::Int32) {
       return static_cast<std::uint64_t>(
           static_cast<std::int64_t>(static_cast<std::int32_t>(LoadLittleEndian<4>(bytes))));
+    }
+    if (type == NrbfPrimitiveType::Boolean) {
+      return bytes[0];
     }
     return LoadOtherPrimitive(type, bytes);
   }
@@ -115,7 +119,17 @@ class NrbfReader {
     }
   }
   void ReadLibrary();
-  NrbfValue ReadValue(std::uint8_t recordType, int depth);
+  // The value a record stands for. References, most entries of a list, are read right here.
+  NrbfValue ReadValue(std::uint8_t recordType, int depth) {
+    if (depth > kMaxDepth) {
+      Fail("objects nested too deeply");
+    }
+    if (recordType == nrbf_record::kMemberReference) {
+      return NrbfValue::Reference(ReadInt32());
+    }
+    return ReadRecord(recordType, depth);
+  }
+  NrbfValue ReadRecord(std::uint8_t recordType, int depth);  // every other record
   std::size_t AddObject(NrbfObject::Kind kind, std::int32_t id) {
     if (id == 0) {
       Fail("object id 0");

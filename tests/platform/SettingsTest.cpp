@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/DebugLog.h"
+#include "support/ScopedVariable.h"
 
 namespace platform {
 namespace {
@@ -180,31 +181,7 @@ TEST_F(SettingsTest, TableMistakesAreLoggedWhenBuilt) {
   EXPECT_EQ(settings.Describe().size(), 1u);
 }
 
-// Sets (or, for nullopt, clears) an environment variable for its lifetime.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, std::optional<std::string> value) : m_name(name) {
-    if (const char* old = std::getenv(name)) {
-      m_old = old;
-    }
-    Apply(value);
-  }
-  ~ScopedEnv() { Apply(m_old); }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  void Apply(const std::optional<std::string>& value) {
-    if (value) {
-      ::setenv(m_name, value->c_str(), 1);
-    } else {
-      ::unsetenv(m_name);
-    }
-  }
-
-  const char* m_name;
-  std::optional<std::string> m_old;
-};
+using testing_support::ScopedVariable;
 
 TEST(SettingsUserDirsTest, FollowTheXdgConventions) {
   struct Case {
@@ -226,8 +203,8 @@ TEST(SettingsUserDirsTest, FollowTheXdgConventions) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.variable) + " " + c.expected);
-    ScopedEnv base(c.variable, c.base);
-    ScopedEnv home("HOME", c.home);
+    ScopedVariable base(c.variable, c.base);
+    ScopedVariable home("HOME", c.home);
     const bool config = std::string_view(c.variable) == "XDG_CONFIG_HOME";
     EXPECT_EQ(config ? Settings::UserConfigDir() : Settings::UserDataDir(),
               std::filesystem::path(c.expected));

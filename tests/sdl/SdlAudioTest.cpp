@@ -12,11 +12,11 @@
 #include <optional>
 #include <sstream>
 
-#include "ScopedVariable.h"
 #include "platform/AudioSource.h"
 #include "platform/DebugLog.h"
 #include "platform/sdl/ClipSynth.h"
 #include "support/EngineFixture.h"
+#include "support/ScopedVariable.h"
 #include "support/TempDir.h"
 
 namespace {

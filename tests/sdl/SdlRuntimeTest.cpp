@@ -8,26 +8,11 @@
 #include <vector>
 
 #include "platform/sdl/SdlRuntime.h"
+#include "support/ScopedVariable.h"
 
 namespace {
 
-// Sets or clears an environment variable for as long as it lives.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const char* value) : m_name(name) {
-    if (const char* old = std::getenv(name)) {
-      m_old = old;
-    }
-    value != nullptr ? setenv(name, value, 1) : unsetenv(name);
-  }
-  ~ScopedVariable() { m_old ? setenv(m_name, m_old->c_str(), 1) : unsetenv(m_name); }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const char* m_name;
-  std::optional<std::string> m_old;
-};
+using testing_support::ScopedVariable;
 
 TEST(SdlRuntimeTest, ADisplayIsNamedByAnyOfTheThreeVariables) {
   struct Case {

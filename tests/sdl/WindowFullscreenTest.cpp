@@ -6,13 +6,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "ScopedVariable.h"
 #include "XvfbServer.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/SdlRuntime.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SpriteStyles.h"
 #include "support/EngineFixture.h"
+#include "support/ScopedVariable.h"
 
 // The session bus library that SDL's X11 driver starts keeps a buffer to the end of the process.
 extern "C" const char* __lsan_default_suppressions() {

@@ -16,6 +16,9 @@ class ScopedVariable {
     }
     Set(value);
   }
+  // A null text unsets the variable.
+  ScopedVariable(const char* name, const char* value)
+      : ScopedVariable(name, value != nullptr ? std::optional<std::string>(value) : std::nullopt) {}
   ~ScopedVariable() { Set(m_old); }
   ScopedVariable(const ScopedVariable&) = delete;
   ScopedVariable& operator=(const ScopedVariable&) = delete;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <deque>
-#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 namespace platform {
+
 std::string_view NrbfObject::className() const {
   return m_classInfo != nullptr ? m_classInfo->name : std::string_view();
 }

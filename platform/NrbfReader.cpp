@@ -202,6 +202,7 @@ void NrbfReader::ReadMessage(NrbfMessage& message) {
   m_message = &message;
   m_records = 0;
   m_elementsLeft = 4 * m_bytes.size() + 1024;
+  m_lastClass = {};
   m_references.clear();
   Reserve(message);
   if (ReadRecordType() != kSerializedStreamHeader) {
@@ -302,22 +303,28 @@ void NrbfReader::NoteReferences(std::size_t first, std::size_t count) {
   }
 }
 
+// The latest declaration of a class id. Instances of one class usually follow each other, so the
+// class last declared or looked up is tried first.
+const NrbfClassInfo* NrbfReader::DeclaredClass(std::int32_t metadataId) {
+  if (m_lastClass.second != nullptr && m_lastClass.first == metadataId) {
+    return m_lastClass.second;
+  }
+  const auto& declared = m_message->m_classById;
+  for (auto entry = declared.rbegin(); entry != declared.rend(); ++entry) {
+    if (entry->first == metadataId) {
+      m_lastClass = *entry;
+      return entry->second;
+    }
+  }
+  Fail("class metadata ", metadataId, " was not declared before");
+}
+
 std::int32_t NrbfReader::ReadClass(std::uint8_t recordType, int depth) {
   std::int32_t id = 0;
   const NrbfClassInfo* info = nullptr;
   if (recordType == kClassWithId) {
     id = ReadInt32();
-    const std::int32_t metadataId = ReadInt32();
-    // The latest declaration of an id counts.
-    const auto& declared = m_message->m_classById;
-    for (auto entry = declared.rbegin(); entry != declared.rend() && info == nullptr; ++entry) {
-      if (entry->first == metadataId) {
-        info = entry->second;
-      }
-    }
-    if (info == nullptr) {
-      Fail("class metadata ", metadataId, " was not declared before");
-    }
+    info = DeclaredClass(ReadInt32());
   } else {
     const bool system =
         recordType == kSystemClassWithMembers || recordType == kSystemClassWithMembersAndTypes;
@@ -325,6 +332,7 @@ std::int32_t NrbfReader::ReadClass(std::uint8_t recordType, int depth) {
         recordType == kSystemClassWithMembersAndTypes || recordType == kClassWithMembersAndTypes;
     info = &ReadClassInfo(id, system, typed);
     m_message->m_classById.emplace_back(id, info);
+    m_lastClass = {id, info};
   }
   const std::size_t object = AddObject(NrbfObject::Kind::Class, id);
   m_message->m_objects[object].m_classInfo = info;

@@ -140,6 +140,7 @@ class NrbfReader {
   std::size_t ReserveValues(std::size_t object, std::size_t count);
   void NoteReferences(std::size_t first, std::size_t count);
   std::int32_t ReadClass(std::uint8_t recordType, int depth);
+  const NrbfClassInfo* DeclaredClass(std::int32_t metadataId);
   const NrbfClassInfo& ReadClassInfo(std::int32_t& id, bool system, bool typed);
   void ReadMemberTypes(NrbfClassInfo& info);
   NrbfBinaryType ReadBinaryType();
@@ -159,6 +160,7 @@ class NrbfReader {
   NrbfMessage* m_message = nullptr;
   std::size_t m_records = 0;
   std::size_t m_elementsLeft = 0;
+  std::pair<std::int32_t, const NrbfClassInfo*> m_lastClass{};  // see DeclaredClass
   // Where the message's pool holds object values, in pool order: only these need resolving.
   std::vector<std::size_t> m_references;
 };

@@ -164,6 +164,7 @@ class Checker {
   // names a hole or a cell off the board.
   void CheckLinks() {
     std::vector<const Tile*> conveyors;  // in the order of the list
+    conveyors.reserve(m_map.tilesLink.size());
     for (const Tile& link : m_map.tilesLink) {
       if (static_cast<Type>(link.val) == Type::FOOT) {
         conveyors.push_back(&link);
@@ -182,8 +183,9 @@ class Checker {
     // counts and the later ones are repeats.
     std::vector<std::size_t> byCell(conveyors.size());
     std::iota(byCell.begin(), byCell.end(), std::size_t{0});
-    std::stable_sort(byCell.begin(), byCell.end(),
-                     [&](std::size_t a, std::size_t b) { return from(a) < from(b); });
+    std::sort(byCell.begin(), byCell.end(), [&](std::size_t a, std::size_t b) {
+      return std::pair(from(a), a) < std::pair(from(b), b);
+    });
     std::vector<bool> repeated(conveyors.size());
     for (std::size_t i = 1; i < byCell.size(); ++i) {
       repeated[byCell[i]] = from(byCell[i]) == from(byCell[i - 1]);

@@ -136,6 +136,33 @@ TEST(NrbfReaderTest, ReadsAGenericListWithForwardReferencesReusedMetadataAndANul
   EXPECT_TRUE(items[3].IsNull());
 }
 
+TEST(NrbfReaderTest, InstancesOfSeveralClassesEachTakeTheLayoutOfTheirOwnClass) {
+  ByteBuilder bytes = Message();
+  Library(bytes);
+  bytes.U8(kArraySingleObject).I32(1).I32(4);
+  bytes.U8(kClassWithMembersAndTypes).I32(2).Str("Game.Probe").I32(1).Str("n");
+  bytes.U8s({kPrimitive, kInt32}).I32(2).I32(10);
+  bytes.U8(kClassWithMembersAndTypes).I32(3).Str("Game.Pair").I32(2).Str("a").Str("b");
+  bytes.U8s({kPrimitive, kPrimitive, kInt32, kBoolean}).I32(2).I32(20).U8(1);
+  // A Probe after the Pair, then a Pair after the Probe.
+  bytes.U8(kClassWithId).I32(4).I32(2).I32(30);
+  bytes.U8(kClassWithId).I32(5).I32(3).I32(40).U8(0);
+  bytes.U8(kEnd);
+
+  const NrbfMessage message = ReadOne(bytes);
+  const auto items = message.root().values();
+  ASSERT_EQ(items.size(), 4u);
+  const NrbfObject* probe = items[2].AsObject();
+  const NrbfObject* pair = items[3].AsObject();
+  ASSERT_NE(probe, nullptr);
+  ASSERT_NE(pair, nullptr);
+  EXPECT_TRUE(probe->IsClass("Probe"));
+  EXPECT_EQ(IntMember(*probe, "n"), 30);
+  EXPECT_TRUE(pair->IsClass("Pair"));
+  EXPECT_EQ(IntMember(*pair, "a"), 40);
+  EXPECT_EQ(pair->Member("b")->AsBool(), false);
+}
+
 TEST(NrbfReaderTest, ReadsUntypedClassesStringsAndLibrariesBetweenMemberValues) {
   ByteBuilder bytes = Message();
   Library(bytes);
@@ -251,13 +278,39 @@ TEST(NrbfReaderTest, RejectsDamagedOrHostileMessagesWithAClearError) {
          b.U8(kClassWithId).I32(1).I32(1).I32(2).U8(kEnd);
        },
        "used twice"},
+      {"two ids used twice, the smaller named",
+       [](ByteBuilder& b) {
+         b.U8(kArraySingleObject).I32(1).I32(4);
+         for (std::int32_t id : {5, 5, 3, 3}) {
+           b.U8(kString).I32(id).Str("x");
+         }
+         b.U8(kEnd);
+       },
+       "object id 3 used twice"},
       {"dangling reference",
        [](ByteBuilder& b) {
          b.U8(kArraySingleObject).I32(1).I32(1).U8(kMemberReference).I32(9).U8(kEnd);
        },
        "missing object 9"},
+      {"two dangling references, the first named",
+       [](ByteBuilder& b) {
+         b.U8(kArraySingleObject).I32(1).I32(2);
+         b.U8(kMemberReference).I32(9).U8(kMemberReference).I32(8).U8(kEnd);
+       },
+       "missing object 9"},
       {"metadata not declared", [](ByteBuilder& b) { b.U8(kClassWithId).I32(1).I32(7).U8(kEnd); },
        "not declared"},
+      {"class id declared again",
+       [](ByteBuilder& b) {
+         Library(b);
+         Probe(b, 1, 7);
+         b.U8(kClassWithId).I32(3).I32(1).I32(8);
+         // The later layout of id 1 has two members: its instance is read with both.
+         b.U8(kClassWithMembersAndTypes).I32(1).Str("Game.Wide").I32(2).Str("p").Str("q");
+         b.U8s({kPrimitive, kPrimitive, kInt32, kInt32}).I32(2).I32(1).I32(2);
+         b.U8(kClassWithId).I32(4).I32(1).I32(5).I32(6).U8(kEnd);
+       },
+       "object id 1 used twice"},
       {"library not declared", [](ByteBuilder& b) { Probe(b, 1, 1); }, "library 2"},
       {"two dimensions",
        [](ByteBuilder& b) { b.U8(kBinaryArray).I32(1).U8(2).I32(2).I32(1).I32(1); },

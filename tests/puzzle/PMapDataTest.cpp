@@ -213,6 +213,29 @@ TEST(PMapDataTest, TextThatIsNotBase64FailsWithTheErrorLine) {
                               "not Base64");
 }
 
+// A tile list whose second entry is a wall, written without member types.
+std::vector<std::uint8_t> TileListWithAWall() {
+  testing_support::ByteBuilder bytes;
+  bytes.U8(0).I32(1).I32(-1).I32(1).I32(0);
+  bytes.U8(12).I32(2).Str("Assembly-CSharp");
+  bytes.U8(2).I32(1).Str("System.Collections.Generic.List`1[[Tile, Assembly-CSharp]]").I32(3);
+  bytes.Str("_items").Str("_size").Str("_version");
+  bytes.U8(16).I32(3).I32(2);
+  bytes.U8(3).I32(4).Str("Tile").I32(7);
+  for (const char* name : {"idx", "x", "y", "val", "active", "linkX", "linkY"}) {
+    bytes.Str(name);
+  }
+  bytes.I32(2);
+  for (std::int32_t value : {0, 0, 0, 30}) {
+    bytes.U8(8).U8(8).I32(value);
+  }
+  bytes.U8(8).U8(1).U8(1).U8(8).U8(8).I32(-1).U8(8).U8(8).I32(-1);
+  bytes.U8(3).I32(5).Str("Wall").I32(4).Str("idx").Str("x").Str("y").Str("active").I32(2);
+  bytes.U8(8).U8(8).I32(1).U8(8).U8(8).I32(1).U8(8).U8(8).I32(0).U8(8).U8(1).U8(0);
+  bytes.U8(8).U8(8).I32(2).U8(8).U8(8).I32(2).U8(11);
+  return bytes.bytes;
+}
+
 TEST(PMapDataTest, AFailureInARequiredMessageChangesNothing) {
   const PMapData source = FullLevel();
   ExpectFailureKeepsTheObject(
@@ -234,6 +257,15 @@ TEST(PMapDataTest, AFailureInARequiredMessageChangesNothing) {
         return map.LoadBytes("Map/9", File(source, parts));
       },
       "expected a MapFileHeader");
+  ExpectFailureKeepsTheObject(
+      [&](PMapData& map) {
+        const Part parts[] = {Part::Header};
+        std::vector<std::uint8_t> bytes = File(source, parts);
+        const std::vector<std::uint8_t> tiles = TileListWithAWall();
+        bytes.insert(bytes.end(), tiles.begin(), tiles.end());
+        return map.LoadBytes("Map/9", bytes);
+      },
+      "List._items holds an entry of another class");
 }
 
 TEST(PMapDataTest, RejectsLevelsTheBoardCannotBeBuiltFrom) {
@@ -271,6 +303,11 @@ TEST(PMapDataTest, RejectsLevelsTheBoardCannotBeBuiltFrom) {
       {[](PMapData& m) { m.tilesLink[0].linkX = -1; },
        "conveyor from (0, 8) to (-1, 8) names a hole or a cell off the board"},
       {[](PMapData& m) { m.tilesLink[3].linkX = 2; }, "does not form a closed loop"},
+      {[](PMapData& m) {
+         m.tilesLink[2].linkX = 1;  // two conveyors now lead into (1, 8)
+         m.tilesLink[2].linkY = 8;
+       },
+       "conveyor from (1, 7) does not form a closed loop"},
       {[](PMapData& m) { m.tilesLink.push_back(m.tilesLink[0]); }, "listed twice"},
   };
   for (const auto& [mutate, fragment] : cases) {

@@ -34,4 +34,34 @@ TEST(Base64Test, RejectsAnythingButStrictBase64) {
   }
 }
 
+// Long texts are decoded many characters at a time: every character of the alphabet at every
+// place of such a run, and every length around its edges, must give what the encoder wrote.
+TEST(Base64Test, LongTextsDecodeEveryCharacterAtEveryPlace) {
+  const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  for (std::size_t turn = 0; turn < 16; ++turn) {
+    const std::string text = alphabet.substr(turn) + alphabet.substr(0, turn) + alphabet;
+    const auto bytes = platform::Base64Decode(text);
+    ASSERT_TRUE(bytes.has_value()) << text;
+    EXPECT_EQ(platform::Base64Encode(*bytes), text);
+  }
+  std::vector<std::uint8_t> bytes;
+  for (std::size_t size = 0; size < 80; ++size) {
+    EXPECT_EQ(platform::Base64Decode(platform::Base64Encode(bytes)), bytes) << size;
+    bytes.push_back(static_cast<std::uint8_t>(size * 37 + 11));
+  }
+}
+
+TEST(Base64Test, ACharacterOutsideTheAlphabetAnywhereInALongTextIsRejected) {
+  const std::string valid(96, 'Q');
+  for (const char outside : {'-', '_', '=', ' ', '\n', '\0', '@', '[', '`', '{', ':', '*', ',', '.',
+                             '\x7F', '\x80', '\xAB', '\xFF'}) {
+    for (std::size_t place = 0; place + 2 < valid.size(); ++place) {
+      std::string text = valid;
+      text[place] = outside;
+      EXPECT_FALSE(platform::Base64Decode(text).has_value())
+          << "character " << int(static_cast<unsigned char>(outside)) << " at " << place;
+    }
+  }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "puzzle/PBlockItem.h"
 #include "puzzle/PBlockManager.h"
 #include "puzzle/PBlockSlot.h"
+#include "puzzle/PSwapCombo.h"
 
 namespace {
 
@@ -81,7 +82,6 @@ void PHintFinder::SearchPattern(int x, int y, int dx, int dy) {
 }
 
 void PHintFinder::SearchSpecial(PBlockSlot& slot) {
-  const bool IsUnicorn = slot.item()->special == PBlockItem::E_SPECIAL::Unicorn;
   for (const Step& step : kNeighbours) {
     const int nx = slot.x + step.dx;
     const int ny = slot.y + step.dy;
@@ -90,7 +90,7 @@ void PHintFinder::SearchSpecial(PBlockSlot& slot) {
       continue;
     }
     PBlockSlot* neighbour = m_board.FindSlot(nx, ny);
-    if (IsUnicorn || neighbour->item()->type == PBlockItem::E_TYPE::Special) {
+    if (PSwapCombo::Judge(*slot.item(), *neighbour->item()) == PSwapCombo::E_SWAP::Combo) {
       m_listHint.push_back(Hint{&slot, neighbour});
       return;
     }

@@ -71,20 +71,13 @@ Result UnicornWith(PPlayManager& play, PBlockSlot& unicorn, PBlockSlot& partner)
     TakePartner(play, unicorn, partner);
     return Wait(play, play.blast().OnUnicornChangeBlock(&unicorn, nColour, eMapType), true);
   }
-  if (IsRefusedPartner(other)) {
-    return {E_OUTCOME::Refused, {}, false};
-  }
   const int nColour = other.value;
   TakePartner(play, unicorn, partner);
   return Wait(play, play.blast().OnUnicornDeleteBlock(&unicorn, nColour, -1));
 }
 
 Result BombWith(PPlayManager& play, PBlockSlot& bomb, PBlockSlot& partner) {
-  const PBlockItem& other = *partner.item();
-  if (IsRefusedPartner(other)) {
-    return {E_OUTCOME::Refused, {}, false};
-  }
-  const int nColour = other.value;
+  const int nColour = partner.item()->value;
   TakePartner(play, bomb, partner);
   return Wait(play, play.blast().OnBombDeleteBlock(&bomb, nColour, -1));
 }
@@ -123,11 +116,31 @@ Result SpecialPair(PPlayManager& play, PBlockSlot& select, PBlockSlot& drag) {
 
 }  // namespace
 
+PSwapCombo::E_SWAP PSwapCombo::Judge(const PBlockItem& a, const PBlockItem& b) {
+  if (IsSpecial(a) && IsSpecial(b)) {
+    return E_SWAP::Combo;
+  }
+  const bool IsUnicornOrBomb = IsKind(a, E_SPECIAL::Unicorn) || IsKind(b, E_SPECIAL::Unicorn) ||
+                               IsKind(a, E_SPECIAL::Bomb) || IsKind(b, E_SPECIAL::Bomb);
+  if (!IsUnicornOrBomb) {
+    return E_SWAP::Plain;
+  }
+  return IsRefusedPartner(a) || IsRefusedPartner(b) ? E_SWAP::Refused : E_SWAP::Combo;
+}
+
 PSwapCombo::Result PSwapCombo::Resolve(PPlayManager& play, PBlockSlot& select, PBlockSlot& drag) {
   PBlockItem* a = select.item();
   PBlockItem* b = drag.item();
   if (a == nullptr || b == nullptr) {
     return {};
+  }
+  switch (Judge(*a, *b)) {
+    case E_SWAP::Refused:
+      return {E_OUTCOME::Refused, {}, false};
+    case E_SWAP::Plain:
+      return {};
+    case E_SWAP::Combo:
+      break;
   }
   const bool IsUnicornA = IsKind(*a, E_SPECIAL::Unicorn);
   const bool IsUnicornB = IsKind(*b, E_SPECIAL::Unicorn);
@@ -143,11 +156,5 @@ PSwapCombo::Result PSwapCombo::Resolve(PPlayManager& play, PBlockSlot& select, P
   if (IsSpecial(*a) && IsSpecial(*b)) {
     return SpecialPair(play, select, drag);
   }
-  if (IsKind(*a, E_SPECIAL::Bomb)) {
-    return BombWith(play, select, drag);
-  }
-  if (IsKind(*b, E_SPECIAL::Bomb)) {
-    return BombWith(play, drag, select);
-  }
-  return {};
+  return IsKind(*a, E_SPECIAL::Bomb) ? BombWith(play, select, drag) : BombWith(play, drag, select);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Routine.h"
 
+class PBlockItem;
 class PBlockSlot;
 class PPlayManager;
 
@@ -22,6 +23,15 @@ class PSwapCombo {
     platform::RoutineHandle routine;  // for Wait
     bool IsUnicornSpecial = false;    // a unicorn and a special: the deletions that follow pace
   };
+
+  // What swapping two blocks that the player may move does before any line is looked for: the
+  // check pass resolves the swap by it and the hint finder offers a swap of specials by it.
+  enum class E_SWAP {
+    Refused,  // a unicorn or a bomb meets a mission object
+    Plain,    // kept only when it lines up pets
+    Combo     // fires specials whatever it lines up
+  };
+  static E_SWAP Judge(const PBlockItem& a, const PBlockItem& b);
 
   // Resolves the swap of the pressed cell's block (now in `drag`) with its partner (now in
   // `select`).

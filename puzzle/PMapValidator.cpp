@@ -64,6 +64,9 @@ class Checker {
     Require(header.petCnt >= 2 && header.petCnt <= 6, [&] {
       return std::string("petCnt " + std::to_string(header.petCnt) + " is not between 2 and 6");
     });
+    Require(header.moveCnt >= 1, [&] {
+      return std::string("moveCnt " + std::to_string(header.moveCnt) + " is below 1");
+    });
     Require(header.score >= 1,
             [&] { return std::string("score " + std::to_string(header.score) + " is below 1"); });
     Require(m_map.bombTimer.bombTimerMin <= m_map.bombTimer.bombTimerMax,

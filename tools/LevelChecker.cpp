@@ -1,9 +1,18 @@
 #include "tools/LevelChecker.h"
 
+#include <algorithm>
+
 #include "platform/DebugLog.h"
 #include "puzzle/PMapValidator.h"
 
 namespace {
+
+// Time bombs come on the pets of BOMB cells, on the board or dropped by the pet makers.
+bool CanHoldTimeBombs(const PMapData& map) {
+  constexpr auto kBomb = PMapData::E_TYPE::BOMB;
+  return map.extSetting.counter[static_cast<std::size_t>(kBomb)] > 0 ||
+         std::ranges::find(map.data, kBomb) != map.data.end();
+}
 
 void AddToolRules(const PMapData& map, std::vector<std::string>& errors) {
   if (map.header.petCnt < 3) {
@@ -15,8 +24,11 @@ void AddToolRules(const PMapData& map, std::vector<std::string>& errors) {
                        " can never be counted");
     }
   }
-  if (map.bombTimer.bombTimerMin < 1) {
-    errors.push_back("bombTimerMin " + std::to_string(map.bombTimer.bombTimerMin) + " is below 1");
+  // The game plays any range, but a time bomb that starts at 0 or below fails the level at the
+  // first move.
+  if (map.bombTimer.bombTimerMin < 1 && CanHoldTimeBombs(map)) {
+    errors.push_back("bombTimerMin " + std::to_string(map.bombTimer.bombTimerMin) +
+                     " is below 1 on a level with time bombs");
   }
   for (std::string& skipped : PMapValidator::SkippedWarps(map)) {
     errors.push_back(std::move(skipped));

@@ -6,9 +6,10 @@
 
 #include "puzzle/PMapData.h"
 
-// Loads a level file as the game does and adds the rules our own levels keep beyond what the game
-// accepts: at least three colours, missions that something can count, a time bomb range that
-// starts at 1, and no warp entry that the board would skip.
+// Loads a level file as the game does, with the game's own rules, and adds the rules our own levels
+// keep beyond what the game plays: at least three colours, missions that something can count, time
+// bombs (where the level can have them) that start at 1 or more, and no warp entry that the board
+// would skip.
 class LevelChecker {
  public:
   struct Result {

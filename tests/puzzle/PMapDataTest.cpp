@@ -279,6 +279,8 @@ TEST(PMapDataTest, RejectsLevelsTheBoardCannotBeBuiltFrom) {
       {[](PMapData& m) { m.header.petCnt = 1; }, "petCnt 1"},
       {[](PMapData& m) { m.header.petCnt = 7; }, "petCnt 7"},
       {[](PMapData& m) { m.header.score = 0; }, "score 0"},
+      {[](PMapData& m) { m.header.moveCnt = 0; }, "moveCnt 0 is below 1"},
+      {[](PMapData& m) { m.header.moveCnt = -1; }, "moveCnt -1 is below 1"},
       {[](PMapData& m) {
          m.bombTimer = {5, 4};
        },

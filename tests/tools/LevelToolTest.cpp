@@ -2,10 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/DebugLog.h"
 #include "puzzle/PBoardFixture.h"
+#include "support/LevelFixture.h"
+#include "tools/LevelChecker.h"
 #include "tools/LevelFileWriter.h"
 #include "tools/LevelTool.h"
 
@@ -86,7 +90,9 @@ TEST_F(LevelToolTest, CompileRefusesWhatTheGameOrOurOwnRulesReject) {
       {"petCnt = 3", "petCnt = 2"},
       {"missionType = PET1 NONE NONE", "missionType = PET1 ARROW NONE"},
       {"missionType = PET1 NONE NONE", "missionType = PET1 ZOMBIE NONE"},
-      {"bombTimerMin = 3", "bombTimerMin = 0"},
+      {"bombTimerMin = 3\nbombTimerMax = 4\nmissionDst = 1,1\ngrid:\nBLOCK",
+       "bombTimerMin = 0\nbombTimerMax = 4\nmissionDst = 1,1\ngrid:\nBOMB"},
+      {"moveCnt = 15", "moveCnt = -1"},
       {"score = 900", "score = 0"},
       {"missionDst = 1,1", "missionDst = 2,2"},
       {"missionDst = 1,1", "missionDst = 1,1\nwarp = 0,0>0,5"},
@@ -101,6 +107,113 @@ TEST_F(LevelToolTest, CompileRefusesWhatTheGameOrOurOwnRulesReject) {
     EXPECT_EQ(Run({"compile", Write("bad-source.txt", text), target}), 1) << to;
     EXPECT_FALSE(err.str().empty()) << to;
     EXPECT_FALSE(std::filesystem::exists(target)) << to;
+  }
+}
+
+// Every rule of a level file, on one valid level broken in one place: the tool refuses what the
+// game refuses and accepts what the game plays, but for the tool's own rules on top.
+TEST(LevelCheckerTest, TheToolGivesTheGamesVerdictOnEveryRuleAndAddsOnlyItsOwn) {
+  using Type = PMapData::E_TYPE;
+  const auto cell = [](PMapData& map, std::int32_t x, std::int32_t y, Type type) {
+    map.tiles[static_cast<std::size_t>(y * 9 + x)].val = static_cast<std::int32_t>(type);
+  };
+  const auto counter = [](PMapData& map, Type type) -> std::int32_t& {
+    return map.extSetting.counter[static_cast<std::size_t>(type)];
+  };
+  struct Case {
+    const char* rule;
+    std::function<void(PMapData&)> mutate;
+    bool game;  // the game loads and plays it
+    bool tool;  // the tool passes it
+  };
+  const Case cases[] = {
+      {"a valid level", [](PMapData&) {}, true, true},
+      {"tileCnt 0", [](PMapData& m) { m.header.tileCnt = 0; }, false, false},
+      {"tileCnt 10", [](PMapData& m) { m.header.tileCnt = 10; }, false, false},
+      {"petCnt 1", [](PMapData& m) { m.header.petCnt = 1; }, false, false},
+      {"petCnt 7", [](PMapData& m) { m.header.petCnt = 7; }, false, false},
+      {"petCnt 2 (the tool's own rule)", [](PMapData& m) { m.header.petCnt = 2; }, true, false},
+      {"petCnt 6", [](PMapData& m) { m.header.petCnt = 6; }, true, true},
+      {"moveCnt -1", [](PMapData& m) { m.header.moveCnt = -1; }, false, false},
+      {"moveCnt 0", [](PMapData& m) { m.header.moveCnt = 0; }, false, false},
+      {"moveCnt 1", [](PMapData& m) { m.header.moveCnt = 1; }, true, true},
+      {"score 0", [](PMapData& m) { m.header.score = 0; }, false, false},
+      {"score 1", [](PMapData& m) { m.header.score = 1; }, true, true},
+      {"bomb range 5 to 4",
+       [](PMapData& m) {
+         m.bombTimer = {5, 4};
+       },
+       false, false},
+      {"no bomb range and no time bombs",
+       [](PMapData& m) {
+         m.bombTimer = {-1, -1};
+       },
+       true, true},
+      {"bomb range 0 to 4 and no time bombs",
+       [](PMapData& m) {
+         m.bombTimer = {0, 4};
+       },
+       true, true},
+      {"no bomb range and a BOMB cell (the tool's own rule)",
+       [&](PMapData& m) {
+         m.bombTimer = {-1, -1};
+         cell(m, 0, 0, Type::BOMB);
+       },
+       true, false},
+      {"bomb range 0 to 4 and BOMB drops (the tool's own rule)",
+       [&](PMapData& m) {
+         m.bombTimer = {0, 4};
+         counter(m, Type::BOMB) = 2;
+       },
+       true, false},
+      {"bomb range 1 to 1 and a BOMB cell",
+       [&](PMapData& m) {
+         m.bombTimer = {1, 1};
+         cell(m, 0, 0, Type::BOMB);
+       },
+       true, true},
+      {"step of 2", [](PMapData& m) { m.header.step.pop_back(); }, false, false},
+      {"isStartPoint of 8", [](PMapData& m) { m.header.isStartPoint.pop_back(); }, false, false},
+      {"booster of 2", [](PMapData& m) { m.extSetting.booster.pop_back(); }, false, false},
+      {"counter of 84", [](PMapData& m) { m.extSetting.counter.pop_back(); }, false, false},
+      {"tiles short of the board", [](PMapData& m) { m.tiles.resize(80); }, false, false},
+      {"a cell without a block", [&](PMapData& m) { cell(m, 5, 5, Type::MISSION_DST); }, false,
+       false},
+      {"missionType 42", [](PMapData& m) { m.header.missionType[2] = static_cast<EMission>(42); },
+       false, false},
+      {"missionType ARROW (the tool's own rule)",
+       [](PMapData& m) { m.header.missionType[2] = EMission::ARROW; }, true, false},
+      {"missionType ZOMBIE (the tool's own rule)",
+       [](PMapData& m) { m.header.missionType[2] = EMission::ZOMBIE; }, true, false},
+      {"zombies on the board without hit points", [](PMapData& m) { m.header.zomebieHP[0] = 0; },
+       false, false},
+      {"zombie drops without hit points", [&](PMapData& m) { counter(m, Type::ZOMBIE3) = 1; },
+       false, false},
+      {"a mission target off the board",
+       [](PMapData& m) {
+         m.tail.push_back({true, 9, 0});
+       },
+       false, false},
+      {"a mission target on a hole", [&](PMapData& m) { cell(m, 4, 8, Type::NONE); }, false, false},
+      {"an open conveyor chain", [](PMapData& m) { m.tilesLink[3].linkX = 2; }, false, false},
+      {"a conveyor cell listed twice", [](PMapData& m) { m.tilesLink.push_back(m.tilesLink[0]); },
+       false, false},
+      {"a refill chain that loops",  // column 7 has no pet maker: its bottom feeds its top
+       [](PMapData& m) { PBoardFixture::AddWarp(m, 7, 8, 7, 0); }, false, false},
+      {"a warp off the board (the tool's own rule)",
+       [](PMapData& m) { PBoardFixture::AddWarp(m, 5, 0, 5, 9); }, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    PMapData level = testing_support::FullLevel();
+    c.mutate(level);
+    const std::string text = LevelFileWriter::WriteText(level);
+    platform::DebugLogCapture log;
+    PMapData game;
+    EXPECT_EQ(game.LoadText("Map/9", text), c.game);
+    const LevelChecker::Result tool = LevelChecker::Check("Map/9", text);
+    EXPECT_EQ(tool.loaded, c.game) << "the tool loads a level as the game does";
+    EXPECT_EQ(tool.errors.empty(), c.tool) << (tool.errors.empty() ? "" : tool.errors[0]);
   }
 }
 

@@ -4,8 +4,9 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/folder)
 set(failures "")
 
-# expect(STATUS MESSAGE [SCRIPT_TEXT] -- COMMAND ARGS...): with SCRIPT_TEXT, it is written to
-# ${WORK}/bad.txt and given with --script.
+# expect(STATUS MESSAGE SCRIPT_LINE COMMAND ARGS...): runs the command and fails unless it ends
+# with STATUS and MESSAGE on standard error. A SCRIPT_LINE that is not "" goes between two good
+# lines of ${WORK}/bad.txt (so it is line 2), which the command is given with --script.
 function(expect status message script)
   set(args ${ARGN})
   if(NOT script STREQUAL "")

@@ -49,6 +49,10 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
   return options;
 }
 
+std::string GameOptions::PathProblem() const {
+  return ::PathProblem(resources, settingsFile, script);
+}
+
 std::string GameOptions::Usage() {
   return "Usage: mossbury [options]\n"
          "Plays the game in a window.\n\n"

@@ -22,5 +22,8 @@ struct GameOptions {
 
   // Returns the options, or an error text for a bad command line.
   static std::optional<GameOptions> Parse(const std::vector<std::string>& args, std::string& error);
+  // What is wrong with the paths given (the resources folder, the settings and script files), in
+  // one line; empty when nothing is.
+  std::string PathProblem() const;
   static std::string Usage();
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "apps/LevelAutoplay.h"
 #include "apps/OptionParser.h"
 
 namespace {
@@ -22,7 +23,8 @@ const OptionTable<HeadlessOptions>& Table() {
       {"--autoplay-moves",
        [](HeadlessOptions& o, const std::string& v) {
          int moves = 0;
-         return ParseOptionNumber(v, moves) && moves > 0 && (o.autoplayMoves = moves, true);
+         return ParseOptionNumber(v, moves) && moves > 0 && moves <= LevelAutoplay::kMaxMoves &&
+                (o.autoplayMoves = moves, true);
        }},
       {"--seed",
        [](HeadlessOptions& o, const std::string& v) {
@@ -49,6 +51,10 @@ std::optional<HeadlessOptions> HeadlessOptions::Parse(const std::vector<std::str
   return ParseOptions(args, Table(), error);
 }
 
+std::string HeadlessOptions::PathProblem() const {
+  return ::PathProblem(resources, settingsFile, script);
+}
+
 std::string HeadlessOptions::Usage() {
   return "Usage: mossbury-headless [options]\n"
          "Runs the game without a window, driven by a script.\n\n"
@@ -64,7 +70,7 @@ std::string HeadlessOptions::Usage() {
          "                       --autoplay)\n"
          "  --script FILE        the script to run, or - for standard input (default)\n"
          "  --autoplay LEVEL     plays a stage id or a level file to its end as a plain player\n"
-         "  --autoplay-moves N   ... starting with N moves instead of the level's own "
-         "(calibration)\n"
+         "  --autoplay-moves N   ... starting with N moves (1 to 99) instead of the level's own\n"
+         "                       (calibration)\n"
          "  --help, --version\n";
 }

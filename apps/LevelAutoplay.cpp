@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -28,6 +29,11 @@ std::optional<PScenePlay::Choice> ChoiceOf(const std::string& level, std::ostrea
   if (IsStageID(level)) {
     LevelDriver::ChooseStage(std::stoi(level));
     return choice;
+  }
+  std::error_code error;
+  if (std::filesystem::is_directory(level, error)) {
+    err << "mossbury-headless: level file " << level << " cannot be read: it is a folder\n";
+    return std::nullopt;
   }
   std::ifstream file(level, std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -210,6 +216,19 @@ int MoveValue(const LevelAutoplay::Move& move, const PSlotList& hint) {
   return value + WaterValue(line, beside) + CarriedValue(move, *hint[2], line) + move.y2;
 }
 
+// Runs frames until the level waits for input again or has ended, as the player waits: a cascade
+// within LevelDriver::kDefaultMaxFrames, a bonus phase within kBonusMaxFrames more; a mid-level
+// gift that shows is closed. False when the level got stuck.
+bool Settle(LevelDriver& driver, std::ostream& out) {
+  const bool IsSettled =
+      driver.UntilIdle(LevelDriver::kDefaultMaxFrames) >= 0 ||
+      (LevelDriver::InBonusPhase() && driver.UntilIdle(LevelDriver::kBonusMaxFrames) >= 0);
+  if (IsSettled && driver.CloseGift()) {
+    out << "gift closed\n";
+  }
+  return IsSettled;
+}
+
 }  // namespace
 
 std::optional<LevelAutoplay::Move> LevelAutoplay::HintMove(const PSlotList& hint) {
@@ -271,12 +290,12 @@ int LevelAutoplay::Run(platform::HeadlessBackend& backend, const std::string& le
   if (moves && *moves != own) {
     play.moveLimit(*moves);
   }
-  const int limit = moves.value_or(own);
+  const int limit = std::clamp(moves.value_or(own), 0, kMaxMoves);
   const auto stuck = [&] {
     out << nlohmann::json{{"outcome", "stuck"}, {"level", LevelDriver::State()}}.dump() << "\n";
     return 1;
   };
-  if (driver.UntilIdle(LevelDriver::kDefaultMaxFrames) < 0) {
+  if (!Settle(driver, out)) {
     return stuck();
   }
   // Early stages give free moves whenever the moves run out: a level that is not won within a
@@ -290,7 +309,7 @@ int LevelAutoplay::Run(platform::HeadlessBackend& backend, const std::string& le
       if (!driver.Swap(move.x1, move.y1, move.x2, move.y2)) {
         continue;
       }
-      if (driver.UntilIdle(LevelDriver::kDefaultMaxFrames) < 0) {
+      if (!Settle(driver, out)) {
         return stuck();
       }
       if (play.moveLimit() != before || play.IsLevelOver()) {

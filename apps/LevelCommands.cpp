@@ -12,22 +12,16 @@
 
 namespace {
 
-int Whole(const std::string& text, const char* what) {
-  const double number = ScriptRunner::Number(text, what);
-  if (number != static_cast<int>(number)) {
-    throw ScriptRunner::Error(std::string(what) + " must be a whole number");
-  }
-  return static_cast<int>(number);
-}
-
 void PlayOrFail(bool IsPlaying, const std::string& name) {
   if (!IsPlaying) {
     throw ScriptRunner::Error("level " + name + " cannot be loaded");
   }
 }
 
-int MaxFrames(const ScriptRunner::Line& line) {
-  return line.args.empty() ? LevelDriver::kDefaultMaxFrames : Whole(line.args[0], "MAX_FRAMES");
+int MaxFrames(const ScriptRunner::Line& line, int defaultFrames = LevelDriver::kDefaultMaxFrames) {
+  return line.args.empty()
+             ? defaultFrames
+             : ScriptRunner::Whole(line.args[0], "MAX_FRAMES", ScriptRunner::kMaxFrames);
 }
 
 void ThrowStuck() {
@@ -61,7 +55,8 @@ void RegisterLevelCommands(ScriptRunner& runner, platform::HeadlessBackend& back
                       if (line.args.size() != 1) {
                         throw ScriptRunner::Error("play needs one stage id");
                       }
-                      PlayOrFail(driver->PlayStage(Whole(line.args[0], "STAGE")), line.args[0]);
+                      PlayOrFail(driver->PlayStage(ScriptRunner::Whole(line.args[0], "STAGE")),
+                                 line.args[0]);
                     });
   runner.AddCommand("play-event", "NAME  enter the level scene for an event level",
                     [driver](const ScriptRunner::Line& line) {
@@ -77,8 +72,10 @@ void RegisterLevelCommands(ScriptRunner& runner, platform::HeadlessBackend& back
                       if (line.args.size() != 4) {
                         throw ScriptRunner::Error("swap needs four cell coordinates");
                       }
-                      if (!driver->Swap(Whole(line.args[0], "X1"), Whole(line.args[1], "Y1"),
-                                        Whole(line.args[2], "X2"), Whole(line.args[3], "Y2"))) {
+                      if (!driver->Swap(ScriptRunner::Whole(line.args[0], "X1"),
+                                        ScriptRunner::Whole(line.args[1], "Y1"),
+                                        ScriptRunner::Whole(line.args[2], "X2"),
+                                        ScriptRunner::Whole(line.args[3], "Y2"))) {
                         throw ScriptRunner::Error("swap needs a block and a neighbouring cell");
                       }
                     });
@@ -95,7 +92,7 @@ void RegisterLevelCommands(ScriptRunner& runner, platform::HeadlessBackend& back
                     "[MAX_FRAMES]  test aid: win the level as the cheat panel does, through its "
                     "bonus phase to the clear popup",
                     [driver, &out](const ScriptRunner::Line& line) {
-                      const int frames = driver->Win(MaxFrames(line));
+                      const int frames = driver->Win(MaxFrames(line, LevelDriver::kBonusMaxFrames));
                       if (frames < 0) {
                         ThrowStuck();
                       }

@@ -3,11 +3,13 @@
 #include <array>
 #include <cstdlib>
 
+#include "apps/Finger.h"
 #include "platform/HeadlessBackend.h"
 #include "platform/HitArea.h"
 #include "puzzle/PBlockManager.h"
 #include "puzzle/PPlayManager.h"
 #include "puzzle/PUIManager.h"
+#include "puzzle/PUIPopupInGameRewards.h"
 #include "puzzle/PUIPopupLevelFail.h"
 #include "puzzle/PUIPopupOutOfMoves.h"
 #include "worldmap/PWorldMapManager.h"
@@ -76,6 +78,24 @@ int LevelDriver::RunUntil(int maxFrames, Done done) {
 int LevelDriver::UntilIdle(int maxFrames) {
   const PPlayManager& play = PPlayManager::Inst();
   return RunUntil(maxFrames, [&] { return play.waitingForInput() || play.IsLevelOver(); });
+}
+
+bool LevelDriver::InBonusPhase() {
+  const PPlayManager& play = PPlayManager::Inst();
+  return play.countIntoOnSuccess > 0 && !play.IsLevelOver();
+}
+
+bool LevelDriver::CloseGift() {
+  // Looked up among the shown objects: asking the registry would make the gift, and show it.
+  const auto* gift = m_backend.engine().world().FindComponent<PUIPopupInGameRewards>();
+  const platform::GameObject* close =
+      gift != nullptr ? gift->gameObject().Find("Animation/Button (Close)") : nullptr;
+  const auto* area = close != nullptr ? close->GetComponent<platform::HitArea>() : nullptr;
+  if (area == nullptr || !area->enabled()) {
+    return false;
+  }
+  Finger::Tap(m_backend, area->SceneCenter());
+  return true;
 }
 
 bool LevelDriver::WriteFromIdle(PPlayManager::E_STATE eState, int maxFrames) {

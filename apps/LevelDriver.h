@@ -14,6 +14,10 @@ class HeadlessBackend;
 class LevelDriver {
  public:
   static constexpr int kDefaultMaxFrames = 60 * 60;
+  // A bonus phase may run far longer than a cascade: the longest over the shipped stages, each won
+  // with every move left, ran about 8,700 frames (its specials keep making new ones on four-colour
+  // boards); this allows four times that.
+  static constexpr int kBonusMaxFrames = 10 * 60 * 60;
 
   explicit LevelDriver(platform::HeadlessBackend& backend) : m_backend(backend) {}
 
@@ -30,6 +34,11 @@ class LevelDriver {
   // Runs frames until the level waits for input again or has ended; the frames run, or -1 when it
   // still had not after maxFrames.
   int UntilIdle(int maxFrames);
+  // The running level's bonus phase has begun (and the level is not yet won).
+  static bool InBonusPhase();
+  // Closes the mid-level gift when it shows, as a player who does not want it would: a tap on its
+  // close button. True when it did.
+  bool CloseGift();
   // Test aids. Win: the running level is won as the test panel of cheat builds wins it (its state
   // set to Success while it waits for input), through its bonus phase to the clear popup. Lose:
   // its moves are spent (set to 0 and Failure, as that panel does) and every offer of more moves

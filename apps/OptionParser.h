@@ -1,6 +1,7 @@
 #pragma once
 
 #include <charconv>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -18,6 +19,14 @@ bool ParseOptionNumber(const std::string& text, T& value) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc() && end == text.data() + text.size();
 }
+
+// What is wrong with the paths both executables take, checked before anything is read: the
+// resources folder (it holds settings.ini), the settings file and the script file ("-" is standard
+// input). One line naming the option and what is wrong, else empty; an empty path is an option not
+// given.
+std::string PathProblem(const std::filesystem::path& resources,
+                        const std::filesystem::path& settingsFile,
+                        const std::filesystem::path& script);
 
 // Returns the options, or none with an error text for a bad command line.
 template <class Options>

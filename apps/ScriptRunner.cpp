@@ -1,11 +1,13 @@
 #include "apps/ScriptRunner.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <ostream>
 #include <sstream>
 
+#include "apps/Finger.h"
 #include "platform/HitArea.h"
 #include "platform/SceneDump.h"
 
@@ -76,6 +78,10 @@ int ScriptRunner::Run(std::istream& script, std::string_view sourceName) {
       return 2;
     }
   }
+  if (script.bad()) {
+    m_err << sourceName << ": cannot be read\n";
+    return 2;
+  }
   return 0;
 }
 
@@ -102,13 +108,27 @@ std::string ScriptRunner::JoinedArgs(const Line& line, std::size_t first, std::s
   return joined;
 }
 
-double ScriptRunner::Number(const std::string& text, const char* what) {
+double ScriptRunner::Number(const std::string& text, const char* what, double min, double max) {
   double value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) {
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
     throw Error(std::string("bad ") + what + " '" + text + "'");
   }
+  if (value < min || value > max) {
+    std::ostringstream range;
+    range.precision(15);
+    range << what << " must be from " << min << " to " << max;
+    throw Error(range.str());
+  }
   return value;
+}
+
+int ScriptRunner::Whole(const std::string& text, const char* what, int max) {
+  const double value = Number(text, what);
+  if (value < 0 || value > max || value != std::floor(value)) {
+    throw Error(std::string(what) + " must be a whole number from 0 to " + std::to_string(max));
+  }
+  return static_cast<int>(value);
 }
 
 platform::GameObject& ScriptRunner::Target(const std::string& path) const {
@@ -121,19 +141,15 @@ platform::GameObject& ScriptRunner::Target(const std::string& path) const {
 
 void ScriptRunner::AddBuiltInCommands() {
   AddCommand("frames", "N", [this](const Line& line) {
-    const double count = Number(JoinedArgs(line, 0, 1), "frame count");
-    if (count < 0 || count != static_cast<int>(count)) {
-      throw Error("frame count must be a whole number of at least 0");
-    }
-    m_backend.StepFrames(static_cast<int>(count));
+    m_backend.StepFrames(Whole(JoinedArgs(line, 0, 1), "frame count", kMaxFrames));
   });
   AddCommand("seconds", "S", [this](const Line& line) {
-    m_backend.StepSeconds(Number(JoinedArgs(line, 0, 1), "seconds"));
+    m_backend.StepSeconds(Number(JoinedArgs(line, 0, 1), "seconds", 0, kMaxSeconds));
   });
   AddCommand("clock", "+S | \"YYYY-MM-DD HH:MM:SS\"", [this](const Line& line) {
     const std::string arg = JoinedArgs(line, 0, line.args.size());
     if (arg.starts_with('+')) {
-      m_engine.clock().Advance(Number(arg.substr(1), "seconds"));
+      m_engine.clock().Advance(Number(arg.substr(1), "seconds", -kMaxClockStep, kMaxClockStep));
       return;
     }
     const std::optional<platform::DateTime> time = platform::DateTime::ParseInvariant(arg);
@@ -186,11 +202,7 @@ void ScriptRunner::AddInputCommands() {
     m_backend.StepFrame();
   });
   AddCommand("click", "PATH", [this](const Line& line) {
-    const platform::Vec2 point = TouchPoint(JoinedArgs(line, 0, line.args.size()));
-    Touch(Input::TouchKind::Press, point);
-    Touch(Input::TouchKind::Release, point);
-    Touch(Input::TouchKind::Click, point);
-    m_backend.StepFrame();
+    Finger::Tap(m_backend, TouchPoint(JoinedArgs(line, 0, line.args.size())));
   });
   AddCommand("drag", "PATH DX DY", [this](const Line& line) {
     if (line.args.size() < 3) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <limits>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -25,6 +26,11 @@ class ScriptRunner {
     using std::runtime_error::runtime_error;
   };
   using Handler = std::function<void(const Line&)>;
+  // The most one line may run: an hour of frames at 60 per second, an hour of game time, and ten
+  // years of the device clock either way, so that every script ends.
+  static constexpr int kMaxFrames = 60 * 60 * 60;
+  static constexpr double kMaxSeconds = 60 * 60;
+  static constexpr double kMaxClockStep = 10 * 366 * 24 * 60 * 60.0;
 
   ScriptRunner(platform::HeadlessBackend& backend, std::ostream& out, std::ostream& err);
 
@@ -32,14 +38,21 @@ class ScriptRunner {
   // Returns the process exit status: 0 when every line ran or the game quit (the rest of the
   // script is not run then), 2 at the first bad line.
   int Run(std::istream& script, std::string_view sourceName);
-  // Runs the script file, or standard input for "-"; a file that does not open is status 2.
+  // Runs the script file, or standard input for "-"; a file that does not open or read (a folder)
+  // is status 2.
   int RunFile(const std::string& path);
   // "name usage" per command, for --help.
   std::string CommandHelp() const;
 
   // Argument helpers for commands.
   static std::string JoinedArgs(const Line& line, std::size_t first, std::size_t count);
-  static double Number(const std::string& text, const char* what);
+  // A finite number written in full, from min to max; an Error naming what it is otherwise.
+  static double Number(const std::string& text, const char* what,
+                       double min = std::numeric_limits<double>::lowest(),
+                       double max = std::numeric_limits<double>::max());
+  // A whole number from 0 to max.
+  static int Whole(const std::string& text, const char* what,
+                   int max = std::numeric_limits<int>::max());
   platform::GameObject& Target(const std::string& path) const;
 
  private:

@@ -22,5 +22,9 @@ int main(int argc, char** argv) {
   if (options->resources.empty()) {
     options->resources = MOSSBURY_DEFAULT_RESOURCES_DIR;
   }
+  if (const std::string problem = options->PathProblem(); !problem.empty()) {
+    std::cerr << "mossbury: " << problem << "\n";
+    return 2;
+  }
   return RunWindowGame(*options);
 }

@@ -24,6 +24,10 @@ int main(int argc, char** argv) {
   if (options->resources.empty()) {
     options->resources = MOSSBURY_DEFAULT_RESOURCES_DIR;
   }
+  if (const std::string problem = options->PathProblem(); !problem.empty()) {
+    std::cerr << "mossbury-headless: " << problem << "\n";
+    return 2;
+  }
   std::optional<platform::EngineOptions> engineOptions = GameSetup::Prepare(
       options->resources, options->settingsFile, options->saveDir, options->seed);
   if (!engineOptions) {

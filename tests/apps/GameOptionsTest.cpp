@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "apps/HeadlessOptions.h"
+#include "support/TempDir.h"
+
 namespace {
 
 TEST(GameOptionsTest, ParsesEveryOptionAndRejectsBadOnes) {
@@ -32,6 +35,42 @@ TEST(GameOptionsTest, ParsesEveryOptionAndRejectsBadOnes) {
     error.clear();
     EXPECT_FALSE(GameOptions::Parse(bad, error)) << bad[0];
     EXPECT_FALSE(error.empty());
+  }
+}
+
+// Both executables check the paths they are given before anything is read: one line names the
+// option and what is wrong.
+TEST(OptionPathsTest, APathThatIsNotWhatItsOptionNeedsIsOneLineNamingIt) {
+  const testing_support::TempDir folder;
+  const std::string dir = folder.path().string();
+  const std::string file = folder.Write("s.txt", "frames 1\n").string();
+  const std::string res = MOSSBURY_RESOURCES_DIR;
+  struct Case {
+    std::vector<std::string> args;
+    std::string problem;  // empty: the paths are fine
+  };
+  const Case cases[] = {
+      {{"--resources", res, "--settings", file, "--script", file}, ""},
+      {{"--resources", res, "--script", "-"}, ""},
+      {{"--resources", "/nonexistent"}, "--resources: no folder at /nonexistent"},
+      {{"--resources", dir}, "--resources: " + dir + " holds no settings.ini"},
+      {{"--resources", file}, "--resources: no folder at " + file},
+      {{"--resources", res, "--settings", dir}, "--settings: " + dir + " is a folder, not a file"},
+      {{"--resources", res, "--settings", dir + "/none.ini"}, "--settings: no file at " + dir},
+      {{"--resources", res, "--script", dir}, "--script: " + dir + " is a folder, not a file"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    std::vector<std::string> gameArgs = c.args;
+    gameArgs.insert(gameArgs.end(), {"--screenshot", dir + "/shot.png"});
+    const std::optional<GameOptions> game = GameOptions::Parse(gameArgs, error);
+    const std::optional<HeadlessOptions> headless = HeadlessOptions::Parse(c.args, error);
+    ASSERT_TRUE(game && headless) << error;
+    for (const std::string& problem : {game->PathProblem(), headless->PathProblem()}) {
+      EXPECT_EQ(problem.empty(), c.problem.empty()) << problem;
+      EXPECT_EQ(problem.find('\n'), std::string::npos) << problem;
+      EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/PanelDepth.h"
 #include "platform/TouchReceiver.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -86,6 +87,12 @@ TEST_F(ScriptRunnerTest, ABadLineStopsTheScriptWithStatusTwoAndItsLineNumber) {
       {"jump 3", "unknown command 'jump'"},
       {"frames x", "bad frame count"},
       {"frames -1", "whole number"},
+      {"frames 1e300", "frame count must be a whole number from 0 to 216000"},
+      {"seconds 1e300", "seconds must be from 0 to 3600"},
+      {"seconds inf", "bad seconds 'inf'"},
+      {"seconds nan", "bad seconds 'nan'"},
+      {"clock +nan", "bad seconds 'nan'"},
+      {"clock +1e300", "seconds must be from"},
       {"seconds", "missing argument"},
       {"click Nowhere", "no active object at 'Nowhere'"},
       {"press UI Root (2D)", "'UI Root (2D)' takes no touches: it has no hit area"},
@@ -100,6 +107,16 @@ TEST_F(ScriptRunnerTest, ABadLineStopsTheScriptWithStatusTwoAndItsLineNumber) {
     EXPECT_NE(err.str().find("test.txt:3: "), std::string::npos) << err.str();
     EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
   }
+}
+
+TEST_F(ScriptRunnerTest, AScriptThatCannotBeReadIsStatusTwoAndRunsNothing) {
+  const testing_support::TempDir folder;
+  for (const std::string& path : {folder.path().string(), (folder.path() / "none.txt").string()}) {
+    err.str("");
+    EXPECT_EQ(runner.RunFile(path), 2) << path;
+    EXPECT_NE(err.str().find(path), std::string::npos) << err.str();
+  }
+  EXPECT_EQ(engine().time().frameCount(), 0);
 }
 
 TEST_F(ScriptRunnerTest, AClickOnAnObjectUnderAPopupReachesThePopup) {
@@ -154,6 +171,9 @@ TEST(HeadlessOptionsTest, ParsesEveryOptionAndRejectsBadOnes) {
                                               {"--frame-dt", "0"},
                                               {"--frame-dt", "nan"},
                                               {"--clock", "2026-02-30 00:00:00"},
+                                              {"--autoplay-moves", "0"},
+                                              {"--autoplay-moves", "100"},
+                                              {"--autoplay-moves", "2147483647"},
                                               {"--fly"},
                                               {"--scene"}}) {
     EXPECT_FALSE(HeadlessOptions::Parse(bad, error)) << bad[0];

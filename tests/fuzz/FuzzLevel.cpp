@@ -2,12 +2,15 @@
 
 #include <span>
 
-#include "platform/DebugLog.h"
+#include "FuzzResources.h"
 #include "platform/NrbfReader.h"
 #include "puzzle/PMapData.h"
 
-void FuzzLevelBytes(const std::uint8_t* data, std::size_t size) {
-  const std::span<const std::uint8_t> bytes(data, size);
+namespace {
+
+constexpr std::string_view kLevelPath = "Map/Fuzz";
+
+void ReadEveryMessage(std::span<const std::uint8_t> bytes) {
   platform::NrbfReader reader(bytes);
   try {
     while (!reader.AtEnd()) {
@@ -15,8 +18,22 @@ void FuzzLevelBytes(const std::uint8_t* data, std::size_t size) {
     }
   } catch (const platform::NrbfError&) {
   }
-  const platform::DebugLog::Sink previous = platform::DebugLog::SetSink(nullptr);
+}
+
+}  // namespace
+
+void FuzzLevel(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) {
+    return;
+  }
+  const FuzzResources& resources = FuzzResources::Instance();
+  const std::span<const std::uint8_t> rest(data + 1, size - 1);
   PMapData map;
-  map.LoadBytes("fuzz", bytes);
-  platform::DebugLog::SetSink(previous);
+  if (data[0] % 2 == 0) {
+    resources.Write(kLevelPath, rest);
+    map.Load(kLevelPath);
+  } else {
+    ReadEveryMessage(rest);
+    map.LoadBytes(kLevelPath, rest);
+  }
 }

@@ -31,6 +31,12 @@ if [ -f "$seeds_file" ]; then
   cp -n "$(cat "$seeds_file")"/* "$work"/
 fi
 
+# A fuzzer that ends at its time limit leaves its resources folder behind: keep those in
+# build-fuzz/tmp, emptied before each run.
+export TMPDIR="$dir/tmp/$target"
+rm -rf "$TMPDIR"
+mkdir -p "$TMPDIR"
+
 cd "$findings"
 exec "$dir/tests/fuzz/$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
   -artifact_prefix="$findings/" "$@" "$work"

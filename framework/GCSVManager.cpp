@@ -1,7 +1,6 @@
 #include "framework/GCSVManager.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
@@ -26,8 +25,10 @@ bool GCSVManager::Load(GCSVParser& csv) {
   if (csv.IsLoaded()) {
     return false;
   }
-  const auto found = std::ranges::find(std::views::reverse(m_listLoad), &csv, &S_Load::csv);
-  if (found == std::views::reverse(m_listLoad).end()) {
+  // The last registration of the reader wins.
+  const auto found = std::find_if(m_listLoad.rbegin(), m_listLoad.rend(),
+                                  [&csv](const S_Load& entry) { return entry.csv == &csv; });
+  if (found == m_listLoad.rend()) {
     return false;
   }
   LoadEntry(*found);

@@ -1,26 +1,34 @@
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <vector>
 
-#include "FuzzLevel.h"
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
-// Replays every file of the fuzzer's corpus folder through the reader and loader, so that a
-// plain build checks what the fuzzer found.
+// Replays every file of a fuzzer's corpus folder, in name order, through the fuzzer's own entry,
+// so that a plain build checks every input the fuzzer was seeded with or found. The file names go
+// to standard output first, so a crash shows the input that caused it.
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::cerr << "usage: nrbf_corpus_replay CORPUS_DIR\n";
+    std::cerr << "usage: " << argv[0] << " CORPUS_DIR\n";
     return 2;
   }
-  int files = 0;
+  std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(argv[1])) {
-    std::ifstream in(entry.path(), std::ios::binary);
+    files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  for (const std::filesystem::path& file : files) {
+    std::cout << file.filename().string() << std::endl;
+    std::ifstream in(file, std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
                                           std::istreambuf_iterator<char>()};
-    FuzzLevelBytes(bytes.data(), bytes.size());
-    ++files;
+    LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
   }
-  std::cout << "replayed " << files << " corpus files\n";
-  return files > 0 ? 0 : 1;
+  std::cout << "replayed " << files.size() << " corpus files\n";
+  return files.empty() ? 1 : 0;
 }

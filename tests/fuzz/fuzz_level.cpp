@@ -4,6 +4,6 @@
 #include "FuzzLevel.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  FuzzLevelBytes(data, size);
+  FuzzLevel(data, size);
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -153,6 +154,43 @@ TEST(LocalizationKeysTest, TheTableIsCompleteInEnglish) {
     ASSERT_EQ(row.size(), header.size()) << "row " << i;
     EXPECT_TRUE(seen.insert(row.front()).second) << row.front() << " is in the table twice";
     EXPECT_FALSE(row[english].empty()) << row.front() << " has no English text";
+  }
+}
+
+// The placeholders ("{0}", "{1}") a text has, each once however often it stands.
+std::set<std::string> PlaceholdersOf(const std::string& text) {
+  static const std::regex kPlaceholder(R"(\{[0-9]+\})");
+  std::set<std::string> found;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), kPlaceholder);
+       it != std::sregex_iterator(); ++it) {
+    found.insert(it->str());
+  }
+  return found;
+}
+
+TEST(LocalizationKeysTest, PlaceholdersAreFoundWhereverTheyStand) {
+  EXPECT_EQ(PlaceholdersOf("{1} of {0}, {1}"), (std::set<std::string>{"{0}", "{1}"}));
+  EXPECT_TRUE(PlaceholdersOf("Score: {} {x}").empty());
+}
+
+// Every key has a text in every language, and each text has the placeholders of the English one,
+// so no player sees the English fallback or loses a number from a text.
+TEST(LocalizationKeysTest, EveryKeyIsTranslatedWithTheEnglishPlaceholders) {
+  const std::vector<platform::CsvReader::Row> rows =
+      platform::CsvReader::Parse(ReadFile(kResources / "Localization.csv"));
+  ASSERT_GT(rows.size(), 1u);
+  const platform::CsvReader::Row& header = rows.front();
+  const auto english = static_cast<std::size_t>(
+      std::find(header.begin(), header.end(), platform::Localization::kFallback) - header.begin());
+  ASSERT_LT(english, header.size());
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    const platform::CsvReader::Row& row = rows[i];
+    ASSERT_EQ(row.size(), header.size()) << "row " << i;
+    for (std::size_t column = 1; column < row.size(); ++column) {
+      EXPECT_FALSE(row[column].empty()) << row.front() << " has no " << header[column] << " text";
+      EXPECT_EQ(PlaceholdersOf(row[column]), PlaceholdersOf(row[english]))
+          << row.front() << " in " << header[column] << ": \"" << row[column] << "\"";
+    }
   }
 }
 

@@ -1,9 +1,10 @@
 // Every text of the level's HUD, the level's popups and the map screen fits the width of its
-// label, in the English texts and the longest values the labels show, measured with the font the
-// window draws them in.
+// label, in each of the game's languages and with the longest values the labels show, measured
+// with the font the window draws that language in.
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,9 @@
 #include "apps/GameSetup.h"
 #include "framework/GText.h"
 #include "platform/Label.h"
+#include "platform/Localization.h"
 #include "platform/TemplateRegistry.h"
+#include "platform/Utf8.h"
 #include "puzzle/PHudTemplates.h"
 #include "puzzle/PUIManager.h"
 #include "worldmap/PWorldMapPopup.h"
@@ -62,7 +65,8 @@ std::string PathOf(const GameObject& object) {
                                     : PathOf(*object.parent()) + "/" + object.name();
 }
 
-class LabelFitTest : public testing_support::SdlFixture {
+class LabelFitTest : public testing_support::SdlFixture,
+                     public testing::WithParamInterface<std::string_view> {
  protected:
   struct Misfit {
     std::string label;
@@ -73,7 +77,7 @@ class LabelFitTest : public testing_support::SdlFixture {
 
   // The widest line of the text in the label's font size, in UI units.
   int TextWidth(std::string_view text, int fontSize) {
-    TTF_Font* font = fonts.Font("English");
+    TTF_Font* font = fonts.Font(GetParam());
     TTF_SetFontSize(font, fontSize);
     int widest = 0;
     std::size_t begin = 0;
@@ -90,7 +94,20 @@ class LabelFitTest : public testing_support::SdlFixture {
     return widest;
   }
 
-  // The texts the label shows: its key's English text or the text it was given, and the samples.
+  // The first character of the text that the language's font has no glyph for, or a malformed
+  // byte; none when the font draws every character.
+  std::optional<char32_t> MissingGlyph(std::string_view text) {
+    TTF_Font* font = fonts.Font(GetParam());
+    for (std::size_t pos = 0; pos < text.size();) {
+      const std::optional<char32_t> c = platform::Utf8::Decode(text, pos);
+      if (!c || (*c != U'\n' && TTF_GlyphIsProvided32(font, *c) == 0)) {
+        return c.value_or(U'\uFFFD');
+      }
+    }
+    return std::nullopt;
+  }
+
+  // The texts the label shows: its key's text or the text it was given, and the samples.
   std::vector<std::string> TextsOf(const platform::Label& label, const std::string& path,
                                    const std::vector<Sample>& samples) {
     std::vector<std::string> texts;
@@ -118,6 +135,10 @@ class LabelFitTest : public testing_support::SdlFixture {
         if (static_cast<float>(width) > label->width) {
           misfits.push_back({path, text, width, label->width});
         }
+        if (const std::optional<char32_t> c = MissingGlyph(text)) {
+          ADD_FAILURE() << path << ": the " << GetParam() << " font has no glyph U+" << std::hex
+                        << static_cast<std::uint32_t>(*c) << " of \"" << text << "\"";
+        }
       }
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) {
@@ -129,8 +150,9 @@ class LabelFitTest : public testing_support::SdlFixture {
   std::vector<Misfit> misfits;
 };
 
-TEST_F(LabelFitTest, EveryTextOfTheHudThePopupsAndTheMapFitsItsLabel) {
-  ASSERT_NE(fonts.Font("English"), nullptr);
+TEST_P(LabelFitTest, EveryTextOfTheHudThePopupsAndTheMapFitsItsLabel) {
+  ASSERT_NE(fonts.Font(GetParam()), nullptr);
+  ASSERT_TRUE(engine().localization().SetLanguage(GetParam()));
   GameSetup::RegisterContent(engine());
   GameSetup::StartScene(engine(), "Map");
   GameObject& level = world().Create("Level");
@@ -161,5 +183,11 @@ TEST_F(LabelFitTest, EveryTextOfTheHudThePopupsAndTheMapFitsItsLabel) {
                   << " wide, the label " << misfit.room;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, LabelFitTest,
+                         testing::ValuesIn(platform::Localization::Languages()),
+                         [](const testing::TestParamInfo<std::string_view>& info) {
+                           return std::string(info.param);
+                         });
 
 }  // namespace

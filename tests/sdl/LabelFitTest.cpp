@@ -178,6 +178,8 @@ TEST_P(LabelFitTest, EveryTextOfTheHudThePopupsAndTheMapFitsItsLabel) {
     Check(world().root(i), samples);
   }
   EXPECT_GT(checked, 60);
+  // The keys were looked up in the language under test, not in the device's.
+  EXPECT_EQ(engine().localization().language(), GetParam());
   for (const Misfit& misfit : misfits) {
     ADD_FAILURE() << misfit.label << ": \"" << misfit.text << "\" is " << misfit.width
                   << " wide, the label " << misfit.room;

@@ -1,5 +1,7 @@
 #include "framework/GCryptPlayerPrefs.h"
 
+#include <cmath>
+
 #include "framework/GCrypt.h"
 #include "framework/GameSettings.h"
 #include "platform/DebugLog.h"
@@ -109,7 +111,11 @@ int GCryptPlayerPrefs::GetInt(std::string_view key, int defaultValue) {
 }
 
 float GCryptPlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
-  return ReadNumber(key, defaultValue, platform::InvariantNumber::ParseFloat);
+  // The game stores finite numbers only; "NaN" or an infinity in the store was not written by it.
+  return ReadNumber(key, defaultValue, [](std::string_view text) {
+    const std::optional<float> number = platform::InvariantNumber::ParseFloat(text);
+    return number && std::isfinite(*number) ? number : std::nullopt;
+  });
 }
 
 bool GCryptPlayerPrefs::GetBool(std::string_view key, bool defaultValue) {

@@ -16,7 +16,8 @@
 // significant digits, lists and dictionaries as JSON. A value that is absent, empty, does not
 // decode or does not parse as the asked kind gives the caller's default (none for lists and
 // dictionaries); one that does not decode, or is no number where a number is asked for, also
-// writes a debug line naming the key. Writes stay in memory until Save.
+// writes a debug line naming the key. A float is a finite number: "NaN" and the infinities give
+// the default too. Writes stay in memory until Save.
 class GCryptPlayerPrefs {
  public:
   using Value = nlohmann::ordered_json;

@@ -1,5 +1,8 @@
 #include "platform/JsonText.h"
 
+#include <iterator>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/DebugLog.h"
@@ -156,10 +159,80 @@ PreparedText Prepare(std::string_view text) {
   return prepared;
 }
 
-std::optional<nlohmann::ordered_json> ParseError(std::size_t index) {
+void ReportParseError(std::size_t index) {
   DebugLog::Warning("[JSON] Parse error at index =" + std::to_string(index));
-  return std::nullopt;
 }
+
+// Builds the value of a text. The entries of an object are gathered with an index of their keys
+// and become the object when it closes, so that no entry is found by searching the others.
+class ValueBuilder final : public JsonEvents {
+ public:
+  nlohmann::ordered_json Take() { return std::move(m_value); }
+
+  bool null() override { return Add(nullptr); }
+  bool boolean(bool value) override { return Add(value); }
+  bool number_integer(number_integer_t value) override { return Add(value); }
+  bool number_unsigned(number_unsigned_t value) override { return Add(value); }
+  bool number_float(number_float_t value, const string_t& /*text*/) override { return Add(value); }
+  bool string(string_t& value) override { return Add(std::move(value)); }
+  bool binary(binary_t& value) override {
+    return Add(nlohmann::ordered_json::binary(std::move(value)));
+  }
+  bool start_object(std::size_t /*size*/) override { return Begin(true); }
+  bool key(string_t& key) override {
+    m_open.back().key = std::move(key);
+    return true;
+  }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t /*size*/) override { return Begin(false); }
+  bool end_array() override { return Close(); }
+
+ private:
+  struct Open {
+    bool isObject = false;
+    nlohmann::ordered_json::array_t elements;
+    std::vector<std::pair<std::string, nlohmann::ordered_json>> entries;
+    std::unordered_map<std::string, std::size_t> placeOfKey;
+    std::string key;  // of the entry whose value comes next
+  };
+
+  bool Begin(bool isObject) {
+    m_open.emplace_back().isObject = isObject;
+    return true;
+  }
+
+  bool Add(nlohmann::ordered_json value) {
+    if (m_open.empty()) {
+      m_value = std::move(value);
+      return true;
+    }
+    Open& open = m_open.back();
+    if (!open.isObject) {
+      open.elements.push_back(std::move(value));
+      return true;
+    }
+    const auto [place, isNew] = open.placeOfKey.try_emplace(open.key, open.entries.size());
+    if (isNew) {
+      open.entries.emplace_back(std::move(open.key), std::move(value));
+    } else {
+      open.entries[place->second].second = std::move(value);
+    }
+    return true;
+  }
+
+  bool Close() {
+    Open open = std::move(m_open.back());
+    m_open.pop_back();
+    if (!open.isObject) {
+      return Add(std::move(open.elements));
+    }
+    return Add(nlohmann::ordered_json::object_t(std::make_move_iterator(open.entries.begin()),
+                                                std::make_move_iterator(open.entries.end())));
+  }
+
+  std::vector<Open> m_open;
+  nlohmann::ordered_json m_value;
+};
 
 }  // namespace
 
@@ -189,17 +262,33 @@ std::string JsonText::Write(const nlohmann::ordered_json& value) {
   return out;
 }
 
-std::optional<nlohmann::ordered_json> JsonText::Read(std::string_view text) {
+bool JsonEvents::parse_error(std::size_t position, const std::string& /*token*/,
+                             const nlohmann::ordered_json::exception& /*error*/) {
+  m_errorPosition = position;
+  return false;
+}
+
+bool JsonText::Read(std::string_view text, JsonEvents& events) {
   const PreparedText prepared = Prepare(text);
   if (prepared.tooDeepAt) {
-    return ParseError(*prepared.tooDeepAt);
+    ReportParseError(*prepared.tooDeepAt);
+    return false;
   }
-  try {
-    return nlohmann::ordered_json::parse(prepared.text);
-  } catch (const nlohmann::json::parse_error& error) {
-    // The library counts bytes from 1 and names the byte it stopped at.
-    return ParseError(prepared.OriginalIndex(error.byte == 0 ? 0 : error.byte - 1));
+  if (nlohmann::ordered_json::sax_parse(prepared.text, &events)) {
+    return true;
   }
+  // The library counts characters from 1 and names the one it stopped at.
+  const std::size_t position = events.errorPosition().value_or(0);
+  ReportParseError(prepared.OriginalIndex(position == 0 ? 0 : position - 1));
+  return false;
+}
+
+std::optional<nlohmann::ordered_json> JsonText::Read(std::string_view text) {
+  ValueBuilder builder;
+  if (!Read(text, builder)) {
+    return std::nullopt;
+  }
+  return builder.Take();
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include "data/PUserManager.h"
 #include "framework/GSoundManager.h"
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "worldmap/PUIWorldMapLoading.h"
 #include "worldmap/PWorldMapManager.h"
@@ -57,12 +58,22 @@ void PSceneWorldMap::OnDisable() {
 }
 
 void PSceneWorldMap::Start() {
+  SettleFirstPlay();
   PWorldMapUIManager::Inst().Init();
   PWorldMapManager::Inst().Init();
   if (rightHudGrid) {
     rightHudGrid->SetEnabled(true);
   }
   StartRoutine(MapStart());
+}
+
+void PSceneWorldMap::SettleFirstPlay() {
+  PUserManager& user = PUserManager::Inst();
+  if (user.IsFirstPlay() && PWorldMapManager::Inst().nowStageIndex() > 0) {
+    platform::DebugLog::Warning(
+        "map: the first-play flag is set but stage progress is stored; the player is returning");
+    user.IsFirstPlay(false);
+  }
 }
 
 platform::Routine PSceneWorldMap::MapStart() {

@@ -44,5 +44,8 @@ class PSceneWorldMap : public platform::Component, public PWorldMapScene {
 
  private:
   void FitSafeArea();
+  // A first-play flag lost from the store reads as set; a player with stored progress is back, not
+  // new, and the flag is cleared again.
+  static void SettleFirstPlay();
   platform::Routine MapStart();
 };

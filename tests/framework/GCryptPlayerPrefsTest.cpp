@@ -140,6 +140,42 @@ TEST_F(GCryptPlayerPrefsTest, NoneAndBrokenJsonReadAsNone) {
   EXPECT_EQ(GCryptPlayerPrefs::GetList("deep"), std::nullopt);
 }
 
+// Texts a tampered store may decrypt to: every getter gives its default (or the text itself for
+// GetString) and nothing escapes to the caller.
+TEST_F(GCryptPlayerPrefsTest, HostileTextsGiveTheDefaultThroughEveryGetter) {
+  struct Case {
+    std::string text;
+    int asInt;
+    float asFloat;
+  };
+  const Case cases[] = {
+      {"[1e999]", 7, 2.5f},
+      {"{\"1\":-1e999}", 7, 2.5f},
+      {"[1" + std::string(400, '0') + "]", 7, 2.5f},  // an integer beyond a double
+      {"{\"a\":[\"\\ud800\"]}", 7, 2.5f},             // half of a surrogate pair
+      {std::string(100000, '['), 7, 2.5f},
+      {"1e999", 7, 2.5f},
+      {"-1e999", 7, 2.5f},
+      {"NaN", 7, 2.5f},
+      {"-Infinity", 7, 2.5f},
+      {"2147483648", 7, 2147483648.0f},
+      {"-2147483649", 7, -2147483649.0f},
+      {"1" + std::string(400, '0'), 7, 2.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 40));
+    GCryptPlayerPrefs::SetString("hostile", c.text);
+    platform::DebugLogCapture log;
+    EXPECT_EQ(GCryptPlayerPrefs::GetString("hostile", "x"), c.text);
+    EXPECT_EQ(GCryptPlayerPrefs::GetInt("hostile", 7), c.asInt);
+    EXPECT_TRUE(GCryptPlayerPrefs::GetBool("hostile", true));
+    EXPECT_FLOAT_EQ(GCryptPlayerPrefs::GetFloat("hostile", 2.5f), c.asFloat);
+    EXPECT_EQ(GCryptPlayerPrefs::GetList("hostile"), std::nullopt);
+    EXPECT_EQ(GCryptPlayerPrefs::GetDictionary("hostile"), std::nullopt);
+    EXPECT_TRUE(log.Contains("'hostile' is not a number of its kind"));
+  }
+}
+
 TEST_F(GCryptPlayerPrefsTest, AValueThatDoesNotDecodeGivesTheDefaultAndNamesTheKey) {
   const std::string storedKey = *GCrypt::AES_encrypt("tkw_usr_berry", kKey);
   for (std::string_view damaged : {"#not-base64#", "AAAAAAAAAAAAAAAAAAAAAA==", "QUJD"}) {
@@ -196,7 +232,7 @@ TEST(GCryptPlayerPrefsKeyTest, StartUpNeedsExactlyThirtyTwoBytes) {
     bool usable;
   } cases[] = {
       {"0123456789abcdef0123456789abcdef", true},
-      {".tKl?J|gP-0qacd1L$abF<N!/S|9Lskt", true},
+      {"#T3st-only/k3y!?<*>|~.,;:^@=+0_z", true},  // punctuation of every kind
       {"", false},
       {"0123456789abcdef0123456789abcde", false},
       {"0123456789abcdef0123456789abcdef0", false},

@@ -45,6 +45,35 @@ TEST(GameSettingsTest, ShippedFileLoadsCleanlyWithA32ByteKey) {
   }
 }
 
+// The key of the players' stores is a secret of the build: no source, test or document holds a
+// copy, and a test that fails never prints it.
+TEST(GameSettingsTest, TheShippedKeyIsWrittenNowhereButInTheShippedFile) {
+  platform::Settings settings(GameSettingDecls());
+  ASSERT_TRUE(settings.LoadFile(kShippedFile));
+  const std::string key = settings.Text("aes_key");
+  ASSERT_FALSE(key.empty());
+  const std::filesystem::path root = kShippedFile.parent_path().parent_path();
+  int files = 0;
+  for (auto it = std::filesystem::recursive_directory_iterator(root);
+       it != std::filesystem::recursive_directory_iterator(); ++it) {
+    const std::string name = it->path().filename().string();
+    if (it->is_directory() && (name.starts_with(".git") || name.starts_with("build"))) {
+      it.disable_recursion_pending();
+      continue;
+    }
+    if (!it->is_regular_file() || it->path() == kShippedFile) {
+      continue;
+    }
+    std::ifstream file(it->path(), std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_EQ(text.str().find(key), std::string::npos)
+        << std::filesystem::relative(it->path(), root).string() << " holds the shipped key";
+    ++files;
+  }
+  EXPECT_GT(files, 100) << "the sources were searched";
+}
+
 TEST(GameSettingsTest, ShippedFileListsEverySetting) {
   std::ifstream file(kShippedFile);
   std::stringstream text;

@@ -55,7 +55,7 @@ TEST(JsonTextTest, ReadsBackEveryTextTheWriterEmits) {
 
 TEST(JsonTextTest, RefusesTextsThatAreNotJsonAndNamesTheIndex) {
   const struct {
-    std::string_view text;
+    std::string text;
     std::string_view logged;
   } cases[] = {
       {"", "index =0"},
@@ -65,12 +65,22 @@ TEST(JsonTextTest, RefusesTextsThatAreNotJsonAndNamesTheIndex) {
       {"[\"\x01\x02\",x]", "index =6"},  // the index counts raw control
                                          // characters as one
       {"[\"\\\n\"]", "index ="},         // a backslash before a raw line feed is no escape
+      {"[1,1e999]", "index =7"},         // beyond a double: the index of its last digit
+      {"{\"a\":-1e999}", "index =10"},
+      {"[1" + std::string(400, '0') + "]", "index =401"},
   };
   for (const auto& c : cases) {
     platform::DebugLogCapture log;
     EXPECT_FALSE(JsonText::Read(c.text).has_value()) << c.text;
     EXPECT_TRUE(log.Contains("[JSON] Parse error at " + std::string(c.logged))) << c.text;
   }
+}
+
+TEST(JsonTextTest, ARepeatedKeyKeepsItsFirstPlaceAndTakesTheLastValue) {
+  const std::optional<ordered_json> read =
+      JsonText::Read(R"({"b":1,"a":[{"x":1,"y":2,"x":3}],"b":{"c":4},"d":5})");
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(JsonText::Write(*read), R"({"b":{"c":4},"a":[{"x":3,"y":2}],"d":5})");
 }
 
 TEST(JsonTextTest, LimitsNestingToSixtyFourLevels) {

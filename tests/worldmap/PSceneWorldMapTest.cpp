@@ -10,6 +10,7 @@
 #include "framework/GSoundManager.h"
 #include "platform/Anchor.h"
 #include "platform/Button.h"
+#include "platform/DebugLog.h"
 #include "platform/HitArea.h"
 #include "platform/Label.h"
 #include "platform/Localization.h"
@@ -98,7 +99,7 @@ class PSceneWorldMapTest : public StoredStateFixture {
 };
 
 TEST_F(PSceneWorldMapTest, AFirstLaunchWaitsHalfASecondAndGoesIntoStageOneWithoutMapMusic) {
-  progress().nowStageIndex(3);  // a store that somehow has a frontier still starts at stage 1
+  ASSERT_TRUE(user().IsFirstPlay()) << "an empty store is a new player's";
   EnterMap();
   EXPECT_TRUE(world().Find("Level Loading") != nullptr) << "the first-launch overlay is shown";
   EXPECT_EQ(ShownWorlds(), std::vector<std::string>{"World-1(Clone)"})
@@ -132,6 +133,23 @@ TEST_F(PSceneWorldMapTest, AReturningPlayerStaysOnTheMapAndThePlayButtonStartsTh
   EXPECT_EQ(progress().playStageIndex(), 4);
   EXPECT_TRUE(progress().GetWorldInTime(1).has_value()) << "the pet world was written back";
   EXPECT_FALSE(progress().enabled()) << "and stops when the map is gone";
+}
+
+// The first-play flag reads as set when its entry is missing from the store; stored progress
+// shows that the player has been here before, and the map keeps it.
+TEST_F(PSceneWorldMapTest, ALostFirstPlayFlagDoesNotResetAReturningPlayersProgress) {
+  progress().nowStageIndex(4);
+  progress().SetWorldOpen("1", true);
+  ASSERT_TRUE(user().IsFirstPlay());
+  platform::DebugLogCapture log;
+  EnterMap();
+  backend().StepSeconds(1);
+  EXPECT_EQ(scene(), "Map");
+  EXPECT_EQ(progress().nowStageIndex(), 4);
+  EXPECT_FALSE(user().IsFirstPlay()) << "the flag is stored again with the next save";
+  EXPECT_EQ(world().Find("Level Loading"), nullptr);
+  EXPECT_NE(MusicPlaying().find("Worldmap"), std::string::npos) << MusicPlaying();
+  EXPECT_TRUE(log.Contains("first-play flag"));
 }
 
 TEST_F(PSceneWorldMapTest, TheBackKeyOnTheMapOpensTheExitPopup) {

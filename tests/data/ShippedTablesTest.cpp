@@ -60,7 +60,7 @@ class ShippedTablesTest : public testing_support::EngineFixture {
   }
 
   static std::string Trim(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) {
       return {};
     }

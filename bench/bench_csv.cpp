@@ -1,8 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
+#include "data/PCsvManager.h"
 #include "framework/GCSVParser.h"
+#include "platform/Engine.h"
 
 namespace {
 
@@ -38,5 +41,29 @@ void BM_ParseTableOf1000Rows(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ParseTableOf1000Rows)->Unit(benchmark::kMicrosecond);
+
+// Start-up's bulk load: the twenty shipped tables through a fresh table manager (target: under
+// 5 ms in all). The engine around it is made and dropped outside the timing.
+void BM_LoadEveryShippedTable(benchmark::State& state) {
+  platform::EngineOptions options;
+  options.resources = MOSSBURY_RESOURCES_DIR;
+  options.seed = 1;
+  int tables = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto engine = std::make_unique<platform::Engine>(options);
+    state.ResumeTiming();
+    PCsvManager& manager = PCsvManager::Inst();
+    while (manager.csv().Load()) {
+      ++tables;
+    }
+    benchmark::DoNotOptimize(manager.csvQuestEN().list.size());
+    state.PauseTiming();
+    engine.reset();
+    state.ResumeTiming();
+  }
+  state.counters["tables"] = benchmark::Counter(tables, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_LoadEveryShippedTable)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,18 +1,32 @@
 #pragma once
 
-#include <vector>
+#include <array>
 
+#include "data/PListCsv.h"
 #include "data/PWorldBattle.h"
-#include "framework/GCSVParser.h"
 
-// The reader of the world table "Csv/worldmap": one row per world, in file order. Its row count is
-// the number of worlds; world ids run from 1 to it.
-class PWorldBattleCsv : public GCSVParser {
+// The world table "Csv/worldmap": one row per world, in file order. Its row count is the number of
+// worlds; world ids run from 1 to it.
+class PWorldBattleCsv : public PListCsv<PWorldBattle> {
  public:
-  PWorldBattleCsv();
+  using Field = PCsvField<PWorldBattle>;
+  static constexpr std::array<Field, 12> kFields = {{
+      {"world", &PWorldBattle::World},
+      {"world zombie", &PWorldBattle::Zombie},
+      {"field zombie min", &PWorldBattle::Min},
+      {"field zombie max", &PWorldBattle::Max},
+      {"spawn time", &PWorldBattle::Spawn},
+      {"spawn count", &PWorldBattle::Count},
+      {"pet max count", &PWorldBattle::PCount},
+      {"pet maxLv", &PWorldBattle::MaxLv},
+      {"next world open star", &PWorldBattle::OpenStar},
+      {"init pet", &PWorldBattle::InitPet},
+      {"init zombie", &PWorldBattle::InitZombie},
+      {"addPet Star", &PWorldBattle::cvAddPetStar},
+  }};
 
-  std::vector<PWorldBattle> list;
+  PWorldBattleCsv() : PListCsv(kFields) {}
 
-  // The first row of the world, none when the table has no row for it.
-  const PWorldBattle* Find(int worldID) const;
+  // The first row of the world; none when the table has no row for it.
+  const PWorldBattle* Find(int worldID) const { return FindFirst(&PWorldBattle::World, worldID); }
 };

@@ -1,0 +1,15 @@
+#include "data/PQuest.h"
+
+#include "framework/GText.h"
+
+std::string PQuest::ToString() const {
+  return GText::Format(fmt, {desc.value(), std::to_string(count.value())});
+}
+
+bool PQuest::IsEqual(std::string_view questType, std::string_view questSubType) const {
+  return type.value() == questType && subType.value() == questSubType;
+}
+
+std::string PQuest::GetPrefabName() const {
+  return GText::Format("Prefabs/Quest Icon/QuestIcon ({0})-{1}", {type.value(), subType.value()});
+}

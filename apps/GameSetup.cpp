@@ -1,7 +1,10 @@
 #include "apps/GameSetup.h"
 
 #include "apps/DemoScene.h"
+#include "data/PItemManager.h"
 #include "data/PSceneAdmob.h"
+#include "data/PStorage.h"
+#include "data/PUserManager.h"
 #include "framework/GCryptPlayerPrefs.h"
 #include "framework/GameSettings.h"
 #include "framework/RewardAdsManager.h"
@@ -11,7 +14,7 @@
 #include "puzzle/PPuzzleTemplates.h"
 #include "puzzle/PScenePlay.h"
 #include "worldmap/PSceneWorldMap.h"
-#include "worldmap/PStoredState.h"
+#include "worldmap/PWorldMapManager.h"
 #include "worldmap/PWorldMapTemplates.h"
 #include "worldmap/PWorldMapUIManager.h"
 
@@ -55,10 +58,19 @@ void GameSetup::RegisterContent(platform::Engine& engine) {
   RegisterHudTemplates(engine.templates());
   RegisterWorldMapTemplates(engine.templates());
   PWorldMapUIManager::Install();
+  InstallSaveCycle();
+}
+
+void GameSetup::InstallSaveCycle() {
+  // Every persistent manager joins here; the meta features' managers join their slots as they come.
+  PStorage::Join(PStorage::User, PStorage::SavedMember<PUserManager>());
+  PStorage::Join(PStorage::WorldMap, PStorage::SavedMember<PWorldMapManager>());
+  PStorage::Join(PStorage::Item, PStorage::SavedMember<PItemManager>());
+  PStorage::Inst();
 }
 
 void GameSetup::LoadStoredState() {
-  PStoredState::Install();
+  PStorage::Inst().Load();
   RewardAdsManager::Inst();
 }
 

@@ -21,19 +21,20 @@ class GameSetup {
                                                         const std::filesystem::path& saveDir,
                                                         std::optional<std::uint32_t> seed);
 
-  // Registers the game's scenes and object templates with the engine, and hooks the world map's
-  // popup registry into the back key and the sound setting.
+  // Registers the game's scenes and object templates with the engine, hooks the world map's popup
+  // registry into the back key and the sound setting, and starts the save cycle (PStorage) with
+  // every persistent manager joined, so that it runs on every fixed step of every scene.
   static void RegisterContent(platform::Engine& engine);
 
-  // Reads the stored state of the player (profile, boosters, progress) and keeps it saved from
-  // then on: on every scene change, pause and quit. Then, as the start-up does once the state is
-  // read, starts the rewarded-video wrapper, so that the game's first request finds the ad service
-  // set up.
+  // Reads the stored state of the player (every persistent manager, PStorage::Load). Then, as the
+  // start-up does once the state is read, starts the rewarded-video wrapper, so that the game's
+  // first request finds the ad service set up.
   static void LoadStoredState();
   // Builds the scene at once, before the first frame.
   static void StartScene(platform::Engine& engine, std::string_view scene);
 
  private:
+  static void InstallSaveCycle();
   static void LoadSettingsFiles(const std::filesystem::path& resources,
                                 const std::filesystem::path& commandLineFile);
 };

@@ -169,3 +169,8 @@ bool GCryptPlayerPrefs::Save() {
   platform::PreferenceStore* store = Store();
   return store != nullptr && store->Flush();
 }
+
+bool GCryptPlayerPrefs::HasUnsavedWrites() {
+  const platform::PreferenceStore* store = Store();
+  return store != nullptr && store->unflushed();
+}

@@ -52,6 +52,8 @@ class GCryptPlayerPrefs {
 
   // Flushes every write to the device; false (logged) when the file could not be written.
   static bool Save();
+  // Whether writes are waiting for Save.
+  static bool HasUnsavedWrites();
 
  private:
   static platform::PreferenceStore* Store();

@@ -196,6 +196,7 @@ std::optional<std::string> PreferenceStore::Get(std::string_view key) const {
 bool PreferenceStore::Set(std::string_view key, std::string_view value) {
   switch (Place(key, value)) {
     case Placed::Stored:
+      m_unflushed = true;
       return true;
     case Placed::TooLong:
       DebugLog::Warning("preferences: an entry of " + std::to_string(key.size() + value.size()) +
@@ -344,6 +345,7 @@ std::string PreferenceStore::Text() const {
 
 bool PreferenceStore::Flush() {
   if (m_file.empty()) {
+    m_unflushed = false;
     return true;
   }
   if (m_keepOff) {
@@ -362,6 +364,7 @@ bool PreferenceStore::Flush() {
     return false;
   }
   SyncFolder(folder);
+  m_unflushed = false;
   return true;
 }
 

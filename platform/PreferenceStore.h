@@ -47,6 +47,8 @@ class PreferenceStore {
   // True once the file holds every value set so far (always for a store in memory). A failure is
   // logged and leaves the previous file in place.
   bool Flush();
+  // Whether a value was set since the last successful flush (always false right after reading).
+  bool unflushed() const { return m_unflushed; }
 
   // Empty for a store in memory.
   const std::filesystem::path& file() const { return m_file; }
@@ -73,6 +75,7 @@ class PreferenceStore {
   std::map<std::string, std::string, std::less<>> m_values;
   std::size_t m_entriesSize = 0;  // the entries' length in the file, a separator after each
   bool m_keepOff = false;         // the file is not to be written over during this run
+  bool m_unflushed = false;       // values set that the file does not hold yet
 };
 
 }  // namespace platform

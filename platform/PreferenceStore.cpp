@@ -365,6 +365,7 @@ bool PreferenceStore::Flush() {
   }
   SyncFolder(folder);
   m_unflushed = false;
+  ++m_fileWrites;
   return true;
 }
 

@@ -49,6 +49,8 @@ class PreferenceStore {
   bool Flush();
   // Whether a value was set since the last successful flush (always false right after reading).
   bool unflushed() const { return m_unflushed; }
+  // How many times this run has written the file.
+  int fileWrites() const { return m_fileWrites; }
 
   // Empty for a store in memory.
   const std::filesystem::path& file() const { return m_file; }
@@ -76,6 +78,7 @@ class PreferenceStore {
   std::size_t m_entriesSize = 0;  // the entries' length in the file, a separator after each
   bool m_keepOff = false;         // the file is not to be written over during this run
   bool m_unflushed = false;       // values set that the file does not hold yet
+  int m_fileWrites = 0;
 };
 
 }  // namespace platform

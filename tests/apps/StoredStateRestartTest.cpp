@@ -115,6 +115,8 @@ TEST_F(StoredStateRestartTest, ProgressSurvivesARestartWhateverEndedTheRun) {
          run.engine().scenes().LoadScene("Admob");
          run.backend().StepFrame();
        }},
+      {"a second of play, then the process ends",
+       [](GameRun& run) { run.backend().StepSeconds(1); }},
       {"pause", [](GameRun& run) { run.engine().Pause(true); }},
       {"quit", [](GameRun& run) { run.engine().Quit(); }},
   };

@@ -19,7 +19,7 @@ void PStorage::Join(E_MEMBER slot, Member member) {
 void PStorage::OnCreate() {
   platform::Engine::Current().scenes().AddSceneChangeListener([](std::string_view /*next*/) {
     if (IsValid()) {
-      Inst().Keep(true);
+      Inst().SaveToDevice();
     }
   });
 }
@@ -44,8 +44,7 @@ bool PStorage::Save() {
 }
 
 void PStorage::SaveToDevice() {
-  Save();
-  Flush(true);
+  Keep(true);
 }
 
 bool PStorage::LoadCloud(const std::function<void(bool)>& /*callback*/) {
@@ -62,12 +61,12 @@ void PStorage::FixedUpdate() {
 
 void PStorage::OnApplicationPause(bool paused) {
   if (paused) {
-    Keep(true);
+    SaveToDevice();
   }
 }
 
 void PStorage::OnApplicationQuit() {
-  Keep(true);
+  SaveToDevice();
 }
 
 void PStorage::Keep(bool atOnce) {

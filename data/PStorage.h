@@ -54,7 +54,8 @@ class PStorage : public GSingletonMono<PStorage> {
   // Asks every saved manager to write what changed, each one even when an earlier one wrote; true
   // when any wrote. Nothing is flushed.
   bool Save();
-  // Save, then flushes the store when any writes wait for it.
+  // Save, then flushes the store at once when any writes wait for it (nothing before Load). A
+  // scene's pause handler that stores more calls it after doing so.
   void SaveToDevice();
 
   bool enableCloud() const { return false; }

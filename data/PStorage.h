@@ -7,10 +7,11 @@
 
 // The save cycle. Load reads every persistent manager from the preference store; from then on (and
 // never before, so that nothing unread is written over the stored state), on every fixed step of
-// every scene, each manager is asked to save (it writes only what changed) and
-// the store is flushed once when anything waits to reach the device, also the writes a screen made
-// with a manager's own Save(false) since the last flush. Pausing and quitting save and flush at
-// once. A step in which nothing changed touches neither the store nor the device.
+// every scene, each manager is asked to save (it writes only what changed) and the store is
+// flushed once when anything waits to reach the device, also the writes a screen made with a
+// manager's own Save(false) since the last flush. Pausing, quitting and a scene change save and
+// flush at once, so that what a scene changed is stored before the next one is built. A step in
+// which nothing changed touches neither the store nor the device.
 //
 // The managers take part through the slots of E_MEMBER, whose order is the order in which they
 // are loaded and saved; each joins its slot (Join) from the game's set-up. Cloud saves are switched
@@ -42,10 +43,6 @@ class PStorage : public GSingletonMono<PStorage> {
   static Member SavedMember() {
     return {[](bool cloud) { Manager::Inst().Load(cloud); },
             [](bool cloud) { return Manager::Inst().Save(cloud); }};
-  }
-  template <class Manager>
-  static Member LoadedMember() {
-    return {[](bool cloud) { Manager::Inst().Load(cloud); }, nullptr};
   }
   static void Join(E_MEMBER slot, Member member);
 

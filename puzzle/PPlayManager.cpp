@@ -410,7 +410,7 @@ void PPlayManager::OnPressItem(PBlockItem& item, bool isDown) {
 
 void PPlayManager::OnDragItem(PBlockItem& /*item*/, platform::Vec2 delta) {
   PBlockSlot* selected = m_slotSelect.get();
-  if (!IsInputAccepted() || m_IsBoosterPicking || selected == nullptr) {
+  if (!IsInputAccepted() || selected == nullptr) {
     return;
   }
   int x = selected->x;
@@ -1017,7 +1017,7 @@ bool PPlayManager::TakeMovesOffer(int nMoves, int nRunID) {
 bool PPlayManager::UseItem(PItemManager::E_TYPE eType, PBlockSlot& slotSelect,
                            PBlockSlot* slotChange) {
   const bool IsPair = eType == PItemManager::ChangePos;
-  if (!IsInputAccepted() || eType < PItemManager::PetDelete || eType > PItemManager::Unicorn ||
+  if (eType < PItemManager::PetDelete || eType > PItemManager::Unicorn ||
       eType == PItemManager::MoveInc || slotSelect.item() == nullptr ||
       (IsPair && (slotChange == nullptr || slotChange->item() == nullptr))) {
     return false;

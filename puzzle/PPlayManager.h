@@ -153,10 +153,12 @@ class PPlayManager : public GSingletonMono<PPlayManager> {
   }
   // Holds the player's input while the move booster adds its moves; a new run lets it go.
   void HoldInput(bool IsHeld) { m_IsInputHeld = IsHeld; }
-  // While the booster pick popup is shown, presses and drags on blocks are ignored.
+  // While the booster pick popup is shown, presses on blocks are ignored, so no drag swaps.
   void BoosterPicking(bool IsPicking) { m_IsBoosterPicking = IsPicking; }
   // Uses the booster on the picked cells (the second only for a position change): the level goes
-  // into its booster state. Refused (false, nothing changes) unless the player's input acts now.
+  // into its booster state. The pick guide calls it only while the player's input acts; without a
+  // booster that acts on picked blocks, or without their blocks, it is refused (false, nothing
+  // changes).
   bool UseItem(PItemManager::E_TYPE eType, PBlockSlot& slotSelect, PBlockSlot* slotChange);
   // The level is won, or its failure waits on the player's choice in the out-of-moves offer or
   // the fail popup.

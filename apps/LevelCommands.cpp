@@ -3,8 +3,12 @@
 #include <memory>
 #include <ostream>
 
+#include "apps/Finger.h"
 #include "apps/LevelDriver.h"
 #include "apps/ScriptRunner.h"
+#include "platform/HitArea.h"
+#include "puzzle/PBlockManager.h"
+#include "puzzle/PHudItemSlots.h"
 #include "puzzle/PPlayManager.h"
 #include "puzzle/PUIManager.h"
 #include "puzzle/PUIPopupLevelClear.h"
@@ -45,11 +49,52 @@ nlohmann::json Outcome(const char* what, int frames) {
   return outcome;
 }
 
+// A finger's tap on the centre of the object's hit area; false when it takes no touches.
+bool Tap(platform::HeadlessBackend& backend, const platform::GameObject* target) {
+  const auto* area = target != nullptr ? target->GetComponent<platform::HitArea>() : nullptr;
+  if (area == nullptr || !area->enabled()) {
+    return false;
+  }
+  Finger::Tap(backend, area->SceneCenter());
+  return true;
+}
+
+void RegisterBoosterCommands(ScriptRunner& runner, platform::HeadlessBackend& backend) {
+  runner.AddCommand(
+      "booster", "SLOT  tap the booster slot 0, 1 or 2 of the level's booster bar",
+      [&backend](const ScriptRunner::Line& line) {
+        if (line.args.size() != 1) {
+          throw ScriptRunner::Error("booster needs one slot number");
+        }
+        const int nSlot = ScriptRunner::Whole(line.args[0], "SLOT", PHudItemSlots::kSlots - 1);
+        PHudItemSlots* bar = PUIManager::Inst().hudItemSlots();
+        const PUIItemSlot* slot =
+            bar != nullptr ? bar->uiItemSlot[static_cast<std::size_t>(nSlot)].get() : nullptr;
+        if (!Tap(backend, slot != nullptr ? &slot->gameObject() : nullptr)) {
+          throw ScriptRunner::Error("booster slot " + line.args[0] + " takes no tap");
+        }
+      });
+  runner.AddCommand("pick", "X Y  tap the block of a cell (a booster's pick)",
+                    [&backend](const ScriptRunner::Line& line) {
+                      if (line.args.size() != 2) {
+                        throw ScriptRunner::Error("pick needs two cell coordinates");
+                      }
+                      const PBlockSlot* cell =
+                          PBlockManager::Inst().FindSlot(ScriptRunner::Whole(line.args[0], "X"),
+                                                         ScriptRunner::Whole(line.args[1], "Y"));
+                      const PBlockItem* block = cell != nullptr ? cell->item() : nullptr;
+                      if (!Tap(backend, block != nullptr ? &block->gameObject() : nullptr)) {
+                        throw ScriptRunner::Error("the cell holds no block to pick");
+                      }
+                    });
+}
+
 }  // namespace
 
 void RegisterLevelCommands(ScriptRunner& runner, platform::HeadlessBackend& backend,
                            std::ostream& out) {
   auto driver = std::make_shared<LevelDriver>(backend);
+  RegisterBoosterCommands(runner, backend);
   runner.AddCommand("play", "STAGE  enter the level scene for a stage id",
                     [driver](const ScriptRunner::Line& line) {
                       if (line.args.size() != 1) {

@@ -10,6 +10,7 @@
 #include "puzzle/PBlockSlot.h"
 #include "puzzle/PObstacleBox.h"
 #include "puzzle/PPlayManager.h"
+#include "puzzle/PRandomSkillManager.h"
 
 namespace {
 
@@ -103,9 +104,7 @@ bool PBlockHit::DeleteItem(PBlockSlot& slot, int nValue, bool IsImmediately, boo
 void PBlockHit::Remove(PBlockSlot& slot, PBlockItem& item) {
   PPlayManager& play = PPlayManager::Inst();
   const E_MAP eType = item.mapType();
-  if (play.hooks.skillAddMatched) {
-    play.hooks.skillAddMatched(item.value);
-  }
+  PRandomSkillManager::Inst().AddMatched(item.value);
   if (item.timeBomb) {
     play.Quest("Obstacle", "TimeBomb");
   }

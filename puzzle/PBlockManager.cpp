@@ -110,11 +110,15 @@ bool PBlockManager::Build(bool IsEventLevel) {
   LoadSlot();
   LoadBlock();
   LoadTile();
+  RefreshItemSlots();
+  return true;
+}
+
+void PBlockManager::RefreshItemSlots() {
   const auto& boosters = m_map.extSetting.booster;
   for (std::size_t i = 0; i < boosters.size() && hooks.itemSlotType; ++i) {
     hooks.itemSlotType(static_cast<int>(i), boosters[i]);
   }
-  return true;
 }
 
 bool PBlockManager::FindPanels() {
@@ -319,6 +323,7 @@ void PBlockManager::Reset() {
   });
   m_spawnBudget.Clear();
   LoadBlock();
+  RefreshItemSlots();
 }
 
 void PBlockManager::ClearSceneHandles() {
@@ -423,7 +428,9 @@ PSlotList PBlockManager::GetSameNormalItem(int nValue, bool IsCheckSpecial) cons
   const auto collect = [&](const std::vector<platform::Ref<PBlockItem>>& list) {
     for (const auto& entry : list) {
       const PBlockItem* block = entry.get();
-      if (block != nullptr && block->value == nValue && block->slot() != nullptr) {
+      // The lists date from the last check pass: a block since pooled or moved is skipped.
+      if (block != nullptr && block->value == nValue && block->slot() != nullptr &&
+          block->slot()->item() == block && block->gameObject().activeInHierarchy()) {
         found.emplace_back(block->slot());
       }
     }

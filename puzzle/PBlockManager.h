@@ -60,6 +60,8 @@ class PBlockManager : public GSingletonMono<PBlockManager> {
   bool InitWithMap(const PMapData& map, bool IsEventLevel);
   // Restarts the board of the same level with fresh blocks.
   void Reset();
+  // Gives each of the level's booster slots its booster again (type and count).
+  void RefreshItemSlots();
 
   PMapData& map() { return m_map; }
   const PMapData& map() const { return m_map; }

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "data/PConfig.h"
 #include "data/PUserManager.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "puzzle/PLevelHudSource.h"
+#include "puzzle/PPlayManager.h"
 #include "puzzle/PUIManager.h"
 
 namespace {
@@ -96,6 +98,22 @@ void PHudMoves::SetMoves(int moves) {
   if (lbMoves) {
     lbMoves->SetNumber(moves);
   }
+}
+
+platform::Routine PHudMoves::OnMoveInc(int nValue) {
+  PPlayManager& play = PPlayManager::Inst();
+  const int nRunID = play.runID();
+  play.HoldInput(true);
+  for (int i = 0; i < nValue; ++i) {
+    if (i > 0) {
+      co_await platform::Seconds{PConfig::BOOSTER_MOVE_INC_DELAY};
+    }
+    if (play.runID() != nRunID) {
+      co_return;
+    }
+    play.moveLimit(play.moveLimit() + 1);
+  }
+  play.HoldInput(false);
 }
 
 void PHudMoves::SetScore(int score) {

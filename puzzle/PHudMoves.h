@@ -7,6 +7,7 @@
 #include "framework/PUIBase.h"
 #include "platform/Label.h"
 #include "platform/ProgressBar.h"
+#include "platform/Routine.h"
 #include "platform/Sprite.h"
 
 // The moves and score panel of the level's HUD: the moves left, the score with its bar, the three
@@ -39,6 +40,10 @@ class PHudMoves : public PUIBase {
   void Init();
   void SetMoves(int moves);
   void SetScore(int score);
+  // Adds the moves to the running level one at a time, BOOSTER_MOVE_INC_DELAY apart, holding the
+  // player's input meanwhile; a new run of the level ends it. moveInc starts it.
+  platform::Routine OnMoveInc(int nValue);
+  void moveInc(int nValue) { StartRoutine(OnMoveInc(nValue)); }
 
   static std::string RatingPath(int grade) { return kRatingPathPrefix + std::to_string(grade); }
   // Where the star marks sit along the bar, in its units: each at its threshold's share of the

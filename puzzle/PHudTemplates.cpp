@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/PCsvManager.h"
 #include "data/PItemManager.h"
 #include "framework/PUILayout.h"
 #include "platform/Anchor.h"
@@ -22,12 +23,19 @@
 #include "platform/World.h"
 #include "puzzle/PAnimationEvent.h"
 #include "puzzle/PFXAnimation.h"
+#include "puzzle/PFXBoosterTemplates.h"
+#include "puzzle/PHudItemSlots.h"
 #include "puzzle/PHudMission.h"
 #include "puzzle/PHudMoves.h"
 #include "puzzle/PHudOption.h"
+#include "puzzle/PRandomSkillManager.h"
+#include "puzzle/PRandomSkillTemplates.h"
 #include "puzzle/PUIDamageCount.h"
+#include "puzzle/PUIItemSlot.h"
 #include "puzzle/PUIManager.h"
 #include "puzzle/PUIPopupBonus.h"
+#include "puzzle/PUIPopupBoosterChoice.h"
+#include "puzzle/PUIPopupBossterPurchase.h"
 #include "puzzle/PUIPopupInGameReward_ani.h"
 #include "puzzle/PUIPopupInGameRewards.h"
 #include "puzzle/PUIPopupInGameRewards_confirm.h"
@@ -61,6 +69,17 @@ constexpr int kStarPlaces = 3;
 constexpr platform::Vec2 kRatingStar = {32, 32};
 constexpr float kRatingPitch = 34;
 constexpr float kRatingMargin = 6;
+
+// The booster bar along the bottom: three slots a pitch apart, the pick guide above it, and the
+// markers high above the board where the pet-delete helicopter starts.
+constexpr platform::Vec2 kBoosterSlot = {110, 110};
+constexpr float kBoosterPitch = 130;
+constexpr float kBoosterBarY = 90;
+constexpr platform::Vec2 kBoosterBadge = {44, 44};
+constexpr float kBoosterGuideY = 230;
+constexpr float kGuideHideTime = 0.25f;
+constexpr std::array<float, 3> kHelicopterStartX = {-220, 0, 220};
+constexpr float kHelicopterStartY = 700;
 
 constexpr float kMissionShowTime = 2.0f;
 constexpr float kGiftDisappearTime = 0.5f;
@@ -344,6 +363,102 @@ void BuildPackagePurchase(GameObject& root) {
   AddPopupButton(root, root, "Button (Buy)", {0, -270, 0}, "Package_Buy", "OnPurchase");
 }
 
+// --- The boosters ---
+
+// The guide over the booster bar that asks for the block(s) to pick; the board stays open to
+// clicks around it. Its hide animation ends in the event that hides it.
+void BuildBoosterChoice(GameObject& root) {
+  root.SetActive(false);
+  auto& choice = root.AddComponent<PUIPopupBoosterChoice>();
+  GameObject& animation = Child(root, "Animation");
+  platform::Sprite& window = AddSprite(animation, "Popup (Booster Guide)", {});
+  auto& animator = animation.AddComponent<platform::Animator>();
+  animator.AddClip({"Show", kGuideHideTime, false, {}, ""});
+  animator.AddClip({PUIPopupBoosterChoice::kHideTrigger,
+                    kGuideHideTime,
+                    false,
+                    {{kGuideHideTime, PAnimationEvent::kEndEvent, {}}},
+                    ""});
+  animator.AddTransition({"", PUIPopupBoosterChoice::kHideTrigger,
+                          platform::AnimatorTransition::Condition::Trigger,
+                          PUIPopupBoosterChoice::kHideTrigger});
+  animation.AddComponent<PAnimationEvent>();
+  choice.uiLabelDesc = AddLabel(animation, "Label (Desc)", {}, "BC_onepet", kBody);
+  FitPanel(window, kPanelMargin);
+}
+
+// The longest description of the booster table in the current language, so that the label is
+// sized for every booster.
+std::string LongestBoosterDescription() {
+  std::string longest;
+  for (const auto& [nType, row] : PCsvManager::Inst().csvBooster().m_hashList) {
+    const std::string text = PUIPopupBossterPurchase::Description(row);
+    longest = text.size() > longest.size() ? text : longest;
+  }
+  return longest;
+}
+
+void BuildBossterPurchase(GameObject& root) {
+  auto& purchase = root.AddComponent<PUIPopupBossterPurchase>();
+  AddTitleRow(root, root, 200, "BoosterPurchase_Title");
+  purchase.tmParent = Child(root, "Icon", {0, 95, 0});
+  purchase.uiLabelQty = AddLabel(root, "Label (Qty)", {0, 20, 0}, {}, {160, 36});
+  purchase.uiLabelQty->SetText(PUIPopupBossterPurchase::Quantity(99));
+  purchase.uiLabelDesc = AddLabel(root, "Label (Desc)", {0, -40, 0}, {}, kSmallBody);
+  purchase.uiLabelDesc->SetText(LongestBoosterDescription());
+  purchase.uiLabelPrice = AddIconAmount(root, "Sprite (Berry)", CurrencyIcon(PItemManager::Berry),
+                                        {52, 52}, "Label (Price)", {-60, -110, 0}, {140, 40});
+  purchase.uiLabelPrice->SetText("999");
+  AddPopupButton(root, root, "Button (Buy)", {0, -210, 0}, "Package_Buy", "OnClickBuy");
+}
+
+// A slot: the booster's icon over its frame, its count in a badge, the buy sign when none is
+// left, and the lock when the level offers no booster here.
+void BuildItemSlot(GameObject& bar, int nSlot, PHudItemSlots& slots) {
+  const float x = static_cast<float>(nSlot - 1) * kBoosterPitch;
+  GameObject& button = Child(bar, "Slot-" + std::to_string(nSlot), {x, 0, 0});
+  AddSprite(button, "Booster Slot", kBoosterSlot);
+  auto& slot = button.AddComponent<PUIItemSlot>();
+  slot.tmIcon = Child(button, "Icon");
+  slot.colliderButton = button.AddComponent<platform::HitArea>(kBoosterSlot);
+  button.AddComponent<platform::Button>().SetOnClick([target = platform::Ref<PUIItemSlot>(slot)] {
+    if (target) {
+      target->OnClickItem();
+    }
+  });
+  const platform::Vec3 badge = {kBoosterSlot.x / 2 - 14, -kBoosterSlot.y / 2 + 14, 0};
+  GameObject& amount = Child(button, "Amount", badge);
+  AddSprite(amount, "Booster Count", kBoosterBadge);
+  slot.goAmount = amount;
+  slot.uiLabelAmount = AddLabel(amount, "Label (Amount)", {}, {}, {40, 22});
+  slot.uiLabelAmount->SetText("99");
+  GameObject& buy = Child(button, "Buy", badge);
+  AddSprite(buy, "Booster Buy", kBoosterBadge);
+  AddLabel(buy, "Label (Buy)", {}, {}, {40, 28}).SetText("+");
+  slot.goBuy = buy;
+  GameObject& lock = Child(button, "Lock");
+  AddSprite(lock, "Booster Lock", {kBoosterSlot.x - 20, kBoosterSlot.y - 20});
+  slot.goLock = lock;
+  amount.SetActive(false);
+  buy.SetActive(false);
+  slots.uiItemSlot[static_cast<std::size_t>(nSlot)] = slot;
+}
+
+void BuildItemSlots(GameObject& bar) {
+  auto& slots = bar.AddComponent<PHudItemSlots>();
+  for (int nSlot = 0; nSlot < PHudItemSlots::kSlots; ++nSlot) {
+    BuildItemSlot(bar, nSlot, slots);
+  }
+}
+
+// Where the pet-delete helicopter comes from, above the screen's top.
+void BuildBoosterMarkers(GameObject& hud) {
+  GameObject& start = Child(Child(hud, "Fx-Booster"), "Booster-0 (Start)");
+  for (std::size_t i = 0; i < kHelicopterStartX.size(); ++i) {
+    Child(start, "Marker-" + std::to_string(i), {kHelicopterStartX[i], kHelicopterStartY, 0});
+  }
+}
+
 void RegisterSprite(platform::TemplateRegistry& registry, const std::string& path,
                     platform::Vec2 size) {
   const std::string name = path.substr(path.rfind('/') + 1);
@@ -486,8 +601,13 @@ void RegisterHudTemplates(platform::TemplateRegistry& registry) {
                       BuildNotEnoughBerryForShop);
   RegisterWindowPopup(registry, E_POPUP::PackagePurchase, "Popup (Package Purchase)",
                       BuildPackagePurchase);
+  RegisterPopup(registry, E_POPUP::BoosterChoice, BuildBoosterChoice);
+  RegisterWindowPopup(registry, E_POPUP::BossterPurchase, "Popup (Booster Purchase)",
+                      BuildBossterPurchase);
   registry.Register(PUIDamageCount::kPath, BuildDamageCount);
   RegisterIcons(registry);
+  RegisterBoosterFxTemplates(registry);
+  RegisterRandomSkillTemplates(registry);
 }
 
 LevelHudAnchors BuildLevelHud(GameObject& uiRoot) {
@@ -499,8 +619,10 @@ LevelHudAnchors BuildLevelHud(GameObject& uiRoot) {
   BuildTopBar(top);
   GameObject& bottom = Child(hud, "Anchor (Bottom)");
   anchors.bottom = bottom.AddComponent<platform::Anchor>(platform::Anchor::Side::Bottom);
-  Child(bottom, "Item");
-  Child(bottom, "Location (Booster Guide)");
+  AddPanel(bottom, "Item", {0, kBoosterBarY, 0}, BuildItemSlots, "HUD (Panel)", kHudMargin);
+  Child(bottom, "Location (Booster Guide)", {0, kBoosterGuideY, 0});
+  BuildBoosterMarkers(hud);
+  Child(hud, "Location (RndSkill Fx)");
   BuildPopupLayer(uiRoot, "Panel (Popup)", 10);
   BuildPopupLayer(uiRoot, "Panel (Popup upper)", 20);
   return anchors;
@@ -511,4 +633,5 @@ void BuildLevelGround(GameObject& uiRoot, const std::string& name) {
   ground.AddComponent<platform::PanelDepth>(kGroundDepth);
   ground.AddComponent<platform::Anchor>(platform::Anchor::Side::Top, kGroundOffset);
   AddSprite(ground, "Ground", kGroundSize);
+  BuildRandomSkillGround(ground);
 }

@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "data/PConfig.h"
 #include "data/PUserManager.h"
@@ -15,9 +16,13 @@
 #include "puzzle/PBlockManager.h"
 #include "puzzle/PBlockSlot.h"
 #include "puzzle/PFXAnimation.h"
+#include "puzzle/PFXBooster.h"
+#include "puzzle/PFXBoosterChangePos.h"
+#include "puzzle/PFXBoosterPetDelete.h"
 #include "puzzle/PLevelEffectsInstant.h"
 #include "puzzle/PLevelEvents.h"
 #include "puzzle/PLevelProgress.h"
+#include "puzzle/PRandomSkillManager.h"
 #include "puzzle/PScenePlay.h"
 #include "puzzle/PSwapCombo.h"
 
@@ -120,6 +125,7 @@ void PPlayManager::Init() {
                        map.missionType()[i] != EMission::NONE;
     m_cvMissionCnt[i].emplace(IsSet ? std::max(map.missionCnt()[i], 0) : 0);
   }
+  PRandomSkillManager::Inst().Init(map);
   GoTo(E_STATE::Start);
 }
 
@@ -139,6 +145,15 @@ void PPlayManager::Release() {
     EndBonusPhase();
   }
   ++m_nRunID;
+  if (PRandomSkillManager::IsValid()) {
+    PRandomSkillManager::Inst().Release();
+  }
+  PFXBooster::CancelAll();
+  m_IsInputHeld = false;
+  m_IsBoosterPicking = false;
+  m_eUseItem = PItemManager::Total;
+  m_slotUseSelect.reset();
+  m_slotUseChange.reset();
   m_IsWaitingOffer = false;
   m_routineHint = {};
   m_IsHintRunning = false;
@@ -233,10 +248,6 @@ void PPlayManager::GoTo(E_STATE eState) {
 }
 
 void PPlayManager::_NextState() {
-  const auto start = [this](const std::function<platform::Routine()>& hook,
-                            platform::Routine (PPlayManager::*standIn)()) {
-    StartRoutine(hook ? hook() : (this->*standIn)());
-  };
   switch (m_eState) {
     case E_STATE::Start:
       StartRoutine(OnStartState());
@@ -270,7 +281,7 @@ void PPlayManager::_NextState() {
       break;
     case E_STATE::UseItem:
       m_nShuffleCount = 0;
-      start(hooks.onUseItem, &PPlayManager::OnUseItemState);
+      StartRoutine(OnUseItemState());
       break;
     case E_STATE::Total:
       break;
@@ -392,7 +403,7 @@ platform::Routine PPlayManager::OnHint(std::vector<PSlotList> listHints) {
 }
 
 void PPlayManager::OnPressItem(PBlockItem& item, bool isDown) {
-  if (IsInputAccepted()) {
+  if (IsInputAccepted() && !m_IsBoosterPicking) {
     m_slotSelect = isDown ? item.slot() : nullptr;
   }
 }
@@ -819,10 +830,9 @@ platform::Routine PPlayManager::OnClearCheckState() {
     GoTo(E_STATE::Success);
     co_return;
   }
-  if (hooks.skillMatched) {
-    hooks.skillMatched();
-  }
-  while (hooks.skillWait && hooks.skillWait()) {
+  PRandomSkillManager& skill = PRandomSkillManager::Inst();
+  skill.OnMatched();
+  while (skill.wait) {
     co_await platform::NextFrame{};
   }
   while (board.IsSlotWait()) {
@@ -1004,9 +1014,104 @@ bool PPlayManager::TakeMovesOffer(int nMoves, int nRunID) {
   return true;
 }
 
+bool PPlayManager::UseItem(PItemManager::E_TYPE eType, PBlockSlot& slotSelect,
+                           PBlockSlot* slotChange) {
+  const bool IsPair = eType == PItemManager::ChangePos;
+  if (eType < PItemManager::PetDelete || eType > PItemManager::Unicorn ||
+      eType == PItemManager::MoveInc || slotSelect.item() == nullptr ||
+      (IsPair && (slotChange == nullptr || slotChange->item() == nullptr))) {
+    return false;
+  }
+  m_eUseItem = eType;
+  m_slotUseSelect = &slotSelect;
+  m_slotUseChange = IsPair ? slotChange : nullptr;
+  m_eState = E_STATE::UseItem;
+  return true;
+}
+
 platform::Routine PPlayManager::OnUseItemState() {
-  GoTo(E_STATE::Idle);
-  co_return;
+  const PItemManager::E_TYPE eType = std::exchange(m_eUseItem, PItemManager::Total);
+  PBlockSlot* cell = m_slotUseSelect.get();
+  PBlockSlot* other = m_slotUseChange.get();
+  m_slotUseSelect.reset();
+  m_slotUseChange.reset();
+  if (cell == nullptr || cell->item() == nullptr ||
+      (eType == PItemManager::ChangePos && other == nullptr)) {
+    platform::DebugLog::Warning("PPlayManager: a booster without its picked blocks was dropped");
+    GoTo(E_STATE::Idle);
+    co_return;
+  }
+  const int nColour = cell->item()->value;
+  E_STATE eNext = E_STATE::BlockMoving;
+  switch (eType) {
+    case PItemManager::PetDelete:
+      co_await PetDelete(*cell);
+      break;
+    case PItemManager::ChangePos:
+      co_await ChangePos(*cell, *other);
+      break;
+    default:
+      eNext = FireBooster(eType, *cell, nColour);
+      break;
+  }
+  co_await platform::NextFrame{};
+  GoTo(eNext);
+}
+
+platform::Routine PPlayManager::PetDelete(PBlockSlot& cell) {
+  AddCheck(cell);
+  platform::Ref<PFXBoosterPetDelete> effect = PFXBoosterPetDelete::Create(cell);
+  if (!effect) {
+    cell.DeleteItem(0, true, false);
+  }
+  while (effect && effect->IsShown()) {
+    co_await platform::NextFrame{};
+  }
+}
+
+platform::Routine PPlayManager::ChangePos(PBlockSlot& lhs, PBlockSlot& rhs) {
+  Play("Sounds/Booster-1 (Switch)");
+  const platform::Ref<PBlockSlot> first = &lhs;
+  const platform::Ref<PBlockSlot> second = &rhs;
+  co_await platform::Seconds{PConfig::BOOSTER_CHANGE_FX_DELAY};
+  if (!first || !second) {
+    co_return;
+  }
+  for (PBlockSlot* slot : {first.get(), second.get()}) {
+    slot->fxWarp(false);
+    AddCheck(*slot);
+  }
+  const platform::Ref<PFXBoosterChangePos> there = PFXBoosterChangePos::Create(*first, *second);
+  const platform::Ref<PFXBoosterChangePos> back = PFXBoosterChangePos::Create(*second, *first);
+  if (!there || !back) {
+    PFXBoosterChangePos::Exchange(*first, *second);
+  }
+  while ((there && there->IsShown()) || (back && back->IsShown())) {
+    co_await platform::NextFrame{};
+  }
+}
+
+PPlayManager::E_STATE PPlayManager::FireBooster(PItemManager::E_TYPE eType, PBlockSlot& cell,
+                                                int nColour) {
+  switch (eType) {
+    case PItemManager::Cross:
+      _StartSpecialBlock(cell, nColour, E_SPECIAL::Horz, false, false);
+      _StartSpecialBlock(cell, nColour, E_SPECIAL::Vert, false, false);
+      break;
+    case PItemManager::Bomb:
+      _StartSpecialBlock(cell, nColour, E_SPECIAL::Bomb, false, false);
+      break;
+    case PItemManager::Unicorn:
+      if (PBlockItem* unicorn =
+              PBlockManager::Inst().ChangeItem(cell.item(), E_MAP::Special_Unicorn, 0)) {
+        _StartSpecialBlock(cell, nColour, E_SPECIAL::Unicorn, false, false);
+        unicorn->enableSpecialDelete = false;
+      }
+      break;
+    default:
+      return E_STATE::Idle;
+  }
+  return E_STATE::BlockDelete;
 }
 
 // --- Hits and removal ---

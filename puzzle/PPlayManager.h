@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/PItemManager.h"
 #include "framework/GCryptValue.h"
 #include "framework/GSingletonMono.h"
 #include "platform/DateTime.h"
@@ -60,18 +61,12 @@ class PPlayManager : public GSingletonMono<PPlayManager> {
     std::function<bool()> setTurnMovingItem;
     std::function<bool(PSlotList&)> updateTurnMovingItem;
     std::function<bool(PSlotList&)> processTurn;
-    // The handler of the boosters. None: a booster state returns to Idle.
-    std::function<platform::Routine()> onUseItem;
     // The level's end: shows a popup of its end, and tells whether it is still shown; shows the
     // clear popup with the stage id, the score and the grade. None: nothing is shown and nothing
     // waits.
     std::function<void(E_END_POPUP)> showEndPopup;
     std::function<bool(E_END_POPUP)> endPopupShown;
     std::function<void(int, int, int)> showClear;
-    // The random skill: a settle, whether it still plays, a removed block's colour.
-    std::function<void()> skillMatched;
-    std::function<bool()> skillWait;
-    std::function<void(int)> skillAddMatched;
     // HUD and popups. None: nothing shown, the mission popup closes at once.
     std::function<void(int)> showMoves;
     std::function<void(int)> showScore;
@@ -152,6 +147,19 @@ class PPlayManager : public GSingletonMono<PPlayManager> {
   int missionCount(int nIndex) const;
   // The idle handler waits for the player's input.
   bool waitingForInput() const { return m_IsInputOpen; }
+  // The player's input acts now: the idle handler waits for it and nothing holds it.
+  bool IsInputAccepted() const {
+    return m_IsInputOpen && m_eState == E_STATE::Idle && !m_IsInputHeld;
+  }
+  // Holds the player's input while the move booster adds its moves; a new run lets it go.
+  void HoldInput(bool IsHeld) { m_IsInputHeld = IsHeld; }
+  // While the booster pick popup is shown, presses on blocks are ignored, so no drag swaps.
+  void BoosterPicking(bool IsPicking) { m_IsBoosterPicking = IsPicking; }
+  // Uses the booster on the picked cells (the second only for a position change): the level goes
+  // into its booster state. The pick guide calls it only while the player's input acts; without a
+  // booster that acts on picked blocks, or without their blocks, it is refused (false, nothing
+  // changes).
+  bool UseItem(PItemManager::E_TYPE eType, PBlockSlot& slotSelect, PBlockSlot* slotChange);
   // The level is won, or its failure waits on the player's choice in the out-of-moves offer or
   // the fail popup.
   bool IsLevelOver() const { return m_IsLevelOver; }
@@ -212,7 +220,11 @@ class PPlayManager : public GSingletonMono<PPlayManager> {
   void ShowEndPopup(E_END_POPUP ePopup);
   void WinLevel();
 
-  bool IsInputAccepted() const { return m_IsInputOpen && m_eState == E_STATE::Idle; }
+  // The booster actions: each acts on the picked cell with the colour its block had and gives
+  // the state that follows.
+  platform::Routine PetDelete(PBlockSlot& cell);
+  platform::Routine ChangePos(PBlockSlot& lhs, PBlockSlot& rhs);
+  E_STATE FireBooster(PItemManager::E_TYPE eType, PBlockSlot& cell, int nColour);
   // Sends both blocks of the swap pair towards each other's cell; false without a pair.
   bool StartSwapMove();
   bool IsSwapMoving() const;
@@ -264,6 +276,11 @@ class PPlayManager : public GSingletonMono<PPlayManager> {
   bool m_IsOutOfMoves = false;
   bool m_IsInputOpen = false;
   bool m_IsTutorialOpen = false;
+  bool m_IsInputHeld = false;
+  bool m_IsBoosterPicking = false;
+  PItemManager::E_TYPE m_eUseItem = PItemManager::Total;
+  platform::Ref<PBlockSlot> m_slotUseSelect;
+  platform::Ref<PBlockSlot> m_slotUseChange;
   int m_nRunID = 0;
   std::unique_ptr<PLevelEffects> m_effects;
   PSpecialBlast m_blast{*this};

@@ -6,9 +6,12 @@
 #include "framework/PUIPopup.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
+#include "puzzle/PHudItemSlots.h"
 #include "puzzle/PHudMission.h"
 #include "puzzle/PHudMoves.h"
 #include "puzzle/PUIPopupBonus.h"
+#include "puzzle/PUIPopupBoosterChoice.h"
+#include "puzzle/PUIPopupBossterPurchase.h"
 #include "puzzle/PUIPopupInGameRewards.h"
 #include "puzzle/PUIPopupInGameRewards_confirm.h"
 #include "puzzle/PUIPopupLevelClear.h"
@@ -111,6 +114,13 @@ void PUIManager::Init() {
   }
 }
 
+PHudItemSlots* PUIManager::hudItemSlots() {
+  if (!m_hudItemSlots) {
+    m_hudItemSlots = FindHud<PHudItemSlots>(kHudItemSlotsPath);
+  }
+  return m_hudItemSlots.get();
+}
+
 platform::GameObject* PUIManager::Layer(E_LAYER eLayer) {
   platform::Ref<platform::GameObject>& layer = m_layers[Index(eLayer)];
   if (!layer) {
@@ -195,6 +205,14 @@ PUIPopupNotEnoughBerryForShop* PUIManager::uiPopupNotEnoughBerryForShop() {
 
 PUIPopupPackagePurchase* PUIManager::uiPopupPackagePurchase() {
   return GetPopup<PUIPopupPackagePurchase>(E_POPUP::PackagePurchase);
+}
+
+PUIPopupBoosterChoice* PUIManager::uiPopupBoosterChoice() {
+  return GetPopup<PUIPopupBoosterChoice>(E_POPUP::BoosterChoice);
+}
+
+PUIPopupBossterPurchase* PUIManager::uiPopupBossterPurchase() {
+  return GetPopup<PUIPopupBossterPurchase>(E_POPUP::BossterPurchase);
 }
 
 PUIPopup* PUIManager::uiPopupConfirmItemPurchase() {

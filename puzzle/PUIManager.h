@@ -7,6 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/Object.h"
 
+class PHudItemSlots;
 class PHudMission;
 class PHudMoves;
 class PLevelHudSource;
@@ -15,6 +16,8 @@ class PUIPopupInGameRewards;
 class PUIPopupInGameRewards_confirm;
 class PUIPopup;
 class PUIPopupBonus;
+class PUIPopupBoosterChoice;
+class PUIPopupBossterPurchase;
 class PUIPopupLevelClear;
 class PUIPopupLevelFail;
 class PUIPopupLockLevelNotif;
@@ -59,6 +62,8 @@ class PUIManager : public GSingletonMono<PUIManager> {
   static constexpr std::string_view kHudMovesPath = "UI Root (2D)/Panel (HUD)/Anchor (Top)/Score";
   static constexpr std::string_view kHudMissionPath =
       "UI Root (2D)/Panel (HUD)/Anchor (Top)/Mission";
+  static constexpr std::string_view kHudItemSlotsPath =
+      "UI Root (2D)/Panel (HUD)/Anchor (Bottom)/Item";
   static constexpr std::string_view kTutorialPath = "Prefabs/Tutorial/Tutorial-";
   static constexpr double kGotoMapDelay = 0.1;
 
@@ -77,6 +82,8 @@ class PUIManager : public GSingletonMono<PUIManager> {
   void Init();
   PHudMoves* hudMoves() const { return m_hudMoves.get(); }
   PHudMission* hudMission() const { return m_hudMission.get(); }
+  // The booster bar, looked up on first use after a scene change.
+  PHudItemSlots* hudItemSlots();
 
   platform::GameObject* Layer(E_LAYER eLayer);
   platform::GameObject* tmPopup() { return Layer(E_LAYER::Popup); }
@@ -104,6 +111,8 @@ class PUIManager : public GSingletonMono<PUIManager> {
   PUIPopupLockLevelNotif* uiPopupLockLevelNotif();
   PUIPopupNotEnoughBerryForShop* uiPopupNotEnoughBerryForShop();
   PUIPopupPackagePurchase* uiPopupPackagePurchase();
+  PUIPopupBoosterChoice* uiPopupBoosterChoice();
+  PUIPopupBossterPurchase* uiPopupBossterPurchase();
   // The purchase-done notice of the shops; its template comes with the map's popups.
   PUIPopup* uiPopupConfirmItemPurchase();
   platform::GameObject* popupNoMoreMatch() { return GetPopupObject(E_POPUP::NoMoreMatch); }
@@ -137,6 +146,7 @@ class PUIManager : public GSingletonMono<PUIManager> {
       m_popups;
   platform::Ref<PHudMoves> m_hudMoves;
   platform::Ref<PHudMission> m_hudMission;
+  platform::Ref<PHudItemSlots> m_hudItemSlots;
   PLevelHudSource* m_levelSource = nullptr;
   PLevelPopupActions* m_levelActions = nullptr;
   platform::Ref<const platform::Object> m_levelOwner;

@@ -58,8 +58,8 @@ TEST_F(PUIManagerTest, TheLevelIsDroppedWithItsOwner) {
 
 TEST_F(PUIManagerTest, APopupWithoutATemplateIsNoneWithALogLine) {
   platform::DebugLogCapture log;
-  EXPECT_EQ(ui().GetPopupObject(E_POPUP::BossterPurchase), nullptr);
-  EXPECT_TRUE(log.Contains("Prefabs/Popup/Shop/Bosster Purchase (InGame)"));
+  EXPECT_EQ(ui().GetPopupObject(E_POPUP::NoResponse), nullptr);
+  EXPECT_TRUE(log.Contains("Prefabs/Popup/Worldmap/NoResponse"));
 }
 
 TEST_F(PUIManagerTest, EveryTutorialRequestMakesANewShownInstance) {

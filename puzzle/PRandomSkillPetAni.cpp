@@ -1,0 +1,7 @@
+#include "puzzle/PRandomSkillPetAni.h"
+
+#include "puzzle/PRandomSkillManager.h"
+
+PRandomSkillPetAni::PRandomSkillPetAni() {
+  RegisterMessage(kAttackEvent, [] { PRandomSkillManager::Inst().OnAttack(); });
+}

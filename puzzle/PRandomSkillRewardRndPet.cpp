@@ -1,0 +1,7 @@
+#include "puzzle/PRandomSkillRewardRndPet.h"
+
+#include "puzzle/PRandomSkillManager.h"
+
+PRandomSkillRewardRndPet::PRandomSkillRewardRndPet() {
+  RegisterMessage(kChangeEvent, [] { PRandomSkillManager::Inst().OnRewardEvent(); });
+}

@@ -1,0 +1,7 @@
+#include "puzzle/PRandomSkillZombieAni.h"
+
+#include "puzzle/PRandomSkillManager.h"
+
+PRandomSkillZombieAni::PRandomSkillZombieAni() {
+  RegisterMessage(kAppearEvent, [] { PRandomSkillManager::Inst().OnAppearDone(); });
+}

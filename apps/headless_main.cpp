@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::optional<platform::EngineOptions> engineOptions = GameSetup::Prepare(
-      options->resources, options->settingsFile, options->saveDir, options->seed);
+      options->resources, options->settingsFile, options->saveDir, options->seed, options->device);
   if (!engineOptions) {
     return 2;
   }
@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
       platform::DeviceClock::Virtual(options->clock.value_or(platform::DeviceClock::Real().Now()));
   platform::Engine engine(*engineOptions);
   platform::HeadlessBackend backend(engine, options->frameTime);
+  GameSetup::UseNetwork(engine, options->device.network, false);
   GameSetup::RegisterContent(engine);
   ScriptRunner runner(backend, std::cout, std::cerr);
   AddProfileCommands(runner, engine, std::cout);
@@ -53,11 +54,16 @@ int main(int argc, char** argv) {
     std::cerr << "mossbury-headless: unknown scene '" << options->scene << "'\n";
     return 2;
   }
-  GameSetup::LoadStoredState();
   if (!options->scene.empty()) {
-    GameSetup::StartScene(engine, options->scene);
+    GameSetup::StartGame(engine, options->scene);
   } else if (options->autoplay.empty()) {
-    GameSetup::StartScene(engine, GameSetup::kFirstScene);
+    GameSetup::StartGame(engine, GameSetup::kStartScene);
+    if (!GameSetup::RunStartUp(backend)) {
+      std::cerr << "mossbury-headless: the start-up did not hand over in "
+                << GameSetup::kStartUpMaxFrames << " frames; the script runs from where it is\n";
+    }
+  } else {
+    GameSetup::LoadStoredState();
   }
   const int status = options->autoplay.empty()
                          ? runner.RunFile(options->script)

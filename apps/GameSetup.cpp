@@ -108,19 +108,19 @@ bool GameSetup::StartUpDone(platform::Engine& engine) {
          engine.world().FindComponent<PUIPopupGameUpdate>() != nullptr;
 }
 
-void GameSetup::AwaitDownload(platform::Engine& engine) {
-  const auto* downloader = engine.world().FindComponent<RPDataDownloader>();
+void GameSetup::StepStartUpFrame(platform::HeadlessBackend& backend) {
+  const auto* downloader = backend.engine().world().FindComponent<RPDataDownloader>();
   if (downloader != nullptr && downloader->transfer() != nullptr) {
     const platform::HttpRequest request = RPDataDownloader::Request();
     downloader->transfer()->WaitUntilDone(request.connectTimeout + request.totalTimeout);
   }
+  backend.StepFrame();
 }
 
 bool GameSetup::RunStartUp(platform::HeadlessBackend& backend) {
   platform::Engine& engine = backend.engine();
   for (int frame = 0; frame < kStartUpMaxFrames && !StartUpDone(engine); ++frame) {
-    AwaitDownload(engine);
-    backend.StepFrame();
+    StepStartUpFrame(backend);
   }
   return StartUpDone(engine);
 }

@@ -55,6 +55,8 @@ class GameSetup {
   // for the version table's download, so that the frames a start-up takes do not depend on the
   // network's speed. False when it still had not after kStartUpMaxFrames.
   static bool RunStartUp(platform::HeadlessBackend& backend);
+  // One frame of it: the wait for a running download, then the frame.
+  static void StepStartUpFrame(platform::HeadlessBackend& backend);
   // Once the start-up reaches the world map, the stage's level is played instead (the map stays
   // for one frame).
   static void OpenStageAfterStartUp(platform::Engine& engine, int nStageID);
@@ -63,5 +65,4 @@ class GameSetup {
   static void LoadSettingsFiles(const std::filesystem::path& resources,
                                 const std::filesystem::path& commandLineFile);
   static bool StartUpDone(platform::Engine& engine);
-  static void AwaitDownload(platform::Engine& engine);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,7 @@ TEST_F(StartUpTest, EveryFailedDownloadFallsBackToThePackagedTable) {
     const char* name;
     TestHttpsServer::Response response;
     const char* certificateHost;
+    bool trusted = true;  // false: the client trusts another server's certificate only
   };
   const std::string overCap = VersionTable(5) + std::string(64 * 1024, '#');
   const Case cases[] = {
@@ -242,7 +244,9 @@ TEST_F(StartUpTest, EveryFailedDownloadFallsBackToThePackagedTable) {
       {"a 404 carrying a table", {404, VersionTable(5)}, "127.0.0.1"},
       {"a server slower than the time-out", {200, VersionTable(5), true}, "127.0.0.1"},
       {"a body over the cap", {200, overCap}, "127.0.0.1"},
+      {"a body over the cap of no given length", {200, overCap, false, true}, "127.0.0.1"},
       {"a certificate for another host", {200, VersionTable(5)}, "other.example"},
+      {"a certificate nobody vouches for", {200, VersionTable(5)}, "127.0.0.1", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -251,6 +255,10 @@ TEST_F(StartUpTest, EveryFailedDownloadFallsBackToThePackagedTable) {
     server.Respond(c.response);
     MakeEngine();
     UseServer(server);
+    std::optional<TestHttpsServer> stranger;
+    if (!c.trusted) {
+      GameSettings().Set("version_table_ca_file", stranger.emplace().caFile().string());
+    }
     RunStartUp();
     EXPECT_EQ(server.connections(), 1) << "the download was tried";
     EXPECT_EQ(scene(), "Map") << "no update is offered";

@@ -189,10 +189,12 @@ void TestHttpsServer::Answer(int client) {
     if (response.silent) {
       HoldUntilClosed(client, m_wake[0]);
     } else {
+      const std::string length =
+          response.unsized ? ""
+                           : "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
       const std::string reply = "HTTP/1.1 " + std::to_string(response.status) +
-                                " Scripted\r\nContent-Type: text/csv\r\nContent-Length: " +
-                                std::to_string(response.body.size()) +
-                                "\r\nConnection: close\r\n\r\n" + response.body;
+                                " Scripted\r\nContent-Type: text/csv\r\n" + length +
+                                "Connection: close\r\n\r\n" + response.body;
       SSL_write(ssl, reply.data(), static_cast<int>(reply.size()));
       SSL_shutdown(ssl);
     }

@@ -22,6 +22,8 @@ class TestHttpsServer {
     std::string body;
     // Never answers: holds each connection until the client gives up or the server stops.
     bool silent = false;
+    // Sends no Content-Length: the body ends where the connection does.
+    bool unsized = false;
   };
 
   explicit TestHttpsServer(const std::string& certificateHost = "127.0.0.1");

@@ -72,7 +72,7 @@ std::string GameOptions::Usage() {
          "                       last frame to FILE as PNG\n"
          "  --frames N           with --screenshot: frames to run (default 1)\n"
          "  --script FILE        with --screenshot: a headless runner script to run first\n" +
-         DeviceOptionsUsage() +
+         DeviceOptionsUsage("the version table's host resolves; off with --screenshot") +
          "  --help, --version\n\n"
          "Keys: Escape or Backspace goes back, F11 or Alt+Enter toggles fullscreen,\n"
          "F12 saves a numbered screenshot in the save folder.\n";

@@ -78,7 +78,5 @@ std::string HeadlessOptions::Usage() {
          "  --autoplay LEVEL     plays a stage id or a level file to its end as a plain player\n"
          "  --autoplay-moves N   ... starting with N moves (1 to 99) instead of the level's own\n"
          "                       (calibration)\n" +
-         DeviceOptionsUsage() +
-         "                       (the network is off unless --network on)\n"
-         "  --help, --version\n";
+         DeviceOptionsUsage("off") + "  --help, --version\n";
 }

@@ -70,11 +70,12 @@ bool ParseLanguageOption(const std::string& text, std::string& language) {
   return true;
 }
 
-std::string DeviceOptionsUsage() {
+std::string DeviceOptionsUsage(std::string_view networkDefault) {
   constexpr std::string_view kIndent = "                       ";
   constexpr std::size_t kWidth = 80;
   std::string usage =
-      "  --network on|off     whether the network counts as reachable at start-up\n"
+      "  --network on|off     whether the network counts as reachable at start-up\n" +
+      std::string(kIndent) + "(default: " + std::string(networkDefault) + ")\n" +
       "  --language NAME      the device's language instead of the locale's, one of:\n";
   std::string line(kIndent);
   for (const std::string_view name : platform::DeviceLanguage::Names()) {

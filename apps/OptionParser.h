@@ -33,8 +33,9 @@ template <class Options>
 void AddDeviceOptions(OptionTable<Options>& table);
 bool ParseNetworkOption(const std::string& text, std::optional<bool>& network);
 bool ParseLanguageOption(const std::string& text, std::string& language);
-// The lines of both usages that tell of the device options.
-std::string DeviceOptionsUsage();
+// The lines of both usages that tell of the device options, with what the executable does without
+// --network.
+std::string DeviceOptionsUsage(std::string_view networkDefault);
 
 // What is wrong with the paths both executables take, checked before anything is read: the
 // resources folder (it holds settings.ini), the settings file and the script file ("-" is standard

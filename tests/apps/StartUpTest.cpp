@@ -17,6 +17,7 @@
 #include "support/TestHttpsServer.h"
 #include "worldmap/IntroUIManager.h"
 #include "worldmap/PSceneIntro.h"
+#include "worldmap/PUIPopupChangeLanguage.h"
 #include "worldmap/PWorldMapManager.h"
 #include "worldmap/RPDataDownloader.h"
 
@@ -296,6 +297,28 @@ TEST_F(StartUpTest, TheEndOfTheSceneCancelsItsDownload) {
   EXPECT_EQ(m_engine->world().FindComponent<RPDataDownloader>(), nullptr);
   EXPECT_TRUE(server.WaitForEnded(1, std::chrono::seconds(5)))
       << "the connection was closed long before its time-out";
+}
+
+TEST_F(StartUpTest, TheLanguageButtonsChooseTheTextsAndTheProfilesLanguage) {
+  MakeEngine();
+  Start();
+  m_backend->StepFrame();
+  m_engine->world().FindComponent<PSceneIntro>()->OnChangeLang();
+  PUIPopupChangeLanguage* popup = IntroUIManager::Inst().uiChangeLanguage();
+  ASSERT_TRUE(popup != nullptr && popup->IsShowing());
+  EXPECT_EQ(popup->gameObject().parent(), m_engine->world().Find("Panel (Popup upper)/Popup"));
+  struct Case {
+    const char* nation;
+    const char* language;  // after the press
+  };
+  const Case cases[] = {{"Button-TH", "Thai"},    {"Button-GM", "German"},
+                        {"Button-XX", "German"},  {"Button-CN", "Chinese"},
+                        {"button-kr", "Chinese"}, {"Button-KR", "Korean"}};
+  for (const Case& c : cases) {
+    popup->ChageLanguage(c.nation);
+    EXPECT_EQ(m_engine->localization().language(), c.language) << c.nation;
+    EXPECT_EQ(PUserManager::Inst().MyLanguage(), c.language) << c.nation;
+  }
 }
 
 TEST_F(StartUpTest, ALaterVisitGoesStraightOnWithoutLoadingAgain) {

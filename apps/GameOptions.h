@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "apps/OptionParser.h"
+
 // The command line of the game executable.
 struct GameOptions {
   std::filesystem::path resources;
@@ -17,6 +19,7 @@ struct GameOptions {
   std::filesystem::path screenshot;
   std::optional<int> frames;
   std::filesystem::path script;
+  DeviceOptions device;
   bool help = false;
   bool version = false;
 

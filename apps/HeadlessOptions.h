@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "apps/OptionParser.h"
+
 #include "platform/DateTime.h"
 
 // The command line of the headless runner.
@@ -20,6 +22,7 @@ struct HeadlessOptions {
   std::string script = "-";
   std::string autoplay;              // a stage id or a level file to play through
   std::optional<int> autoplayMoves;  // its move limit, when not the level's own
+  DeviceOptions device;
   bool help = false;
   bool version = false;
 

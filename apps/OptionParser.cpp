@@ -1,6 +1,9 @@
 #include "apps/OptionParser.h"
 
+#include <algorithm>
 #include <initializer_list>
+
+#include "platform/DeviceLanguage.h"
 
 namespace fs = std::filesystem;
 
@@ -48,4 +51,39 @@ std::string PathProblem(const fs::path& resources, const fs::path& settingsFile,
     }
   }
   return {};
+}
+
+bool ParseNetworkOption(const std::string& text, std::optional<bool>& network) {
+  if (text != "on" && text != "off") {
+    return false;
+  }
+  network = text == "on";
+  return true;
+}
+
+bool ParseLanguageOption(const std::string& text, std::string& language) {
+  const auto names = platform::DeviceLanguage::Names();
+  if (std::ranges::find(names, std::string_view(text)) == names.end()) {
+    return false;
+  }
+  language = text;
+  return true;
+}
+
+std::string DeviceOptionsUsage(std::string_view networkDefault) {
+  constexpr std::string_view kIndent = "                       ";
+  constexpr std::size_t kWidth = 80;
+  std::string usage =
+      "  --network on|off     whether the network counts as reachable at start-up\n" +
+      std::string(kIndent) + "(default: " + std::string(networkDefault) + ")\n" +
+      "  --language NAME      the device's language instead of the locale's, one of:\n";
+  std::string line(kIndent);
+  for (const std::string_view name : platform::DeviceLanguage::Names()) {
+    if (line.size() + name.size() + 1 > kWidth) {
+      usage += line + "\n";
+      line = kIndent;
+    }
+    line += (line.size() > kIndent.size() ? " " : "") + std::string(name);
+  }
+  return usage + line + "\n";
 }

@@ -20,6 +20,23 @@ bool ParseOptionNumber(const std::string& text, T& value) {
   return error == std::errc() && end == text.data() + text.size();
 }
 
+// The device as both executables may set it: whether the network is reachable ("--network
+// on|off"; none: the executable's default) and the device's language ("--language NAME", one of
+// the names the engine reports, such as "Korean" or "ChineseSimplified"; empty: the locale's).
+struct DeviceOptions {
+  std::optional<bool> network;
+  std::string language;
+};
+
+// Adds --network and --language to an executable's table; its options keep them in `device`.
+template <class Options>
+void AddDeviceOptions(OptionTable<Options>& table);
+bool ParseNetworkOption(const std::string& text, std::optional<bool>& network);
+bool ParseLanguageOption(const std::string& text, std::string& language);
+// The lines of both usages that tell of the device options, with what the executable does without
+// --network.
+std::string DeviceOptionsUsage(std::string_view networkDefault);
+
 // What is wrong with the paths both executables take, checked before anything is read: the
 // resources folder (it holds settings.ini), the settings file and the script file ("-" is standard
 // input). One line naming the option and what is wrong, else empty; an empty path is an option not
@@ -58,4 +75,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args,
     }
   }
   return options;
+}
+
+template <class Options>
+void AddDeviceOptions(OptionTable<Options>& table) {
+  table["--network"] = [](Options& o, const std::string& v) {
+    return ParseNetworkOption(v, o.device.network);
+  };
+  table["--language"] = [](Options& o, const std::string& v) {
+    return ParseLanguageOption(v, o.device.language);
+  };
 }

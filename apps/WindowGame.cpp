@@ -5,7 +5,6 @@
 
 #include "apps/GameSetup.h"
 #include "apps/LevelCommands.h"
-#include "apps/LevelDriver.h"
 #include "apps/ProgressCommands.h"
 #include "apps/ScriptRunner.h"
 #include "framework/GameSettings.h"
@@ -21,20 +20,15 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SpriteStyles.h"
 #include "platform/sdl/VideoOverlay.h"
-#include "puzzle/PScenePlay.h"
 
 namespace {
 
-// The first scene, once the player's stored state is read: the level of the stage asked for, else
-// the world map.
+// The start-up, which goes on to the world map, or to the level of the stage asked for.
 void StartFirstScene(platform::Engine& engine, std::optional<int> stage) {
-  GameSetup::LoadStoredState();
-  if (!stage) {
-    GameSetup::StartScene(engine, GameSetup::kFirstScene);
-    return;
+  GameSetup::StartGame(engine, GameSetup::kStartScene);
+  if (stage) {
+    GameSetup::OpenStageAfterStartUp(engine, *stage);
   }
-  LevelDriver::ChooseStage(*stage);
-  GameSetup::StartScene(engine, PScenePlay::kSceneName);
 }
 
 int RunScreenshot(const GameOptions& options, platform::Engine& engine,
@@ -43,6 +37,9 @@ int RunScreenshot(const GameOptions& options, platform::Engine& engine,
   platform::OffscreenCanvas canvas(size.width, size.height);
   platform::SceneRenderer renderer(engine, canvas.renderer(), styles, fonts);
   platform::HeadlessBackend backend(engine);
+  if (!GameSetup::RunStartUp(backend)) {
+    std::cerr << "mossbury: the start-up did not hand over; the screenshot shows it\n";
+  }
   if (!options.script.empty()) {
     ScriptRunner runner(backend, std::cout, std::cerr);
     RegisterLevelCommands(runner, backend, std::cout);
@@ -83,12 +80,15 @@ int RunWindowGame(const GameOptions& options) {
   if (!offscreen && !platform::SdlRuntime::DisplayNamed()) {
     return NoDisplay();
   }
-  std::optional<platform::EngineOptions> engineOptions =
-      GameSetup::Prepare(options.resources, options.settingsFile, options.saveDir, options.seed);
+  std::optional<platform::EngineOptions> engineOptions = GameSetup::Prepare(
+      options.resources, options.settingsFile, options.saveDir, options.seed, options.device);
   if (!engineOptions) {
     return 2;
   }
   platform::Engine engine(*engineOptions);
+  // The screenshot mode, like the headless runner, has no network unless asked to.
+  GameSetup::UseNetwork(engine, options.device.network, !offscreen);
+  engine.services().urlOpener().SetLaunching(!offscreen);
   GameSetup::RegisterContent(engine);
   try {
     platform::SdlRuntime sdl(offscreen ? 0 : SDL_INIT_VIDEO);

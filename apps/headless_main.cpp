@@ -2,6 +2,7 @@
 
 #include "apps/BoardCommands.h"
 #include "apps/GameSetup.h"
+#include "worldmap/PSceneIntro.h"
 #include "apps/HeadlessOptions.h"
 #include "apps/LevelAutoplay.h"
 #include "apps/LevelCommands.h"
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::optional<platform::EngineOptions> engineOptions = GameSetup::Prepare(
-      options->resources, options->settingsFile, options->saveDir, options->seed);
+      options->resources, options->settingsFile, options->saveDir, options->seed, options->device);
   if (!engineOptions) {
     return 2;
   }
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
       platform::DeviceClock::Virtual(options->clock.value_or(platform::DeviceClock::Real().Now()));
   platform::Engine engine(*engineOptions);
   platform::HeadlessBackend backend(engine, options->frameTime);
+  GameSetup::UseNetwork(engine, options->device.network, false);
   GameSetup::RegisterContent(engine);
   ScriptRunner runner(backend, std::cout, std::cerr);
   AddProfileCommands(runner, engine, std::cout);
@@ -53,11 +55,16 @@ int main(int argc, char** argv) {
     std::cerr << "mossbury-headless: unknown scene '" << options->scene << "'\n";
     return 2;
   }
-  GameSetup::LoadStoredState();
   if (!options->scene.empty()) {
-    GameSetup::StartScene(engine, options->scene);
+    GameSetup::StartGame(engine, options->scene);
   } else if (options->autoplay.empty()) {
-    GameSetup::StartScene(engine, GameSetup::kFirstScene);
+    GameSetup::StartGame(engine, GameSetup::kStartScene);
+    if (!GameSetup::RunStartUp(backend)) {
+      std::cerr << "mossbury-headless: the start-up did not hand over in "
+                << GameSetup::kStartUpMaxFrames << " frames; the script runs from where it is\n";
+    }
+  } else {
+    PSceneIntro::LoadStoredState();
   }
   const int status = options->autoplay.empty()
                          ? runner.RunFile(options->script)

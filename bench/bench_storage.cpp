@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "apps/GameSetup.h"
+#include "worldmap/PSceneIntro.h"
 #include "data/PStorage.h"
 #include "framework/GameSettings.h"
 #include "platform/Engine.h"
@@ -24,7 +25,7 @@ platform::EngineOptions Options() {
 void BM_SaveCycleStepNothingChanged(benchmark::State& state) {
   platform::Engine engine(Options());
   GameSetup::RegisterContent(engine);
-  GameSetup::LoadStoredState();
+  PSceneIntro::LoadStoredState();
   engine.RunFixedStep();
   PStorage& storage = PStorage::Inst();
   for (auto _ : state) {
@@ -41,7 +42,7 @@ BENCHMARK(BM_SaveCycleStepNothingChanged);
 void BM_FixedStepWithTheManagersNothingChanged(benchmark::State& state) {
   platform::Engine engine(Options());
   GameSetup::RegisterContent(engine);
-  GameSetup::LoadStoredState();
+  PSceneIntro::LoadStoredState();
   engine.RunFixedStep();
   for (auto _ : state) {
     engine.RunFixedStep();

@@ -27,6 +27,11 @@ const std::vector<SettingDecl>& GameSettingDecls() {
 
       // Addresses the game fetches or opens.
       {"version_table_url", SettingType::Text, "", false},
+      // The version table's download: the certificate authorities to trust (empty: the
+      // system's) and its time-outs.
+      {"version_table_ca_file", SettingType::Text, "", false},
+      {"version_table_connect_timeout_ms", SettingType::Int, "5000", false},
+      {"version_table_timeout_ms", SettingType::Int, "10000", false},
       {"store_url", SettingType::Text, "", false},
       {"support_mail", SettingType::Text, "", false},
       {"fan_page_url", SettingType::Text, "", false},

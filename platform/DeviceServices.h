@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/AppVersion.h"
 #include "platform/LocalNotifications.h"
 #include "platform/Reachability.h"
@@ -8,15 +10,17 @@
 #include "platform/ScriptedNotifications.h"
 #include "platform/ScriptedReachability.h"
 #include "platform/ScriptedRewardedVideos.h"
+#include "platform/UrlOpener.h"
 
 namespace platform {
 
 class Engine;
 
 // The device services the engine offers game code: local notifications, rewarded videos, the
-// network state and the app's version. This machine has none of the first three, so stand-ins
-// serve them; tests and the headless runner script the stand-ins through the scripted accessors.
-// Game code uses only the service interfaces.
+// network state, the app's version and the opener of web and mail links. This machine has no
+// notification or video service, so stand-ins serve them, and the network state is a scripted one
+// until the game installs the device's own; tests and the headless runner script the stand-ins
+// through the scripted accessors. Game code uses only the service interfaces.
 class DeviceServices {
  public:
   DeviceServices(const DeviceClock& clock, const GameTime& time)
@@ -26,13 +30,24 @@ class DeviceServices {
 
   LocalNotifications& notifications() { return m_notifications; }
   RewardedVideos& rewardedVideos() { return m_rewardedVideos; }
-  const Reachability& reachability() const { return m_reachability; }
+  const Reachability& reachability() const {
+    if (m_deviceReachability) {
+      return *m_deviceReachability;
+    }
+    return m_reachability;
+  }
   const AppVersion& appVersion() const { return m_appVersion; }
 
   ScriptedNotifications& scriptedNotifications() { return m_notifications; }
   ScriptedRewardedVideos& scriptedRewardedVideos() { return m_rewardedVideos; }
   ScriptedReachability& scriptedReachability() { return m_reachability; }
   ScriptedAppVersion& scriptedAppVersion() { return m_appVersion; }
+  UrlOpener& urlOpener() { return m_urlOpener; }
+
+  // The device's own network state from now on, instead of the scripted one.
+  void UseReachability(std::unique_ptr<Reachability> reachability) {
+    m_deviceReachability = std::move(reachability);
+  }
 
   // Joins the services that deliver notices into the engine's frame.
   void AttachTo(Engine& engine);
@@ -42,6 +57,8 @@ class DeviceServices {
   ScriptedRewardedVideos m_rewardedVideos;
   ScriptedReachability m_reachability;
   ScriptedAppVersion m_appVersion;
+  std::unique_ptr<Reachability> m_deviceReachability;
+  UrlOpener m_urlOpener;
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "apps/GameSetup.h"
+#include "worldmap/PSceneIntro.h"
 #include "apps/LevelDriver.h"
 #include "framework/GameSettings.h"
 #include "platform/HeadlessBackend.h"
@@ -37,7 +38,7 @@ std::optional<StageOpening::Result> StageOpening::Play(const std::filesystem::pa
   platform::Engine engine(Options(resources, seed));
   platform::HeadlessBackend backend(engine);
   GameSetup::RegisterContent(engine);
-  GameSetup::LoadStoredState();
+  PSceneIntro::LoadStoredState();
   LevelDriver driver(backend);
   PScenePlay::Choice choice;
   if (IsStageID(stage)) {

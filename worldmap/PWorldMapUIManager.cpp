@@ -73,19 +73,6 @@ GameObject* PWorldMapUIManager::CreateObj(std::string_view path, GameObject* par
   return instance;
 }
 
-template <class T>
-T* PWorldMapUIManager::ComponentOf(GameObject* instance, std::string_view path) {
-  if (instance == nullptr) {
-    return nullptr;
-  }
-  T* component = instance->GetComponent<T>();
-  if (component == nullptr) {
-    platform::DebugLog::Error("Template " + std::string(path) + " has no " +
-                              platform::TypeName(typeid(T)));
-  }
-  return component;
-}
-
 PUIPopup* PWorldMapUIManager::Popup(E_POPUP popup) {
   platform::Ref<PUIPopup>& cached = m_popups[static_cast<std::size_t>(popup)];
   if (!cached) {

@@ -9,7 +9,9 @@
 #include "framework/GSingletonMono.h"
 #include "framework/PUIPopup.h"
 #include "platform/Button.h"
+#include "platform/DebugLog.h"
 #include "platform/Object.h"
+#include "platform/TypeName.h"
 #include "worldmap/PClickDelegate.h"
 #include "worldmap/PHudCount.h"
 #include "worldmap/PWorldMapPopup.h"
@@ -69,6 +71,16 @@ class PWorldMapUIManager : public GSingletonMono<PWorldMapUIManager> {
   static void SetClickEvent(platform::Button& trigger, PClickDelegate<Args...> dele,
                             std::optional<PClickDelegateParam<0, Args...>> value = std::nullopt,
                             std::optional<PClickDelegateParam<1, Args...>> value2 = std::nullopt);
+
+  // The scene object at the path, found again when the cached one is gone.
+  static platform::GameObject* Found(platform::Ref<platform::GameObject>& cache,
+                                     std::string_view path);
+  // An instance of the template under the parent at local position zero and scale one, hidden;
+  // none when the template is missing.
+  static platform::GameObject* CreateObj(std::string_view path, platform::GameObject* parent);
+  // The popup's component of an instance; none, with a debug-log line, when it has none.
+  template <class T>
+  static T* ComponentOf(platform::GameObject* instance, std::string_view path);
 
   // --- The map and its HUD ---
   PUIPopup* uiPoupAppClose() { return Popup(E_POPUP::AppClose); }
@@ -157,23 +169,27 @@ class PWorldMapUIManager : public GSingletonMono<PWorldMapUIManager> {
   static constexpr std::size_t kPopupCount = static_cast<std::size_t>(E_POPUP::Total);
   static constexpr std::size_t kBadgeCount = static_cast<std::size_t>(E_BADGE::Total);
 
-  // The scene object at the path, found again when the cached one is gone.
-  static platform::GameObject* Found(platform::Ref<platform::GameObject>& cache,
-                                     std::string_view path);
   // The upper layer, else the popup layer, else none (the scene root).
   platform::GameObject* UpperLayerOrBelow();
-  // An instance of the template under the parent at local position zero and scale one, hidden;
-  // none when the template is missing.
-  static platform::GameObject* CreateObj(std::string_view path, platform::GameObject* parent);
-  template <class T>
-  static T* ComponentOf(platform::GameObject* instance, std::string_view path);
-
   platform::Ref<platform::GameObject> m_tmPopup;
   platform::Ref<platform::GameObject> m_tmPopupUpper;
   std::array<platform::Ref<platform::GameObject>, kBadgeCount> m_tmBadges;
   std::array<platform::Ref<PUIPopup>, kPopupCount> m_popups;
   std::array<platform::Ref<PHudCount>, kBadgeCount> m_badges;
 };
+
+template <class T>
+inline T* PWorldMapUIManager::ComponentOf(platform::GameObject* instance, std::string_view path) {
+  if (instance == nullptr) {
+    return nullptr;
+  }
+  T* component = instance->GetComponent<T>();
+  if (component == nullptr) {
+    platform::DebugLog::Error("Template " + std::string(path) + " has no " +
+                              platform::TypeName(typeid(T)));
+  }
+  return component;
+}
 
 template <class... Args>
 void PWorldMapUIManager::SetClickEvent(platform::Button& trigger, PClickDelegate<Args...> dele,

@@ -75,3 +75,34 @@ TEST(OptionPathsTest, APathThatIsNotWhatItsOptionNeedsIsOneLineNamingIt) {
 }
 
 }  // namespace
+
+// Both executables take the device options through the same parser.
+TEST(DeviceOptionsTest, BothExecutablesSetTheNetworkAndTheDevicesLanguage) {
+  struct Case {
+    std::vector<std::string> args;
+    std::optional<bool> network;
+    std::string language;  // empty: the option is rejected (or not given)
+    bool accepted;
+  };
+  const Case cases[] = {
+      {{"--network", "on"}, true, "", true},
+      {{"--network", "off", "--language", "ChineseSimplified"}, false, "ChineseSimplified", true},
+      {{"--language", "Thai"}, std::nullopt, "Thai", true},
+      {{"--network", "yes"}, std::nullopt, "", false},
+      {{"--language", "Klingon"}, std::nullopt, "", false},
+      {{"--language", "thai"}, std::nullopt, "", false},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const std::optional<GameOptions> game = GameOptions::Parse(c.args, error);
+    const std::optional<HeadlessOptions> headless = HeadlessOptions::Parse(c.args, error);
+    ASSERT_EQ(game.has_value(), c.accepted) << c.args.back();
+    ASSERT_EQ(headless.has_value(), c.accepted) << c.args.back();
+    if (c.accepted) {
+      EXPECT_EQ(game->device.network, c.network);
+      EXPECT_EQ(game->device.language, c.language);
+      EXPECT_EQ(headless->device.network, c.network);
+      EXPECT_EQ(headless->device.language, c.language);
+    }
+  }
+}

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "apps/GameSetup.h"
+#include "worldmap/PSceneIntro.h"
 #include "platform/HeadlessBackend.h"
 
 // One run of the game on a save folder: the content registered, the stored state read and the
@@ -14,7 +15,7 @@ class GameRun {
   explicit GameRun(const std::filesystem::path& saveDir)
       : m_engine(std::make_unique<platform::Engine>(Options(saveDir))), m_backend(*m_engine) {
     GameSetup::RegisterContent(*m_engine);
-    GameSetup::LoadStoredState();
+    PSceneIntro::LoadStoredState();
     GameSetup::StartScene(*m_engine, GameSetup::kFirstScene);
   }
 

@@ -12,18 +12,19 @@ namespace {
 
 class GameSetupTest : public StoredStateFixture {
  protected:
-  // What both executables do before their first frame.
+  // What both executables do before their first frame: the start-up scene reads the stored
+  // state as it starts.
   void SetUpGame() {
     GameSetup::RegisterContent(engine());
-    GameSetup::LoadStoredState();
-    GameSetup::StartScene(engine(), GameSetup::kFirstScene);
+    GameSetup::StartGame(engine(), GameSetup::kStartScene);
+    Frames(1);
   }
   platform::ScriptedRewardedVideos& videos() {
     return engine().services().scriptedRewardedVideos();
   }
 };
 
-TEST_F(GameSetupTest, TheVideoServiceIsSetUpBeforeTheFirstFrameSoTheFirstRequestIsServed) {
+TEST_F(GameSetupTest, TheVideoServiceIsSetUpWithTheStoredStateSoTheFirstRequestIsServed) {
   videos().SetReady(RewardAdsManager::myPlacementId, true);
   SetUpGame();
   ASSERT_TRUE(RewardAdsManager::IsValid());

@@ -83,7 +83,7 @@ TEST_F(LocalizationTest, AKeyedLabelLooksItsTextUpAgainWhenShown) {
 
 TEST(DeviceLanguageTest, LocaleCodesGiveLanguageNames) {
   const std::pair<const char*, const char*> cases[] = {
-      {"ko_KR.UTF-8", "Korean"}, {"ja_JP", "Japanese"}, {"zh_TW.UTF-8", "Chinese"},
+      {"ko_KR.UTF-8", "Korean"}, {"ja_JP", "Japanese"}, {"zh_TW.UTF-8", "ChineseTraditional"},
       {"pt_BR", "Portuguese"},   {"th", "Thai"},        {"de_DE@euro", "German"},
       {"fr_CA.UTF-8", "French"}, {"en_GB", "English"},  {"C", "English"},
       {"POSIX", "English"},      {"es_ES", "Unknown"},

@@ -103,6 +103,9 @@ bool PBoardTurn::ProcessTurn(PSlotList& listCheck) {
 }
 
 void PBoardTurn::SpreadVirus() {
+  if (m_listSlotVirus.empty()) {
+    return;  // nothing can spread: the chance is not drawn
+  }
   const int draw = platform::GameRandom().RangeInclusive(0, kVirusSpreadDraws);
   PBlockSlot* target = nullptr;
   while (target == nullptr && !m_listSlotVirus.empty()) {

@@ -153,11 +153,14 @@ TEST_F(PBoardTurnTest, EachActorOfTheBoardTurnActsOnItsTurnsAndTheLevelComesBack
          EXPECT_EQ(std::count(quests.begin(), quests.end(),
                               std::pair<std::string, std::string>{"Obstacle", "TimeBomb"}),
                    1);
-         ASSERT_NE(PBlockTimeBomb::tickSound(), nullptr) << "one bomb is left";
+         GSound* tick = PBlockTimeBomb::tickSound();
+         ASSERT_NE(tick, nullptr) << "one bomb is left";
+         EXPECT_TRUE(tick->gameObject().activeSelf());
          const std::size_t reported = quests.size();
          Block(4, 3)->slot()->DeleteItemPool();
          EXPECT_EQ(PBlockTimeBomb::shownCount(), 0);
-         EXPECT_EQ(PBlockTimeBomb::tickSound(), nullptr) << "the last bomb stops the tick";
+         EXPECT_EQ(PBlockTimeBomb::tickSound(), nullptr);
+         EXPECT_FALSE(tick->gameObject().activeSelf()) << "the last bomb stops the tick";
          EXPECT_EQ(quests.size(), reported) << "a bomb returned to the pool is no defused bomb";
        }},
       {"a conveyor loop of four carries each block one cell on", false, false,

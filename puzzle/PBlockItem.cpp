@@ -11,13 +11,16 @@
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/GameRandom.h"
+#include "puzzle/PBlockChangeProgress.h"
 #include "puzzle/PBlockHit.h"
 #include "puzzle/PBlockItemDebris.h"
 #include "puzzle/PBlockItemHP.h"
 #include "puzzle/PBlockManager.h"
 #include "puzzle/PBlockSlot.h"
 #include "puzzle/PBlockTemplatePath.h"
+#include "puzzle/PBlockTimeBomb.h"
 #include "puzzle/PObstacleBox.h"
+#include "puzzle/PZombieShot.h"
 
 namespace {
 
@@ -38,11 +41,12 @@ struct ZombieRates {
 };
 constexpr std::array<ZombieRates, 3> kZombieRates = {{{80, 0}, {60, 30}, {30, 30}}};
 
-void ReturnToPool(platform::Ref<platform::GameObject>& object) {
-  if (platform::GameObject* instance = object.get()) {
-    GPoolManager::Inst().Delete(*instance);
+template <class T>
+void ReturnToPool(platform::Ref<T>& companion) {
+  if (T* instance = companion.get()) {
+    GPoolManager::Inst().Delete(instance->gameObject());
   }
-  object.reset();
+  companion.reset();
 }
 
 int ZombieIndex(E_MAP eType) {
@@ -171,13 +175,12 @@ void PBlockItem::Prepare(PBlockSlot& slot, PMapData::E_TYPE eType, platform::Vec
 void PBlockItem::ApplyTypeSettings(PBlockSlot& slot) {
   platform::RandomSource& random = platform::GameRandom();
   switch (m_eMapType) {
-    case E_MAP::BOMB: {
-      PBlockManager& board = PBlockManager::Inst();
-      if (random.Range(0, 2) == 1 && board.hooks.attachTimeBomb) {
-        board.hooks.attachTimeBomb(*this);
+    case E_MAP::BOMB:
+      if (random.Range(0, 2) == 1) {
+        const BombTimerSetting& timer = PBlockManager::Inst().map().bombTimer;
+        PBlockTimeBomb::Create(*this, timer.bombTimerMin, timer.bombTimerMax);
       }
       break;
-    }
     case E_MAP::WATER:
       slot.water(true);
       break;
@@ -265,6 +268,38 @@ void PBlockItem::targetPos(platform::Vec3 vPos) {
   m_IsMoving = true;
   moveState = true;
   RefreshFill();
+}
+
+void PBlockItem::MoveTo(const PBlockSlot& cell) {
+  warp = false;
+  targetPos(cell.transform().localPosition());
+}
+
+bool PBlockItem::ProcessTurn(PSlotList& listCheck) {
+  if (PBlockChangeProgress* infection = changeProgress.get()) {
+    infection->count(infection->count() + 1);
+  }
+  if (hp() <= 0) {
+    return false;
+  }
+  turnCount(turnCount() + 1);
+  if (turnCount() < turnTotal) {
+    return false;
+  }
+  turnCount(0);
+  PBlockSlot* home = slot();
+  if (type != E_TYPE::Monser || home == nullptr) {
+    return false;
+  }
+  const int draw = platform::GameRandom().RangeInclusive(0, 99);
+  if (draw < movingRate) {
+    PBlockManager::Inst().MovingRandomItem(*home, listCheck);
+    return true;
+  }
+  if (draw < movingRate + attackRate) {
+    PZombieShot::Fire(*this);
+  }
+  return false;
 }
 
 void PBlockItem::ChangeParent(platform::GameObject& parent) {

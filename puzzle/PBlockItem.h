@@ -11,10 +11,13 @@
 #include "platform/TouchReceiver.h"
 #include "platform/Vector.h"
 #include "puzzle/PBlockRules.h"
+#include "puzzle/PBoardTypes.h"
 #include "puzzle/PMapData.h"
 #include "puzzle/PPooledOverlay.h"
 
 class PBlockSlot;
+class PBlockChangeProgress;
+class PBlockTimeBomb;
 class PBlockItemHP;
 class PBlockItemDamage;
 class PBlockItemDebris;
@@ -92,8 +95,8 @@ class PBlockItem : public platform::Component, public platform::TouchReceiver {
   bool swiching = false;
   bool fillWater = false;
   bool moveState = false;  // moved and has not yet played its arrival
-  platform::Ref<platform::GameObject> changeProgress;
-  platform::Ref<platform::GameObject> timeBomb;
+  platform::Ref<PBlockChangeProgress> changeProgress;
+  platform::Ref<PBlockTimeBomb> timeBomb;
 
   // A block of the cell type in the slot at local position vPos, from the object pool; none
   // without a slot or for a type without a block. A colour of 0 is drawn from the level's
@@ -109,6 +112,11 @@ class PBlockItem : public platform::Component, public platform::TouchReceiver {
   // Starts moving to a position given in the space of the slot panel (a slot's local position).
   void targetPos(platform::Vec3 vPos);
   platform::Vec3 target() const { return m_vTargetPos; }
+  // Starts moving to the cell it was carried to (a conveyor, a zombie's move): no warp on the way.
+  void MoveTo(const PBlockSlot& cell);
+  // The block's part of a board turn: an infection advances, and a zombie on its period moves to
+  // a neighbour's cell or shoots. True when a zombie's turn was a move.
+  bool ProcessTurn(PSlotList& listCheck);
   // Moves the block and its grill under the parent, both at local position 0.
   void ChangeParent(platform::GameObject& parent);
   // Another colour of the level's, drawn uniformly; none other: the colour stays.

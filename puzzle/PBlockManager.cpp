@@ -31,13 +31,15 @@ struct Offset {
 // Left, right, up, down.
 constexpr std::array<Offset, 4> kNeighbours = {{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
 
-template <class T>
-T* DrawFrom(std::vector<platform::Ref<T>>& list, bool IsRemove) {
+// A block of the list drawn uniformly; the blocks that have left the board since the list was
+// made are dropped from it first.
+PBlockItem* DrawFrom(std::vector<platform::Ref<PBlockItem>>& list, bool IsRemove) {
+  std::erase_if(list, [](const auto& entry) { return !PBlockManager::IsOnBoard(entry.get()); });
   if (list.empty()) {
     return nullptr;
   }
   const int pick = platform::GameRandom().Range(0, static_cast<int>(list.size()));
-  T* drawn = list[static_cast<std::size_t>(pick)].get();
+  PBlockItem* drawn = list[static_cast<std::size_t>(pick)].get();
   if (IsRemove) {
     list.erase(list.begin() + pick);
   }
@@ -667,6 +669,11 @@ void PBlockManager::StopHint() {
     }
   }
   m_listShownHint.clear();
+}
+
+bool PBlockManager::IsOnBoard(const PBlockItem* block) {
+  const PBlockSlot* home = block != nullptr ? block->slot() : nullptr;
+  return home != nullptr && home->item() == block && block->gameObject().activeInHierarchy();
 }
 
 void PBlockManager::OnMatchAnimationEnd(PBlockSlot& slot, int nValue) {

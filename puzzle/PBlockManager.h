@@ -12,6 +12,7 @@
 #include "puzzle/PBlockSlot.h"
 #include "puzzle/PBoardLayout.h"
 #include "puzzle/PBoardShuffler.h"
+#include "puzzle/PBoardTurn.h"
 #include "puzzle/PBoardTypes.h"
 #include "puzzle/PHintFinder.h"
 #include "puzzle/PMapData.h"
@@ -43,8 +44,6 @@ class PBlockManager : public GSingletonMono<PBlockManager> {
     // A block came to rest: collect it when it is a seed or vaccine on a mission target cell;
     // true when collected.
     std::function<bool(PBlockSlot&)> arrived;
-    // A new time-bomb pet wants its bomb.
-    std::function<void(PBlockItem&)> attachTimeBomb;
     // The booster kind of one of the level's item slots.
     std::function<void(int, int)> itemSlotType;
     // Viruses and seeds the level has made so far.
@@ -135,6 +134,23 @@ class PBlockManager : public GSingletonMono<PBlockManager> {
   bool IsEnableResetAllItem() const { return m_shuffler.IsEnableResetAllItem(); }
   void ResetAllItem() { m_shuffler.ResetAllItem(); }
 
+  // --- Board turn ---
+  using BombCount = PBoardTurn::BombCount;
+  BombCount UpdateBombCount() { return m_turn.UpdateBombCount(); }
+  bool SetTurnMovingItem() { return m_turn.SetTurnMovingItem(); }
+  bool UpdateTurnMovingItem(PSlotList& listSlot) { return m_turn.UpdateTurnMovingItem(listSlot); }
+  bool ProcessTurn(PSlotList& listCheck) { return m_turn.ProcessTurn(listCheck); }
+  void MovingRandomItem(PBlockSlot& slotSrc, PSlotList& listCheck) {
+    m_turn.MovingRandomItem(slotSrc, listCheck);
+  }
+  PBlockSlot* _FindDirSlot(int x, int y, bool Is8Way) const {
+    return m_turn._FindDirSlot(x, y, Is8Way);
+  }
+  PBlockSlot* _CreateVirus(PSlotList& listSlot) const { return m_turn._CreateVirus(listSlot); }
+  // The block is shown and still stands in the cell it names (not changed, removed or pooled
+  // since a list took it).
+  static bool IsOnBoard(const PBlockItem* block);
+
   void OnMatchAnimationEnd(PBlockSlot& slot, int nValue);
   // Forgets every object of the level scene (called when the scene's board ends).
   void ClearSceneHandles();
@@ -174,4 +190,5 @@ class PBlockManager : public GSingletonMono<PBlockManager> {
   PMatchFinder m_matchFinder{*this};
   PHintFinder m_hintFinder{*this};
   PBoardShuffler m_shuffler{*this};
+  PBoardTurn m_turn{*this};
 };

@@ -151,7 +151,28 @@ int PBlockSlot::UpdateSlotMovingItem(bool IsCross) {
   return 2;
 }
 
-void PBlockSlot::item(PBlockItem* pItem) { m_item = pItem; }
+void PBlockSlot::item(PBlockItem* pItem) {
+  m_item = pItem;
+}
+
+void PBlockSlot::SetTurnMovingItem() {
+  if (PBlockSlot* to = slotTurnMoving.get()) {
+    to->itemTurnMoving = item();
+  }
+}
+
+void PBlockSlot::UpdateTurnMovingItem(PSlotList& listCheck) {
+  PBlockItem* block = itemTurnMoving.get();
+  itemTurnMoving.reset();
+  item(block);
+  if (block != nullptr) {
+    block->slot(this);
+    block->MoveTo(*this);
+  }
+  if (!PSlotListHas(listCheck, this)) {
+    listCheck.emplace_back(this);
+  }
+}
 
 void PBlockSlot::Take(PBlockSlot& source) {
   PBlockItem* block = source.item();

@@ -6,6 +6,7 @@
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
+#include "puzzle/PBoardTypes.h"
 #include "puzzle/PPooledOverlay.h"
 
 class PBlockItem;
@@ -96,6 +97,12 @@ class PBlockSlot : public platform::Component {
   void warpOut(bool IsOn) { overlay(E_OVERLAY::WarpOut, IsOn); }
   bool turnMoving() const { return overlay(E_OVERLAY::TurnMoving); }
   void turnMoving(bool IsOn) { overlay(E_OVERLAY::TurnMoving, IsOn); }
+
+  // A conveyor cell hands its block (or none) to the cell it leads to.
+  void SetTurnMovingItem();
+  // A conveyor cell takes the block handed to it (none when nothing was), which moves here; the
+  // cell goes to listCheck.
+  void UpdateTurnMovingItem(PSlotList& listCheck);
 
   // One gravity step of this slot: 0 nothing happened, 1 it waits for a moving block, 2 it
   // received a block.

@@ -194,6 +194,7 @@ void RegisterObstacles(platform::TemplateRegistry& registry) {
   for (const char* name : {"Ice", "Grill", "Bubble"}) {
     RegisterAnimation(registry, obstacle + name);
   }
+  RegisterAnimation(registry, "Prefabs/Fx/Obstacles/Fx-Obstacle TimeBomb");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "puzzle/PFXLanding.h"
@@ -44,4 +45,21 @@ class PLevelEffects {
   virtual void ChangeBolt(PBlockSlot& from, PBlockSlot& target, bool IsFirst, int nMapType) = 0;
   // Ends every effect in flight without acting (a restart or the end of the level).
   virtual void CancelAll() = 0;
+
+  // --- The board turn ---
+  // Unless overridden these act at once, as effects of zero length would.
+  // An explosion played at the cell; the effect while it is shown, none when it is over at once.
+  virtual platform::GameObject* Explosion(std::string_view strPath, PBlockSlot& cell);
+  // A zombie's shot of the attack kind from its cell to the target, which waits for it from the
+  // launch until it lands, exactly once; a flying bullet's template and arrival trigger, or none
+  // for the freezing beam. onLand is what the shot does to the target when it lands.
+  struct ZombieShotKind {
+    int nAttack = 0;
+    std::string strTrigger;
+    std::string strBullet;
+  };
+  virtual void ZombieShot(PBlockSlot& from, PBlockSlot& target, const ZombieShotKind& kind,
+                          PFXLand onLand);
+  // An infected pet turns into a zombie of the cell type; the cell waits until it has turned.
+  virtual void ZombieConvert(PBlockSlot& cell, PMapData::E_TYPE eZombie);
 };

@@ -63,3 +63,23 @@ void PLevelEffectsPooled::ChangeBolt(PBlockSlot& from, PBlockSlot& target, bool 
 void PLevelEffectsPooled::CancelAll() {
   PFXEffect::CancelAll();
 }
+
+platform::GameObject* PLevelEffectsPooled::Explosion(std::string_view strPath, PBlockSlot& cell) {
+  PFXAnimation* effect = PFXAnimation::Create(strPath, &cell.gameObject(), nullptr, 0, false);
+  return effect != nullptr ? effect->goRoot.get() : nullptr;
+}
+
+void PLevelEffectsPooled::ZombieShot(PBlockSlot& from, PBlockSlot& target,
+                                     const ZombieShotKind& kind, PFXLand onLand) {
+  PFXAnimation* shot = PFXAnimation::Create(kZombieShotPath, &from.gameObject(), &target,
+                                            kind.nAttack, false, std::move(onLand));
+  if (shot != nullptr) {
+    shot->aniTrigger = kind.strTrigger;
+    shot->bullet = kind.strBullet;
+  }
+}
+
+void PLevelEffectsPooled::ZombieConvert(PBlockSlot& cell, PMapData::E_TYPE eZombie) {
+  PFXAnimation::Create(kBonusConvertPath, &cell.gameObject(), &cell, static_cast<int>(eZombie),
+                       false);
+}

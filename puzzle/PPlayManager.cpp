@@ -806,21 +806,22 @@ platform::Routine PPlayManager::OnBlockMovingState() {
 platform::Routine PPlayManager::OnClearCheckState() {
   PBlockManager& board = PBlockManager::Inst();
   const std::size_t nCheck = m_listCheck.size();
+  // The board turn: only a swap's cascade takes one (m_IsUpdateTurn). A booster's cascade, a
+  // swap undone for lack of a line and the cascade that follows a turn must leave it clear.
   if (m_IsUpdateTurn) {
-    platform::Ref<platform::GameObject> explosion =
-        hooks.updateBombCount ? hooks.updateBombCount() : nullptr;
-    if (explosion) {
-      while (explosion && explosion->activeInHierarchy()) {
+    const PBlockManager::BombCount bombs = board.UpdateBombCount();
+    if (bombs.IsExploded) {
+      while (bombs.fxExplosion && bombs.fxExplosion->activeInHierarchy()) {
         co_await platform::NextFrame{};
       }
       m_IsUpdateTurn = false;
       GoTo(E_STATE::Failure);
       co_return;
     }
-    if (hooks.setTurnMovingItem && hooks.setTurnMovingItem()) {
+    if (board.SetTurnMovingItem()) {
       Play("Sounds/Object (MovingWalk)");
     }
-    m_IsCheckMoving = hooks.updateTurnMovingItem && hooks.updateTurnMovingItem(m_listCheck);
+    m_IsCheckMoving = board.UpdateTurnMovingItem(m_listCheck);
     while (!board.IsEndMovingItem()) {
       co_await platform::NextFrame{};
     }
@@ -839,7 +840,7 @@ platform::Routine PPlayManager::OnClearCheckState() {
     co_await platform::NextFrame{};
   }
   if (m_IsUpdateTurn) {
-    if (hooks.processTurn && hooks.processTurn(m_listCheck)) {
+    if (board.ProcessTurn(m_listCheck)) {
       m_IsCheckMoving = true;
     }
     while (!board.IsEndMovingItem()) {

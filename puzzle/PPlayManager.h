@@ -56,11 +56,6 @@ class PPlayManager : public GSingletonMono<PPlayManager> {
 
   // What the rest of the level plugs in. Each may be left empty; an empty one stands in as noted.
   struct Hooks {
-    // The board turn after a move. None: no time bombs, conveyors, zombie moves or virus spread.
-    std::function<platform::GameObject*()> updateBombCount;  // a bomb's explosion, or none
-    std::function<bool()> setTurnMovingItem;
-    std::function<bool(PSlotList&)> updateTurnMovingItem;
-    std::function<bool(PSlotList&)> processTurn;
     // The level's end: shows a popup of its end, and tells whether it is still shown; shows the
     // clear popup with the stage id, the score and the grade. None: nothing is shown and nothing
     // waits.

@@ -12,12 +12,14 @@
 #include "platform/Sprite.h"
 #include "platform/TemplateRegistry.h"
 #include "platform/World.h"
+#include "puzzle/PBlockChangeProgress.h"
 #include "puzzle/PBlockItem.h"
 #include "puzzle/PBlockItemAnimation.h"
 #include "puzzle/PBlockItemDamage.h"
 #include "puzzle/PBlockItemHP.h"
 #include "puzzle/PBlockSlot.h"
 #include "puzzle/PBlockTemplatePath.h"
+#include "puzzle/PBlockTimeBomb.h"
 #include "puzzle/PFXTemplates.h"
 #include "puzzle/PObstacleBox.h"
 
@@ -200,6 +202,27 @@ void RegisterZombies(platform::TemplateRegistry& registry) {
   }
   registry.Register(PBlockItemHP::kSliderPath,
                     [](GameObject& root) { root.AddComponent<platform::ProgressBar>(); });
+  // An infected pet's bar, along the bottom of its cell.
+  registry.Register(PBlockChangeProgress::kPath, [](GameObject& root) {
+    GameObject& bar = root.world().Create("ProgressBar", &root);
+    bar.transform().SetLocalPosition({0, -kCell * 0.4f, 0});
+    root.AddComponent<PBlockChangeProgress>().uiProgressBar =
+        &bar.AddComponent<platform::ProgressBar>();
+  });
+}
+
+// A time bomb sits on its pet's upper right and shows its count.
+void RegisterTimeBomb(platform::TemplateRegistry& registry) {
+  registry.Register(PBlockTimeBomb::kPath, [](GameObject& root) {
+    const platform::Vec3 corner{kCell * 0.25f, kCell * 0.25f, 0};
+    platform::Sprite& sprite = AddSprite(root, "Icon", "Obstacle (TimeBomb)");
+    sprite.width = kCell * 0.5f;
+    sprite.height = kCell * 0.5f;
+    sprite.gameObject().transform().SetLocalPosition(corner);
+    GameObject& count = root.world().Create("Count", &root);
+    count.transform().SetLocalPosition(corner);
+    root.AddComponent<PBlockTimeBomb>().uiLabelCount = &count.AddComponent<platform::Label>();
+  });
 }
 
 // Obstacles and objects: no colour and no kind of their own.
@@ -253,6 +276,7 @@ void RegisterBoardObjects(platform::TemplateRegistry& registry) {
 void RegisterPuzzleTemplates(platform::TemplateRegistry& registry) {
   RegisterPets(registry);
   RegisterZombies(registry);
+  RegisterTimeBomb(registry);
   RegisterObstacles(registry);
   RegisterBoardObjects(registry);
   RegisterFxTemplates(registry);

@@ -405,7 +405,9 @@ TEST_F(PBlockHitMatchTest,
     // What the delete step made counts for the spawn budget.
     EXPECT_EQ(CountOf(E::SEED), play().seedCount);
     EXPECT_LE(play().seedCount, 3);
-    EXPECT_EQ(CountOf(E::VIRUS), play().virusCount);
+    // A virus the board turn spreads after the move is not made by the delete step: at most one.
+    EXPECT_GE(CountOf(E::VIRUS), play().virusCount);
+    EXPECT_LE(CountOf(E::VIRUS), play().virusCount + 1);
     const bool IsBox = c.puts[0].type == E::RANDOM_BOX;
     EXPECT_EQ(CountOf(E::CANDY), IsBox ? 1 : 0) << "a fed random box makes one candy";
   }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -128,13 +129,24 @@ std::string WinStagesFrom(int frontier) {
   return script;
 }
 
-// Runs killed at random moments of their first 50 ms: what a run flushed is never lost, and the
+// Runs killed at random moments, from the start to twice the time this machine takes to flush a
+// first win (a sanitizer build runs many times slower): what a run flushed is never lost, and the
 // file is whole whenever it is read, during the run and after the kill.
 TEST_F(StoredStateKillTest, AKilledRunNeverTearsTheStoreNorLosesWhatWasFlushed) {
   constexpr int kKills = 200;
-  std::mt19937 random(2026);
-  std::uniform_int_distribution<int> delayMicroseconds(0, 50'000);
   int flushed = 0;  // the furthest frontier a whole file has shown so far
+  const auto started = std::chrono::steady_clock::now();
+  const pid_t first = Spawn(WinStagesFrom(flushed));
+  while (flushed == 0 && std::chrono::steady_clock::now() < started + std::chrono::minutes(1)) {
+    flushed = StoredFrontier();
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
+  Kill(first);
+  ASSERT_GT(flushed, 0) << "the first run flushed no win within a minute";
+  const auto firstWin = std::chrono::duration_cast<std::chrono::microseconds>(
+      std::chrono::steady_clock::now() - started);
+  std::mt19937 random(2026);
+  std::uniform_int_distribution<std::int64_t> delayMicroseconds(0, 2 * firstWin.count());
   for (int kill = 0; kill < kKills && !HasFailure(); ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
     const pid_t child = Spawn(WinStagesFrom(flushed));
@@ -152,7 +164,6 @@ TEST_F(StoredStateKillTest, AKilledRunNeverTearsTheStoreNorLosesWhatWasFlushed) 
     EXPECT_EQ(PWorldMapManager::Inst().nowStageIndex(), kept) << "the restart reads the file";
   }
   RecordProperty("frontier", flushed);
-  EXPECT_GT(flushed, 0) << "no run got as far as a flushed win";
   EXPECT_FALSE(std::filesystem::exists(saves() / "prefs.json.damaged-1"));
 }
 

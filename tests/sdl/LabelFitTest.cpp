@@ -55,6 +55,10 @@ std::vector<Sample> Samples() {
       {"Purchase (InGame)(Clone)/Label (Berry)", {"x" + berries}},
       {"Label (CurrentLv)", {"Level 372", "Random Level 372"}},
       {"Label (NeedStar)", {"999"}},
+      {"Animation/Label (Title)", {GText::LocalText("PopLevel_lv", {"372"})}},
+      {"Label (Mission Qty)", {"999"}},
+      {"Label (ItemQty)", {"x999"}},
+      {"Clover Notice/Label", {GText::LocalText("noMore in level")}},
       {"Disable Change World(Clone)/Label (Message)",
        {GText::LocalText("nowInWorld"), GText::LocalText("disableChageWorld")}},
   };
@@ -164,7 +168,7 @@ TEST_P(LabelFitTest, EveryTextOfTheHudThePopupsAndTheMapFitsItsLabel) {
   using E_ID = PWorldMapPopup::E_ID;
   for (E_ID id :
        {E_ID::WorldMapLoading, E_ID::WorldMapNext, E_ID::WorldNavi, E_ID::DisableChageWorld,
-        E_ID::AllWorldClear, E_ID::AppClose, E_ID::LevelMaxClear}) {
+        E_ID::AllWorldClear, E_ID::AppClose, E_ID::LevelMaxClear, E_ID::Level, E_ID::LevelReward}) {
     templates.emplace_back(PWorldMapPopup::Of(id).path);
   }
   for (const std::string& path : templates) {

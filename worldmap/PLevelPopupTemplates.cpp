@@ -1,0 +1,141 @@
+#include "worldmap/PLevelPopupTemplates.h"
+
+#include <string>
+#include <utility>
+
+#include "framework/PUILayout.h"
+#include "platform/GameObject.h"
+#include "platform/HitArea.h"
+#include "platform/Label.h"
+#include "platform/TemplateRegistry.h"
+#include "worldmap/PUIPopupLevel.h"
+#include "worldmap/PUIPopupLevelReward.h"
+#include "worldmap/PUIStage.h"
+#include "worldmap/PWorldMapPopup.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Vec2;
+using platform::Vec3;
+using E_ID = PWorldMapPopup::E_ID;
+using namespace PUILayout;
+
+constexpr int kGrades = 3;
+constexpr Vec2 kStar = {64, 64};
+constexpr float kStarPitch = 76;
+constexpr Vec2 kSlot = {96, 96};
+constexpr Vec2 kIcon = {64, 64};
+constexpr float kSlotPitch = 130;
+constexpr Look kSectionTitle = {480, 26};
+constexpr Look kCount = {110, 26};
+constexpr Look kBuy = {120, 24};
+constexpr Look kNotice = {560, 22};
+
+float SlotX(int slot) {
+  return static_cast<float>(slot - 2) * kSlotPitch;
+}
+
+// Three star places, each lit by a mark of its own that the popup shows up to the grade.
+void BuildRating(GameObject& animation) {
+  GameObject& rating = Child(animation, "Level Rating", {0, 150, 0});
+  for (int grade = 1; grade <= kGrades; ++grade) {
+    GameObject& place = Child(rating, "Rating-" + std::to_string(grade),
+                              {static_cast<float>(grade - 2) * kStarPitch, 0, 0});
+    AddSprite(place, "Star Slot", kStar);
+    AddSprite(Child(Child(place, "Mark"), "Sprite"), "Score Rating", kStar);
+  }
+}
+
+void BuildMissions(GameObject& animation) {
+  GameObject& missions = Child(animation, "Mission", {0, 40, 0});
+  AddLabel(missions, "Label (Title)", {0, 70, 0}, "PopLevel_missions", kSectionTitle);
+  for (int slot = 1; slot <= PUIPopupLevel::kSlots; ++slot) {
+    GameObject& place = Child(missions, "Mission-" + std::to_string(slot), {SlotX(slot), 0, 0});
+    AddSprite(place, "Mission Slot", kSlot);
+    Child(place, "Location (Icon)");
+    AddSprite(Child(place, "Sprite (Lock)"), "Booster Lock", kIcon);
+    AddLabel(Child(place, "Mission Qty"), "Label (Mission Qty)", {0, -64, 0}, {}, kCount);
+  }
+}
+
+void BuildBoosters(GameObject& animation, GameObject& popup) {
+  GameObject& boosters = Child(animation, "Boosters", {0, -130, 0});
+  AddLabel(boosters, "Label (Title)", {0, 70, 0}, "PopLevel_boosters", kSectionTitle);
+  for (int slot = 1; slot <= PUIPopupLevel::kSlots; ++slot) {
+    GameObject& place = Child(boosters, "Booster-" + std::to_string(slot), {SlotX(slot), 0, 0});
+    AddSprite(place, "Mission Slot", kSlot);
+    Child(place, "Location (Booster)");
+    AddSprite(Child(place, "Sprite (Lock)"), "Booster Lock", kIcon);
+    AddLabel(Child(place, "Item Qty"), "Label (ItemQty)", {0, -64, 0}, {}, kCount);
+    AddPopupButton(place, popup, "Item Add", {0, -64, 0}, "PopLevel_buy", "OnBuyBooster", {130, 44},
+                   kBuy);
+  }
+}
+
+void BuildLevel(GameObject& root) {
+  auto& popup = root.AddComponent<PUIPopupLevel>();
+  GameObject& animation = Child(root, "Animation");
+  AddTitleRow(animation, root, 250, {});
+  popup.lbLevel = animation.FindChild("Label (Title)")->GetComponent<platform::Label>();
+  GameObject& reward = Child(animation, "Reward Level", {0, 205, 0});
+  AddLabel(reward, "Label", {}, "PopLevel_rewardlevel", kNotice);
+  popup.goReward = reward;
+  BuildRating(animation);
+  BuildMissions(animation);
+  BuildBoosters(animation, root);
+  GameObject& notice = Child(animation, "Clover Notice", {0, -240, 0});
+  AddLabel(notice, "Label", {}, "OneLeft in level", kNotice);
+  popup.goCloverNotice = notice;
+  AddPopupButton(animation, root, "Button (Go)", {0, -320, 0}, "PopLevel_go", "OnGo");
+}
+
+void BuildLevelReward(GameObject& root) {
+  root.AddComponent<PUIPopupLevelReward>();
+  AddLabel(root, "Label (Title)", {0, 110, 0}, "LevelReward_Title", kTitle);
+  AddLabel(root, "Label (Message)", {0, 10, 0}, "LevelReward_Text", kSmallBody);
+  AddPopupButton(root, root, "Button (OK)", {0, -100, 0}, "Popup_OK",
+                 PUIPopupLevelReward::kEscapeFunc);
+}
+
+// A stage's rating on the map: as many lit stars as its grade, in a small row over the node.
+void BuildRatingOnMap(GameObject& root, int grade) {
+  AddStarRow(root, kGrades, grade, "Score Rating", {28, 28}, 30);
+}
+
+// A node's button with the road to the next node and, for a stage, its number; a gate has its
+// lock decoration instead.
+void BuildNode(GameObject& root, bool lock) {
+  AddSprite(Child(root, "Sprite (Road) D", {0, -60, 0}), "Road", {16, 60});
+  AddSprite(Child(root, "Sprite (Road)", {0, -60, 0}), "Road (Clear)", {16, 60});
+  AddSprite(Child(root, "Sprite (StageBtn)"), "Button", {80, 80});
+  root.AddComponent<platform::HitArea>(Vec2{90, 90});
+  if (lock) {
+    AddSprite(Child(root, "Stage Lock (Deco)"), "Booster Lock", {60, 60});
+  } else {
+    AddLabel(root, "Label (Level)", {}, {}, {76, 28});
+  }
+  auto& node = root.AddComponent<PUIStage>();
+  node.lockStage = lock;
+}
+
+void Register(platform::TemplateRegistry& registry, E_ID popup,
+              platform::TemplateRegistry::Builder builder) {
+  registry.Register(std::string(PWorldMapPopup::Of(popup).path), std::move(builder));
+}
+
+}  // namespace
+
+void RegisterLevelPopupTemplates(platform::TemplateRegistry& registry) {
+  Register(registry, E_ID::Level, Window("Popup (Level)", BuildLevel));
+  Register(registry, E_ID::LevelReward, Window("Popup (Notice)", BuildLevelReward));
+  for (int grade = 1; grade <= kGrades; ++grade) {
+    registry.Register(PUIStage::kRatingTemplate + std::to_string(grade),
+                      [grade](GameObject& root) { BuildRatingOnMap(root, grade); });
+  }
+  registry.Register(PUIStage::kReleaseTemplate, [](GameObject& root) {
+    AddSprite(root, "Star Mark", {40, 40});
+  });
+  registry.Register(kStageNodeTemplate, [](GameObject& root) { BuildNode(root, false); });
+  registry.Register(kLockNodeTemplate, [](GameObject& root) { BuildNode(root, true); });
+}

@@ -10,6 +10,7 @@
 #include "platform/TemplateRegistry.h"
 #include "platform/World.h"
 #include "worldmap/PHudCount.h"
+#include "worldmap/PUIPopupAppOptionTemplates.h"
 #include "worldmap/PWorldMapNoticeTemplates.h"
 #include "worldmap/PWorldMapPopup.h"
 #include "worldmap/PWorldMapSceneContent.h"
@@ -46,6 +47,7 @@ void RegisterWorldMapTemplates(platform::TemplateRegistry& registry) {
   // templates replace the plain ones.
   RegisterMapPopupTemplates(registry);
   RegisterNoticeTemplates(registry);
+  RegisterAppOptionTemplates(registry);
   PItemManager::RegisterIconTemplates(registry);
   registry.Register(PWorldMapUIManager::kCounterTemplate, BuildCounter);
   for (const auto& [stageID, type] : kMapTutorials) {

@@ -36,6 +36,8 @@ const std::vector<SettingDecl>& GameSettingDecls() {
       {"support_mail", SettingType::Text, "", false},
       {"fan_page_url", SettingType::Text, "", false},
       {"dev_notes_url", SettingType::Text, "", false},
+      {"privacy_policy_url", SettingType::Text, "", false},
+      {"terms_of_service_url", SettingType::Text, "", false},
 
       // Social page and the texts of a social share, per language.
       {"FB_URL", SettingType::Text, "", false},

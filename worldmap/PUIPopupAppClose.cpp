@@ -1,5 +1,6 @@
 #include "worldmap/PUIPopupAppClose.h"
 
+#include "data/PStorage.h"
 #include "platform/Engine.h"
 #include "worldmap/PWorldMapManager.h"
 
@@ -10,4 +11,7 @@ PUIPopupAppClose::PUIPopupAppClose() : PUIPopup("OnNo") {
 void PUIPopupAppClose::OnYes() {
   PWorldMapManager::Inst().PetWorldSnapshot();
   platform::Engine::Current().Quit();
+  // The quit steps of the scene's managers may have written after the save cycle's own: what they
+  // wrote reaches the device too before the game ends.
+  PStorage::Inst().SaveToDevice();
 }

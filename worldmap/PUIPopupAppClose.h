@@ -4,7 +4,7 @@
 
 // The exit popup, which the back key opens on the map and at start-up when nothing else is open.
 // Yes writes the live pet world into the progress store and quits the game (what every manager
-// keeps is saved on the way out); no, and the back key, close it.
+// keeps is saved and flushed to the device before it ends); no, and the back key, close it.
 class PUIPopupAppClose : public PUIPopup {
  public:
   PUIPopupAppClose();

@@ -11,6 +11,7 @@
 #include "platform/World.h"
 #include "worldmap/PHudCount.h"
 #include "worldmap/PLevelPopupTemplates.h"
+#include "worldmap/PUIPopupAppOptionTemplates.h"
 #include "worldmap/PWorldMapNoticeTemplates.h"
 #include "worldmap/PWorldMapPopup.h"
 #include "worldmap/PWorldMapSceneContent.h"
@@ -48,6 +49,7 @@ void RegisterWorldMapTemplates(platform::TemplateRegistry& registry) {
   RegisterMapPopupTemplates(registry);
   RegisterNoticeTemplates(registry);
   RegisterLevelPopupTemplates(registry);
+  RegisterAppOptionTemplates(registry);
   PItemManager::RegisterIconTemplates(registry);
   registry.Register(PWorldMapUIManager::kCounterTemplate, BuildCounter);
   for (const auto& [stageID, type] : kMapTutorials) {

@@ -168,7 +168,8 @@ TEST_P(LabelFitTest, EveryTextOfTheHudThePopupsAndTheMapFitsItsLabel) {
   using E_ID = PWorldMapPopup::E_ID;
   for (E_ID id :
        {E_ID::WorldMapLoading, E_ID::WorldMapNext, E_ID::WorldNavi, E_ID::DisableChageWorld,
-        E_ID::AllWorldClear, E_ID::AppClose, E_ID::LevelMaxClear, E_ID::Level, E_ID::LevelReward}) {
+        E_ID::AllWorldClear, E_ID::AppClose, E_ID::LevelMaxClear, E_ID::Level, E_ID::LevelReward,
+        E_ID::AppOption, E_ID::CloudService, E_ID::Privacy, E_ID::TermsService, E_ID::GameNotice}) {
     templates.emplace_back(PWorldMapPopup::Of(id).path);
   }
   for (const std::string& path : templates) {

@@ -55,6 +55,9 @@ std::vector<Sample> Samples() {
       {"Purchase (InGame)(Clone)/Label (Berry)", {"x" + berries}},
       {"Label (CurrentLv)", {"Level 372", "Random Level 372"}},
       {"Label (NeedStar)", {"999"}},
+      {"Top/Clover/Label (Count)", {GText::Grouped(99'999)}},
+      {"Top/Strawberry/Label (Count)", {GText::Grouped(99'999)}},
+      {"Top/Heart/Label (ChargeTime)", {"29:59", GText::LocalText("Manager_heart")}},
       {"Disable Change World(Clone)/Label (Message)",
        {GText::LocalText("nowInWorld"), GText::LocalText("disableChageWorld")}},
   };

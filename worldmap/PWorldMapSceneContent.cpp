@@ -85,13 +85,14 @@ GameObject& AddFeature(GameObject& parent, std::string name, Vec3 position, std:
 // A currency's "+" button that opens its shop.
 void AddShopButton(GameObject& parent, PHudFeature::E_POPUP shop) {
   AddClickable<PHudFeature>(
-      AddButton(parent, "Button (Shop)", {-36, 0, 0}, {}, kShopButton, "Button (Plus)"), shop);
+      AddButton(parent, "Button (Shop)", {-54, 0, 0}, {}, kShopButton, "Button (Plus)"), shop);
 }
 
-platform::Label& AddCurrency(GameObject& parent, std::string name, Vec3 position, int item) {
+platform::Label& AddCurrency(GameObject& parent, std::string name, Vec3 position, int item,
+                             Look look = kCurrencyText) {
   GameObject& counter = Child(parent, std::move(name), position);
-  AddSprite(counter, PItemManager::IconSpriteName(item), kCurrencyIcon);
-  return AddLabel(counter, "Label (Count)", {84, 0, 0}, {}, kCurrencyText);
+  return AddIconAmount(counter, "Sprite (Icon)", PItemManager::IconSpriteName(item), kCurrencyIcon,
+                       "Label (Count)", {}, look);
 }
 
 void BuildCurrencies(GameObject& top) {
@@ -103,8 +104,8 @@ void BuildCurrencies(GameObject& top) {
     counter.AddComponent<PHudCurrency>(kind).lbCount = label;
     AddShopButton(counter, shop);
   };
-  currency("Clover", -290, PItemManager::Clover, E_KIND::Clover, E_POPUP::StarShop);
-  currency("Strawberry", -50, PItemManager::Berry, E_KIND::Berry, E_POPUP::StrawberryShop);
+  currency("Clover", -270, PItemManager::Clover, E_KIND::Clover, E_POPUP::StarShop);
+  currency("Strawberry", -40, PItemManager::Berry, E_KIND::Berry, E_POPUP::StrawberryShop);
 
   platform::Label& hearts = AddCurrency(top, "Heart", {170, 0, 0}, PItemManager::Heart);
   GameObject& counter = *hearts.gameObject().parent();

@@ -7,13 +7,12 @@ PHudFeature::PHudFeature(E_POPUP popup, std::optional<E_BADGE> badge)
     : m_popup(popup), m_badge(badge) {}
 
 void PHudFeature::Start() {
-  if (!PWorldMapUIManager::Inst().IsBuilt(m_popup)) {
-    gameObject().SetActive(false);
-    RepositionRow();
-    return;
-  }
+  const bool built = PWorldMapUIManager::Inst().IsBuilt(m_popup);
+  gameObject().SetActive(built);
   RepositionRow();
-  FixedUpdate();
+  if (built) {
+    FixedUpdate();
+  }
 }
 
 void PHudFeature::RepositionRow() {

@@ -1,5 +1,6 @@
 #include "worldmap/PWorldMapSceneContent.h"
 
+#include <optional>
 #include <string>
 
 #include "data/PItemManager.h"
@@ -15,8 +16,16 @@
 #include "platform/Sprite.h"
 #include "platform/TemplateRegistry.h"
 #include "platform/World.h"
+#include "worldmap/PHudBoosterBag.h"
+#include "worldmap/PHudCurrency.h"
+#include "worldmap/PHudFeature.h"
+#include "worldmap/PHudGameNotice.h"
+#include "worldmap/PHudHeart.h"
+#include "worldmap/PHudPlay.h"
 #include "worldmap/PSceneWorldMap.h"
+#include "worldmap/PUIHeartShopTimer.h"
 #include "worldmap/PUIPopupAppClose.h"
+#include "worldmap/PUIPopupBoosterBag.h"
 #include "worldmap/PUIPopupWorldMapNext.h"
 #include "worldmap/PUIPopupWorldNavi.h"
 #include "worldmap/PUIWorldMapLoading.h"
@@ -40,10 +49,121 @@ constexpr platform::Vec2 kPlayButton = {420, 110};
 
 // --- The map scene ---
 
-void OnClickLevelStart() {
-  PWorldMapManager& progress = PWorldMapManager::Inst();
-  progress.PetWorldSnapshot();
-  progress.OnStartLv();
+using E_BADGE = PWorldMapUIManager::E_BADGE;
+constexpr platform::Vec2 kFeatureButton = {132, 80};
+constexpr platform::Vec2 kShopButton = {44, 44};
+constexpr platform::Vec2 kCurrencyIcon = {48, 48};
+constexpr Look kCurrencyText = {120, 28};
+constexpr Look kFeatureText = {126, 20};
+constexpr int kHeartTimerSprites = 5;
+
+// A button whose click runs the component's OnClick.
+template <class T, class... Args>
+T& AddClickable(GameObject& button, Args&&... args) {
+  auto& clickable = button.AddComponent<T>(std::forward<Args>(args)...);
+  button.GetComponent<platform::Button>()->SetOnClick([target = platform::Ref<T>(clickable)] {
+    if (target) {
+      target->OnClick();
+    }
+  });
+  return clickable;
+}
+
+// A feature's button with its caption and, for a feature with a badge, the badge's anchor.
+GameObject& AddFeature(GameObject& parent, std::string name, Vec3 position, std::string key,
+                       PHudFeature::E_POPUP popup, std::optional<E_BADGE> badge = std::nullopt,
+                       std::string anchor = {}) {
+  GameObject& button = AddButton(parent, std::move(name), position, {}, kFeatureButton);
+  AddClickable<PHudFeature>(button, popup, badge);
+  AddLabel(button, "Label", {}, std::move(key), kFeatureText);
+  if (!anchor.empty()) {
+    Child(button, std::move(anchor), {48, 32, 0});
+  }
+  return button;
+}
+
+// A currency's "+" button that opens its shop.
+void AddShopButton(GameObject& parent, PHudFeature::E_POPUP shop) {
+  AddClickable<PHudFeature>(
+      AddButton(parent, "Button (Shop)", {-54, 0, 0}, {}, kShopButton, "Button (Plus)"), shop);
+}
+
+platform::Label& AddCurrency(GameObject& parent, std::string name, Vec3 position, int item,
+                             Look look = kCurrencyText) {
+  GameObject& counter = Child(parent, std::move(name), position);
+  return AddIconAmount(counter, "Sprite (Icon)", PItemManager::IconSpriteName(item), kCurrencyIcon,
+                       "Label (Count)", {}, look);
+}
+
+void BuildCurrencies(GameObject& top) {
+  using E_POPUP = PHudFeature::E_POPUP;
+  using E_KIND = PHudCurrency::E_KIND;
+  const auto currency = [&](const char* name, float x, int item, E_KIND kind, E_POPUP shop) {
+    platform::Label& label = AddCurrency(top, name, {x, 0, 0}, item);
+    GameObject& counter = *label.gameObject().parent();
+    counter.AddComponent<PHudCurrency>(kind).lbCount = label;
+    AddShopButton(counter, shop);
+  };
+  currency("Clover", -270, PItemManager::Clover, E_KIND::Clover, E_POPUP::StarShop);
+  currency("Strawberry", -40, PItemManager::Berry, E_KIND::Berry, E_POPUP::StrawberryShop);
+
+  platform::Label& hearts = AddCurrency(top, "Heart", {170, 0, 0}, PItemManager::Heart);
+  GameObject& counter = *hearts.gameObject().parent();
+  hearts.width = 60;
+  auto& heart = counter.AddComponent<PHudHeart>();
+  heart.lbCount = hearts;
+  heart.lbChargeTime = AddLabel(counter, "Label (ChargeTime)", {0, -44, 0}, {}, {120, 22});
+  AddShopButton(counter, E_POPUP::HeartShop);
+  GameObject& row = Child(counter, "Heart Timer", {0, -72, 0});
+  auto& timer = row.AddComponent<PUIHeartShopTimer>();
+  for (int i = 0; i < kHeartTimerSprites; ++i) {
+    const float x = static_cast<float>(i - kHeartTimerSprites / 2) * 22;
+    timer.spr.emplace_back(AddSprite(Child(row, "Heart-" + std::to_string(i), {x, 0, 0}),
+                                     PUIHeartShopTimer::kUnlit, {18, 18}));
+  }
+}
+
+// The booster bag's drawer: the battle zone, closed by its button or the back key.
+void BuildBoosterBag(GameObject& uiRoot, GameObject& top) {
+  GameObject& drawer = Child(Child(uiRoot, "Panel (BoosterBag)"), "BoosterBag",
+                             {PUIPopupBoosterBag::kOffScreenX, 0, 0});
+  auto& popup = drawer.AddComponent<PUIPopupBoosterBag>();
+  AddSprite(drawer, "Panel (Inner)", {600, 260});
+  AddLabel(drawer, "Label (Title)", {0, 90, 0}, "Hud_BoosterBag", kNarrowTitle);
+  AddButton(
+      drawer, "Button (Close)", {260, 90, 0},
+      [bag = platform::Ref<PUIPopupBoosterBag>(popup)] {
+        if (bag) {
+          bag->OnClose();
+        }
+      },
+      kCloseButton, "Button (Close)");
+  GameObject& grid = Child(Child(drawer, "Animation"), "Grid", {0, -20, 0});
+  GameObject& battle = AddFeature(grid, "BattleZone", {}, "Hud_BattleZone",
+                                  PHudFeature::E_POPUP::BattleZone, E_BADGE::BattleZone);
+  Child(Child(battle, "BattleZone"), "Location (BattleZome Counter)", {48, 32, 0});
+
+  GameObject& bag = AddButton(top, "BoosterBag", {290, -120, 0}, {}, kFeatureButton);
+  AddClickable<PHudBoosterBag>(bag).boosterBagPopup = popup;
+  AddLabel(bag, "Label", {}, "Hud_BoosterBag", kFeatureText);
+  Child(bag, "Location (Hud Counter)", {48, 32, 0});
+}
+
+// The row of feature buttons above the play button.
+void BuildWorldStat(GameObject& worldInfo) {
+  using E_POPUP = PHudFeature::E_POPUP;
+  GameObject& row = Child(
+      Child(Child(Child(worldInfo, "WorldStat", {-130, 120, 0}), "Buttons"), "Panel (Scroll)"),
+      "Grid");
+  auto& grid = row.AddComponent<platform::Grid>();
+  grid.arrangement = platform::Grid::Arrangement::Horizontal;
+  grid.cellWidth = 145;
+  AddFeature(row, "Mail", {}, "Hud_Mail", E_POPUP::MailBox, E_BADGE::Mail,
+             "Location (Mail Counter)");
+  AddFeature(row, "Quest", {}, "Hud_Quest", E_POPUP::Quest, E_BADGE::Quest,
+             "Location (Quest Counter)");
+  GameObject& lab = AddFeature(row, "Lab", {}, "Hud_Lab", E_POPUP::Lab, E_BADGE::Lab);
+  Child(Child(lab, "Lab"), "Location (Lab Counter)", {48, 32, 0});
 }
 
 void OnClickWorldButton() {
@@ -53,16 +173,25 @@ void OnClickWorldButton() {
 }
 
 void BuildHud(GameObject& uiRoot, PSceneWorldMap& controller) {
+  using E_POPUP = PHudFeature::E_POPUP;
   GameObject& hud = Child(Child(uiRoot, "Panel (HUD)"), "HUD");
   GameObject& top = Child(hud, "Top");
   controller.widgetTop =
       top.AddComponent<platform::Anchor>(platform::Anchor::Side::Top, platform::Vec2{0, -60});
+  BuildCurrencies(top);
+  BuildBoosterBag(uiRoot, top);
   GameObject& bottom = Child(hud, "Bottom");
   controller.widgetBottom =
       bottom.AddComponent<platform::Anchor>(platform::Anchor::Side::Bottom, platform::Vec2{0, 120});
-  GameObject& play = AddButton(Child(bottom, "World Info"), "Button(LV Start)", {},
-                               OnClickLevelStart, kPlayButton);
+  GameObject& worldInfo = Child(bottom, "World Info");
+  GameObject& play = AddButton(worldInfo, "Button(LV Start)", {}, {}, kPlayButton);
+  AddClickable<PHudPlay>(play);
   AddLabel(play, "Label (CurrentLv)", {}, {}, {390, 40});
+  BuildWorldStat(worldInfo);
+  GameObject& notice = AddButton(bottom, "GameNotice", {-290, 0, 0}, {}, kFeatureButton);
+  AddClickable<PHudGameNotice>(notice);
+  AddLabel(notice, "Label", {}, "Hud_GameNotice", kFeatureText);
+  Child(notice, "Location (Hud Counter)", {48, 32, 0});
 
   GameObject& right = Child(hud, "Right");
   right.AddComponent<platform::Anchor>(platform::Anchor::Side::Right, platform::Vec2{-85, 200});
@@ -74,6 +203,10 @@ void BuildHud(GameObject& uiRoot, PSceneWorldMap& controller) {
   controller.rightHudGrid = grid;
   AddLabel(AddButton(column, "Button (World)", {}, OnClickWorldButton, kSmallButton), "Label", {},
            "WorldMap_World", {124, 26});
+  AddFeature(column, "Button (Option)", {}, "Hud_Option", E_POPUP::AppOption);
+  AddFeature(column, "Button (DailyGift)", {}, "Hud_DailyGift", E_POPUP::DailyGift);
+  AddFeature(column, "Button (Roulette)", {}, "Hud_Roulette", E_POPUP::Roulette);
+  AddFeature(column, "Button (Shop)", {}, "Hud_Shop", E_POPUP::ItemShop);
 }
 
 void BuildLevelLoading(GameObject& uiRoot, PSceneWorldMap& controller) {

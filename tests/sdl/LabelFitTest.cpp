@@ -59,6 +59,9 @@ std::vector<Sample> Samples() {
       {"Label (Mission Qty)", {"999"}},
       {"Label (ItemQty)", {"x999"}},
       {"Clover Notice/Label", {GText::LocalText("noMore in level")}},
+      {"Top/Clover/Label (Count)", {GText::Grouped(99'999)}},
+      {"Top/Strawberry/Label (Count)", {GText::Grouped(99'999)}},
+      {"Top/Heart/Label (ChargeTime)", {"29:59", GText::LocalText("Manager_heart")}},
       {"Disable Change World(Clone)/Label (Message)",
        {GText::LocalText("nowInWorld"), GText::LocalText("disableChageWorld")}},
   };

@@ -1,0 +1,9 @@
+#include "worldmap/PHudPlay.h"
+
+#include "worldmap/PWorldMapManager.h"
+
+void PHudPlay::OnClick() {
+  PWorldMapManager& progress = PWorldMapManager::Inst();
+  progress.PetWorldSnapshot();
+  progress.OnStartLv();
+}

@@ -186,6 +186,15 @@ TEST_F(PUIPopupAppOptionTest, NotificationsOffCancelEveryNoticeAndOnArmsTheHeart
 
 // --- Texts ---
 
+// No entry leads to a popup the game does not have yet: the coupon's waits for the coupon popup.
+TEST_F(PUIPopupAppOptionTest, TheCouponEntryIsHiddenWhileTheGameHasNoCouponPopup) {
+  StartOnMap();
+  ShowOption();
+  EXPECT_FALSE(PWorldMapUIManager::Inst().IsBuilt(PWorldMapUIManager::E_POPUP::InputHungryCoupon));
+  EXPECT_EQ(Find(std::string(kOption) + "/Button (Coupon)"), nullptr);
+  EXPECT_NE(Find(std::string(kOption) + "/Button (Language)"), nullptr);
+}
+
 TEST_F(PUIPopupAppOptionTest, TheLanguagePopupChangesEveryTextTheOptionPopupShows) {
   StartOnMap();
   ShowOption();
@@ -195,7 +204,12 @@ TEST_F(PUIPopupAppOptionTest, TheLanguagePopupChangesEveryTextTheOptionPopupShow
   ASSERT_TRUE(language->IsShowing());
 
   std::vector<platform::Label*> labels;
+  // Every text the popup shows: a hidden entry (the coupon's, while the game has no coupon popup)
+  // shows none.
   std::function<void(GameObject&)> collect = [&](GameObject& object) {
+    if (!object.activeInHierarchy()) {
+      return;
+    }
     if (auto* label = object.GetComponent<platform::Label>();
         label != nullptr && !label->key().empty()) {
       labels.push_back(label);

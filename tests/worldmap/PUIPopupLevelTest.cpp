@@ -179,11 +179,12 @@ TEST_F(PUIPopupLevelTest, GoPlaysTheStageShownAsARegularStageAndSpendsNoHeart) {
   Popup().Init(23, 22, false);
   Frames(1);
   Popup().gameObject().SendMessage("OnGo");  // the go button
+  // Read before the level's scene replaces the map's objects, the event manager with them.
+  EXPECT_FALSE(events.CheckStrawBerryLevel);
   Frames(1);
   EXPECT_EQ(engine().scenes().activeScene(), "Level");
   EXPECT_EQ(progress().playStageIndex(), 22);
   EXPECT_EQ(progress().nowStageIndex(), 40) << "the frontier stays";
-  EXPECT_FALSE(events.CheckStrawBerryLevel);
   EXPECT_EQ(PUserManager::Inst().Heart(), hearts);
 }
 

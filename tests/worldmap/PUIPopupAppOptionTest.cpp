@@ -19,6 +19,7 @@
 #include "platform/HeadlessBackend.h"
 #include "platform/Label.h"
 #include "platform/Toggle.h"
+#include "support/SavedRunOptions.h"
 #include "support/TempDir.h"
 #include "worldmap/IntroUIManager.h"
 #include "worldmap/PIntroSceneContent.h"
@@ -106,16 +107,7 @@ class PUIPopupAppOptionTest : public ::testing::Test {
  private:
   struct Run {
     explicit Run(const std::filesystem::path& saveDir)
-        : engine(Options(saveDir)), backend(engine) {}
-    static platform::EngineOptions Options(const std::filesystem::path& saveDir) {
-      platform::EngineOptions options;
-      options.resources = MOSSBURY_RESOURCES_DIR;
-      options.clock = platform::DeviceClock::Virtual(platform::DateTime::FromFields(2026, 1, 1, 9));
-      options.seed = 5;
-      options.deviceLanguage = "English";
-      options.saveDir = saveDir;
-      return options;
-    }
+        : engine(testing_support::SavedRunOptions(saveDir, 5)), backend(engine) {}
     platform::Engine engine;
     platform::HeadlessBackend backend;
   };

@@ -2,6 +2,7 @@
 
 #include "data/PStorage.h"
 #include "platform/Engine.h"
+#include "worldmap/PUIPopupFBShared.h"
 #include "worldmap/PWorldMapManager.h"
 
 PUIPopupAppClose::PUIPopupAppClose() : PUIPopup("OnNo") {
@@ -14,4 +15,8 @@ void PUIPopupAppClose::OnYes() {
   // The quit steps of the scene's managers may have written after the save cycle's own: what they
   // wrote reaches the device too before the game ends.
   PStorage::Inst().SaveToDevice();
+}
+
+void PUIPopupAppClose::OnShareResult(const GFaceBookManager::Result& result) {
+  PUIPopupFBShared::ShowFor(result);
 }

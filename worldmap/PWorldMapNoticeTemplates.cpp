@@ -6,6 +6,9 @@
 #include "framework/PUILayout.h"
 #include "platform/GameObject.h"
 #include "platform/TemplateRegistry.h"
+#include "worldmap/PUIPopupFBConnetCheck.h"
+#include "worldmap/PUIPopupFBNeedConnection.h"
+#include "worldmap/PUIPopupFBShared.h"
 #include "worldmap/PUIPopupLevelMaxClear.h"
 #include "worldmap/PWorldMapPopup.h"
 
@@ -31,6 +34,42 @@ void BuildConfirmItemPurchase(GameObject& root) {
   AddPopupButton(root, root, "Button (OK)", {0, -60, 0}, "Popup_OK", close);
 }
 
+// --- The social network's answers ---
+
+// A notice that only closes: its back-key method hides it, and so does its OK.
+void BuildFBConnected(GameObject& root) {
+  const std::string close(PWorldMapPopup::Of(E_ID::FBConnected).backKeyFunc);
+  root.AddComponent<PUIPopup>(close);
+  AddLabel(root, "Label (Text)", {0, 50, 0}, "FB_Connected_Text", kSmallBody);
+  AddPopupButton(root, root, "Button (OK)", {0, -60, 0}, "Popup_OK", close);
+}
+
+void BuildFBConnectCheck(GameObject& root) {
+  auto& check = root.AddComponent<PUIPopupFBConnetCheck>();
+  const auto message = [&root](std::string name, std::string key, std::string button) {
+    GameObject& group = Child(root, std::move(name));
+    AddLabel(group, "Label (Text)", {0, 50, 0}, std::move(key), kSmallBody);
+    AddPopupButton(group, root, "Button (OK)", {0, -60, 0}, "Popup_OK", std::move(button));
+    group.SetActive(false);
+    return platform::Ref<GameObject>(group);
+  };
+  check.goSuccess = message("Success", "FB_ConnectCheck_Success", check.kSuccessFunc);
+  check.goFailed = message("Failed", "FB_ConnectCheck_Failed", check.kFailedFunc);
+}
+
+void BuildFBNeedConnection(GameObject& root) {
+  root.AddComponent<PUIPopupFBNeedConnection>();
+  AddLabel(root, "Label (Text)", {0, 50, 0}, "FB_NeedConnection_Text", kSmallBody);
+  AddPopupButton(root, root, "Button (Cancel)", {0, -60, 0}, "Popup_Cancel",
+                 PUIPopupFBNeedConnection::kEscapeFunc);
+}
+
+void BuildFBShared(GameObject& root) {
+  root.AddComponent<PUIPopupFBShared>();
+  AddLabel(root, "Label (Text)", {0, 50, 0}, "FB_Shared_Text", kSmallBody);
+  AddPopupButton(root, root, "Button (OK)", {0, -60, 0}, "Popup_OK", PUIPopupFBShared::kEscapeFunc);
+}
+
 void Register(platform::TemplateRegistry& registry, E_ID popup,
               platform::TemplateRegistry::Builder builder) {
   registry.Register(std::string(PWorldMapPopup::Of(popup).path), std::move(builder));
@@ -41,4 +80,8 @@ void Register(platform::TemplateRegistry& registry, E_ID popup,
 void RegisterNoticeTemplates(platform::TemplateRegistry& registry) {
   Register(registry, E_ID::LevelMaxClear, Window("Popup (Notice)", BuildLevelMaxClear));
   Register(registry, E_ID::ConfirmItemPurchase, Window("Popup (Notice)", BuildConfirmItemPurchase));
+  Register(registry, E_ID::FBConnected, Window("Popup (Notice)", BuildFBConnected));
+  Register(registry, E_ID::FBConnectCheck, Window("Popup (Notice)", BuildFBConnectCheck));
+  Register(registry, E_ID::FBNeedConnection, Window("Popup (Notice)", BuildFBNeedConnection));
+  Register(registry, E_ID::FBShared, Window("Popup (Notice)", BuildFBShared));
 }

@@ -168,12 +168,8 @@ TEST_P(LabelFitTest, EveryTextOfTheHudThePopupsAndTheMapFitsItsLabel) {
   for (int popup = 0; popup < static_cast<int>(PUIManager::E_POPUP::Total); ++popup) {
     templates.emplace_back(PUIManager::Entry(static_cast<PUIManager::E_POPUP>(popup)).path);
   }
-  using E_ID = PWorldMapPopup::E_ID;
-  for (E_ID id :
-       {E_ID::WorldMapLoading, E_ID::WorldMapNext, E_ID::WorldNavi, E_ID::DisableChageWorld,
-        E_ID::AllWorldClear, E_ID::AppClose, E_ID::LevelMaxClear, E_ID::Level, E_ID::LevelReward,
-        E_ID::AppOption, E_ID::CloudService, E_ID::Privacy, E_ID::TermsService, E_ID::GameNotice}) {
-    templates.emplace_back(PWorldMapPopup::Of(id).path);
+  for (const PWorldMapPopup& popup : PWorldMapPopup::All()) {
+    templates.emplace_back(popup.path);
   }
   for (const std::string& path : templates) {
     if (engine().templates().Has(path)) {

@@ -1,0 +1,5 @@
+#include "meta/ui/PMetaTemplates.h"
+
+#include "platform/TemplateRegistry.h"
+
+void RegisterMetaTemplates(platform::TemplateRegistry& /*registry*/) {}

@@ -25,10 +25,12 @@ using namespace PUILayout;
 constexpr Vec2 kList = {600, 620};
 constexpr Vec2 kRow = {580, 110};
 constexpr float kRowPitch = 124;
-constexpr Vec2 kGetButton = {120, 64};
-constexpr Look kRowTitle = {250, 24};
-constexpr Look kRowCount = {80, 30};
-constexpr Look kGetText = {110, 24};
+// The item icons are made at their full size; in a row they are drawn smaller.
+constexpr float kIconScale = 0.7f;
+constexpr Vec2 kGetButton = {110, 64};
+constexpr Look kRowTitle = {270, 22};
+constexpr Look kRowCount = {60, 28};
+constexpr Look kGetText = {100, 24};
 
 void Register(platform::TemplateRegistry& registry, E_ID popup,
               platform::TemplateRegistry::Builder builder) {
@@ -65,9 +67,11 @@ void BuildMailBox(GameObject& root) {
 void BuildMailRow(GameObject& root) {
   AddSprite(root, "Panel (Mail Row)", kRow);
   auto& node = root.AddComponent<PUIPopupMailBoxNode>();
-  node.tmIcon = Child(root, "Location (Icon)", {-220, 0, 0});
-  node.lbDesc = AddLabel(root, "Label (Desc)", {-25, 0, 0}, {}, kRowTitle);
-  node.lbCount = AddLabel(root, "Label (Count)", {140, 0, 0}, {}, kRowCount);
+  GameObject& icon = Child(root, "Location (Icon)", {-250, 0, 0});
+  icon.transform().SetLocalScale({kIconScale, kIconScale, 1});
+  node.tmIcon = icon;
+  node.lbDesc = AddLabel(root, "Label (Desc)", {-68, 0, 0}, {}, kRowTitle);
+  node.lbCount = AddLabel(root, "Label (Count)", {110, 0, 0}, {}, kRowCount);
   AddPopupButton(root, root, "Button (Get)", {220, 0, 0}, "PopMail_get", "OnGet", kGetButton,
                  kGetText);
 }

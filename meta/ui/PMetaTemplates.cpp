@@ -7,9 +7,11 @@
 #include "meta/ui/PUIPopupMailBox.h"
 #include "meta/ui/PUIPopupMailBoxConfirm.h"
 #include "meta/ui/PUIPopupMailBoxNode.h"
+#include "meta/ui/PUIScrollList.h"
 #include "platform/ClipArea.h"
 #include "platform/GameObject.h"
 #include "platform/Grid.h"
+#include "platform/HitArea.h"
 #include "platform/Label.h"
 #include "platform/TemplateRegistry.h"
 #include "worldmap/PWorldMapPopup.h"
@@ -56,6 +58,8 @@ void BuildMailBox(GameObject& root) {
   grid.arrangement = platform::Grid::Arrangement::Vertical;
   grid.cellHeight = kRowPitch;
   popup.grid = grid;
+  view.AddComponent<platform::HitArea>(kList);
+  popup.scroll = view.AddComponent<PUIScrollList>(grid, kList.y);
   popup.tmEmptyMessage = Child(root, "Group (Empty)", {0, 20, 0});
   AddLabel(*popup.tmEmptyMessage, "Label (Empty)", {}, "PopMail_empty");
   popup.tmEmptyBtn =

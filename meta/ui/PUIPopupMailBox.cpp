@@ -51,6 +51,9 @@ void PUIPopupMailBox::GridRefresh() {
     }
   }
   grid->Reposition();
+  if (scroll) {
+    scroll->Clamp();
+  }
 }
 
 bool PUIPopupMailBox::AddNode(const PMail& mail) {

@@ -4,6 +4,7 @@
 
 #include "framework/PUIPopup.h"
 #include "meta/ui/PUIPopupMailBoxNode.h"
+#include "meta/ui/PUIScrollList.h"
 #include "platform/Grid.h"
 #include "platform/Object.h"
 
@@ -17,6 +18,8 @@ class PUIPopupMailBox : public PUIPopup {
   PUIPopupMailBox();
 
   platform::Ref<platform::Grid> grid;
+  // Scrolls the grid when it holds more rows than the list window shows.
+  platform::Ref<PUIScrollList> scroll;
   platform::Ref<platform::GameObject> tmEmptyMessage;
   platform::Ref<platform::GameObject> tmEmptyBtn;
   platform::Ref<platform::GameObject> tmGetAllBtn;

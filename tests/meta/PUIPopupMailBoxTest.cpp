@@ -14,6 +14,8 @@
 #include "meta/ui/PUIPopupMailBoxNode.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
+#include "platform/HitArea.h"
+#include "platform/Input.h"
 #include "platform/Label.h"
 #include "platform/Sprite.h"
 #include "worldmap/PHudFeature.h"
@@ -185,6 +187,50 @@ TEST_F(PUIPopupMailBoxTest, ClosedRowsGoBackToThePoolAndComeBackForTheNextShowin
   engine().scenes().LoadScene("Level");
   Frames(2);
   EXPECT_EQ(box().AlertCount(), 1);
+}
+
+TEST_F(PUIPopupMailBoxTest, ALongListScrollsByDragAndOnlyRowsInTheWindowTakeTouches) {
+  for (int i = 1; i <= 8; ++i) {
+    box().Add(E_MAIL::E_LAB, E_ITEM::Cross, i, 0);
+  }
+  OpenFromTheMap();
+  ASSERT_EQ(popup().listNode.size(), 8u);
+  const auto takesTouches = [](const platform::Ref<PUIPopupMailBoxNode>& node) {
+    return node->gameObject().Find("Button (Get)")->GetComponent<platform::HitArea>()->enabled();
+  };
+  const auto inWindow = [&] {
+    std::vector<int> rows;
+    for (std::size_t i = 0; i < popup().listNode.size(); ++i) {
+      if (takesTouches(popup().listNode[i])) {
+        rows.push_back(static_cast<int>(i) + 1);
+      }
+    }
+    return rows;
+  };
+  EXPECT_EQ(inWindow(), (std::vector<int>{1, 2, 3, 4, 5}));
+
+  // A finger drags the list up from a place between the rows' buttons.
+  GameObject& view = *popup().gameObject().Find("Scroll View");
+  const platform::Vec2 at = view.GetComponent<platform::HitArea>()->SceneCenter();
+  const auto drag = [&](float dy) {
+    using Kind = platform::Input::TouchKind;
+    engine().input().Queue({Kind::Press, at, {}});
+    engine().input().Queue({Kind::Drag, at, {0, dy}});
+    engine().input().Queue({Kind::Release, at, {}});
+    Frames(1);
+  };
+  drag(124);
+  EXPECT_FLOAT_EQ(popup().scroll->offset(), 124);
+  EXPECT_EQ(inWindow(), (std::vector<int>{2, 3, 4, 5, 6}));
+  drag(1000);
+  EXPECT_FLOAT_EQ(popup().scroll->offset(), 3 * 124) << "no further than the last row";
+  EXPECT_EQ(inWindow(), (std::vector<int>{4, 5, 6, 7, 8}));
+
+  // Taking every mail leaves nothing to scroll.
+  Click(popup().gameObject(), "Group (Get All)/Button");
+  EXPECT_FLOAT_EQ(popup().scroll->offset(), 0);
+  drag(-500);
+  EXPECT_FLOAT_EQ(popup().scroll->offset(), 0) << "never above the first row's place";
 }
 
 TEST_F(PUIPopupMailBoxTest, TheCheckMailBoxNoticeOnlyCloses) {

@@ -12,6 +12,8 @@
 #include "framework/GCryptPlayerPrefs.h"
 #include "framework/GameSettings.h"
 #include "framework/RewardAdsManager.h"
+#include "meta/PMailBoxManager.h"
+#include "meta/ui/PMetaTemplates.h"
 #include "platform/DebugLog.h"
 #include "platform/ReachabilityOfHost.h"
 #include "platform/Settings.h"
@@ -83,6 +85,7 @@ void GameSetup::RegisterContent(platform::Engine& engine) {
   RegisterPuzzleTemplates(engine.templates());
   RegisterHudTemplates(engine.templates());
   RegisterWorldMapTemplates(engine.templates());
+  RegisterMetaTemplates(engine.templates());
   RegisterIntroTemplates(engine.templates());
   PWorldMapUIManager::Install();
   InstallSaveCycle();
@@ -93,6 +96,7 @@ void GameSetup::InstallSaveCycle() {
   PStorage::Join(PStorage::User, PStorage::SavedMember<PUserManager>());
   PStorage::Join(PStorage::WorldMap, PStorage::SavedMember<PWorldMapManager>());
   PStorage::Join(PStorage::Item, PStorage::SavedMember<PItemManager>());
+  PStorage::Join(PStorage::MailBox, PStorage::SavedMember<PMailBoxManager>());
   PStorage::Inst();
 }
 

@@ -12,6 +12,8 @@
 #include "SdlFixture.h"
 #include "apps/GameSetup.h"
 #include "framework/GText.h"
+#include "meta/PMailBoxManager.h"
+#include "meta/ui/PUIPopupMailBoxNode.h"
 #include "platform/Label.h"
 #include "platform/Localization.h"
 #include "platform/TemplateRegistry.h"
@@ -29,6 +31,15 @@ struct Sample {
   std::string_view where;
   std::vector<std::string> texts;
 };
+
+// The title of every source of mail, a stage reward's with the last stage.
+std::vector<std::string> MailTitles() {
+  std::vector<std::string> titles;
+  for (int source = 0; source <= static_cast<int>(PMailBoxManager::kTypeMembers.size()); ++source) {
+    titles.push_back(GText::LocalText(PMailBoxManager::TitleKey(source), {"372"}));
+  }
+  return titles;
+}
 
 std::vector<Sample> Samples() {
   const std::string bigScore = GText::Grouped(1'000'000);
@@ -64,6 +75,9 @@ std::vector<Sample> Samples() {
       {"Top/Heart/Label (ChargeTime)", {"29:59", GText::LocalText("Manager_heart")}},
       {"Disable Change World(Clone)/Label (Message)",
        {GText::LocalText("nowInWorld"), GText::LocalText("disableChageWorld")}},
+      {"MailBox List(Clone)/Label (Desc)", MailTitles()},
+      {"Confirm (MailBox)(Clone)/Label (Message)",
+       {GText::LocalText("PopMail_recieved"), GText::LocalText("PopMail_confirm")}},
   };
 }
 
@@ -171,6 +185,7 @@ TEST_P(LabelFitTest, EveryTextOfTheHudThePopupsAndTheMapFitsItsLabel) {
   for (const PWorldMapPopup& popup : PWorldMapPopup::All()) {
     templates.emplace_back(popup.path);
   }
+  templates.emplace_back(PUIPopupMailBoxNode::kTemplate);
   for (const std::string& path : templates) {
     if (engine().templates().Has(path)) {
       engine().templates().Instantiate(world(), path, &world().Create(path));

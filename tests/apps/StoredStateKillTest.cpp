@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -120,13 +121,15 @@ class StoredStateKillTest : public ::testing::Test {
   testing_support::TempDir m_home;
 };
 
-// The script of one run: the stages from the frontier on, each won with the test aid.
+// The script of one run: the stages from the frontier on, each won with the test aid, short of the
+// last stage; then the run waits on the map until it is killed, however slow the machine.
 std::string WinStagesFrom(int frontier) {
   std::string script;
-  for (int stage = frontier + 1; stage <= frontier + 10; ++stage) {
+  const int last = std::min(frontier + 10, PWorldMapManager::kStageCount - 1);
+  for (int stage = frontier + 1; stage <= last; ++stage) {
     script += "play " + std::to_string(stage) + "\nwin\n";
   }
-  return script;
+  return script + "seconds 3600\n";
 }
 
 // Runs killed at random moments, from the start to twice the time this machine takes to flush a

@@ -122,14 +122,17 @@ class StoredStateKillTest : public ::testing::Test {
 };
 
 // The script of one run: the stages from the frontier on, each won with the test aid, short of the
-// last stage; then the run waits on the map until it is killed, however slow the machine.
+// last stage; then the run waits on the map (days of game time) until it is killed.
 std::string WinStagesFrom(int frontier) {
   std::string script;
   const int last = std::min(frontier + 10, PWorldMapManager::kStageCount - 1);
   for (int stage = frontier + 1; stage <= last; ++stage) {
     script += "play " + std::to_string(stage) + "\nwin\n";
   }
-  return script + "seconds 3600\n";
+  for (int hour = 0; hour < 24 * 7; ++hour) {
+    script += "seconds 3600\n";
+  }
+  return script;
 }
 
 // Runs killed at random moments, from the start to twice the time this machine takes to flush a

@@ -3,13 +3,16 @@
 #include <string>
 #include <utility>
 
+#include "data/PItemManager.h"
 #include "framework/PUILayout.h"
 #include "platform/GameObject.h"
 #include "platform/HitArea.h"
 #include "platform/Label.h"
 #include "platform/TemplateRegistry.h"
 #include "worldmap/PUIPopupLevel.h"
+#include "worldmap/PUIPopupLevelLocked.h"
 #include "worldmap/PUIPopupLevelReward.h"
+#include "worldmap/PUIPopupUnlockConfirm.h"
 #include "worldmap/PUIStage.h"
 #include "worldmap/PWorldMapPopup.h"
 
@@ -31,6 +34,9 @@ constexpr Look kSectionTitle = {480, 26};
 constexpr Look kCount = {110, 26};
 constexpr Look kBuy = {120, 24};
 constexpr Look kNotice = {560, 22};
+constexpr Look kPriceText = {80, 24};
+constexpr Vec2 kReleaseButton = {260, 96};
+constexpr const char* kFlowerIcon = "Icon (Flower)";
 
 float SlotX(int slot) {
   return static_cast<float>(slot - 2) * kSlotPitch;
@@ -98,6 +104,45 @@ void BuildLevelReward(GameObject& root) {
                  PUIPopupLevelReward::kEscapeFunc);
 }
 
+// A price inside a button: the icon of what is paid and the amount beside it, under the caption.
+platform::Label& AddPrice(GameObject& button, std::string icon) {
+  button.FindChild("Label")->transform().SetLocalPosition({0, 16, 0});
+  return AddIconAmount(button, "Sprite (Icon)", std::move(icon), {28, 28}, "Label (Price)",
+                       {-30, -20, 0}, kPriceText);
+}
+
+// The gate's flower count, the flower button (or its greyed look while too few flowers are owned),
+// the berry button and the line that tells a berry shortfall.
+void BuildLevelLocked(GameObject& root) {
+  auto& popup = root.AddComponent<PUIPopupLevelLocked>();
+  GameObject& animation = Child(root, "Animation");
+  AddTitleRow(animation, root, 200, "PopLocked_title");
+  AddLabel(animation, "Label (Message)", {0, 120, 0}, "PopLocked_text", kSmallBody);
+  popup.lbFlower = AddIconAmount(Child(animation, "Flower", {-50, 50, 0}), "Sprite (Icon)",
+                                 kFlowerIcon, {48, 48}, "Label (Flower)", {}, kCount);
+  GameObject& byFlower = AddPopupButton(animation, root, "Button (Release by Flower)", {0, -40, 0},
+                                        "PopLocked_byflower", "OnReleaseByFlower", kReleaseButton);
+  popup.lbNeedFlower = AddPrice(byFlower, kFlowerIcon);
+  GameObject& disabled =
+      Child(animation, "Button (Release by Flower)_Disable", byFlower.transform().localPosition());
+  AddSprite(disabled, "Button (Disabled)", kReleaseButton);
+  AddLabel(disabled, "Label", {0, 16, 0}, "PopLocked_needflower", kButtonText);
+  GameObject& byBerry = AddPopupButton(animation, root, "Button (Release by Berry)", {0, -150, 0},
+                                       "PopLocked_byberry", "OnReleaseByBerry", kReleaseButton);
+  popup.lbNeedBerry = AddPrice(byBerry, PItemManager::IconSpriteName(PItemManager::Berry));
+  AddLabel(animation, "Label (Shortfall)", {0, -240, 0}, {}, kSmallBody)
+      .gameObject()
+      .SetActive(false);
+}
+
+void BuildUnlockConfirm(GameObject& root) {
+  root.AddComponent<PUIPopupUnlockConfirm>();
+  AddLabel(root, "Label (Message)", {0, 60, 0}, "PopLocked_confirm", kSmallBody);
+  AddPopupButton(root, root, "Button (Yes)", {-120, -60, 0}, "PopLocked_yes", "OnYes");
+  AddPopupButton(root, root, "Button (No)", {120, -60, 0}, "PopLocked_no",
+                 PUIPopupUnlockConfirm::kEscapeFunc);
+}
+
 // A stage's rating on the map: as many lit stars as its grade, in a small row over the node.
 void BuildRatingOnMap(GameObject& root, int grade) {
   AddStarRow(root, kGrades, grade, "Score Rating", {28, 28}, 30);
@@ -129,6 +174,8 @@ void Register(platform::TemplateRegistry& registry, E_ID popup,
 void RegisterLevelPopupTemplates(platform::TemplateRegistry& registry) {
   Register(registry, E_ID::Level, Window("Popup (Level)", BuildLevel));
   Register(registry, E_ID::LevelReward, Window("Popup (Notice)", BuildLevelReward));
+  Register(registry, E_ID::LevelLocked, Window("Popup (Level)", BuildLevelLocked));
+  Register(registry, E_ID::UnlockConfirm, Window("Popup (Notice)", BuildUnlockConfirm));
   for (int grade = 1; grade <= kGrades; ++grade) {
     registry.Register(PUIStage::kRatingTemplate + std::to_string(grade),
                       [grade](GameObject& root) { BuildRatingOnMap(root, grade); });

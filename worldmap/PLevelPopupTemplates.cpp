@@ -9,6 +9,7 @@
 #include "platform/HitArea.h"
 #include "platform/Label.h"
 #include "platform/TemplateRegistry.h"
+#include "worldmap/PStageMapContent.h"
 #include "worldmap/PUIPopupLevel.h"
 #include "worldmap/PUIPopupLevelLocked.h"
 #include "worldmap/PUIPopupLevelReward.h"
@@ -185,4 +186,5 @@ void RegisterLevelPopupTemplates(platform::TemplateRegistry& registry) {
   });
   registry.Register(kStageNodeTemplate, [](GameObject& root) { BuildNode(root, false); });
   registry.Register(kLockNodeTemplate, [](GameObject& root) { BuildNode(root, true); });
+  RegisterStageMapTemplates(registry);
 }

@@ -8,7 +8,6 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Sprite.h"
-#include "platform/Tween.h"
 #include "platform/World.h"
 #include "worldmap/PLevelPopupTemplates.h"
 #include "worldmap/PWorldMapManager.h"
@@ -24,7 +23,6 @@ constexpr float kSway = 190;
 constexpr float kSwayStep = 0.8f;
 constexpr float kNodeSize = 80;
 constexpr float kNaviLift = 64;
-constexpr float kNaviWalk = 0.6f;
 // How far below and above the screen's centre the first and the last node may come.
 constexpr float kLowest = -450;
 constexpr float kHighest = 420;
@@ -119,6 +117,10 @@ int PUIStageMap::MapOf(int stageIndex) {
 
 void PUIStageMap::Open() {
   Show();
+  ShowFrontier();
+}
+
+void PUIStageMap::ShowFrontier() {
   const int frontier = PWorldMapManager::Inst().nowStageIndex();
   ShowMap(MapOf(frontier));
   ScrollToNode(frontier);
@@ -250,27 +252,13 @@ void PUIStageMap::PlaceNavi(int frontier) {
   }
   PUIStage* node = Node(frontier);
   GameObject& marker = m_navi->gameObject();
-  const bool walks = node != nullptr && marker.activeSelf() && m_cacheFrontier >= 0 &&
-                     m_navi->nowStageIndex != frontier;
   marker.SetActive(node != nullptr);
   m_navi->nowStageIndex = frontier;
-  if (node == nullptr) {
-    return;
-  }
-  const Vec3 target = node->gameObject().transform().localPosition() + Vec3{0, kNaviLift, 0};
-  if (!walks) {
-    marker.transform().SetLocalPosition(target);
+  if (node != nullptr) {
+    marker.transform().SetLocalPosition(node->gameObject().transform().localPosition() +
+                                        Vec3{0, kNaviLift, 0});
     m_navi->motion(PUINavi::E_MOTION::Arrived);
-    return;
   }
-  const bool right = target.x > marker.transform().localPosition().x;
-  m_navi->motion(right ? PUINavi::E_MOTION::MoveRight : PUINavi::E_MOTION::MoveLeft);
-  platform::Tween::Begin(marker, platform::Tween::Property::Position, kNaviWalk, target)
-      .onFinished = [navi = m_navi] {
-    if (navi) {
-      navi->motion(PUINavi::E_MOTION::Arrived);
-    }
-  };
 }
 
 void PUIStageMap::ScrollToNode(int stageIndex) {
@@ -283,6 +271,6 @@ void PUIStageMap::ScrollToNode(int stageIndex) {
 
 void PUIStageMap::FixedUpdate() {
   if (IsShowing() && PWorldMapManager::Inst().nowStageIndex() != m_cacheFrontier) {
-    Refresh();
+    ShowFrontier();
   }
 }

@@ -16,7 +16,7 @@
 // stage node shows its number, its best grade, its road and whether it is reached; the last node of
 // every map but the last is a lock gate; the marker stands on the frontier. A reached stage opens
 // its level popup, the gate the frontier stands on its locked popup. Nodes are made for the map
-// shown only.
+// shown only. When the frontier moves while the map is shown (a gate opened), the map follows it.
 class PUIStageMap : public PUIPopup {
  public:
   static constexpr const char* kEscapeFunc = "OnClose";
@@ -35,6 +35,8 @@ class PUIStageMap : public PUIPopup {
   void Open();
   // Shows the map, made anew.
   void ShowMap(int mapID);
+  // Shows the map of the frontier, scrolled to it.
+  void ShowFrontier();
   void OnPrev() { ShowMap(m_mapID - 1); }
   void OnNext() { ShowMap(m_mapID + 1); }
   void OnClose() { Hide(); }

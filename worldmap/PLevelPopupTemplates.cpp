@@ -36,7 +36,9 @@ constexpr Look kCount = {110, 26};
 constexpr Look kBuy = {120, 24};
 constexpr Look kNotice = {560, 22};
 constexpr Look kPriceText = {80, 24};
-constexpr Vec2 kReleaseButton = {260, 96};
+constexpr Vec2 kReleaseButton = {280, 96};
+constexpr Look kReleaseText = {250, 22};
+constexpr Look kLockedMessage = {620, 22};
 constexpr const char* kFlowerIcon = "Icon (Flower)";
 
 float SlotX(int slot) {
@@ -118,18 +120,20 @@ void BuildLevelLocked(GameObject& root) {
   auto& popup = root.AddComponent<PUIPopupLevelLocked>();
   GameObject& animation = Child(root, "Animation");
   AddTitleRow(animation, root, 200, "PopLocked_title");
-  AddLabel(animation, "Label (Message)", {0, 120, 0}, "PopLocked_text", kSmallBody);
+  AddLabel(animation, "Label (Message)", {0, 120, 0}, "PopLocked_text", kLockedMessage);
   popup.lbFlower = AddIconAmount(Child(animation, "Flower", {-50, 50, 0}), "Sprite (Icon)",
                                  kFlowerIcon, {48, 48}, "Label (Flower)", {}, kCount);
-  GameObject& byFlower = AddPopupButton(animation, root, "Button (Release by Flower)", {0, -40, 0},
-                                        "PopLocked_byflower", "OnReleaseByFlower", kReleaseButton);
+  GameObject& byFlower =
+      AddPopupButton(animation, root, "Button (Release by Flower)", {0, -40, 0},
+                     "PopLocked_byflower", "OnReleaseByFlower", kReleaseButton, kReleaseText);
   popup.lbNeedFlower = AddPrice(byFlower, kFlowerIcon);
   GameObject& disabled =
       Child(animation, "Button (Release by Flower)_Disable", byFlower.transform().localPosition());
   AddSprite(disabled, "Button (Disabled)", kReleaseButton);
-  AddLabel(disabled, "Label", {0, 16, 0}, "PopLocked_needflower", kButtonText);
-  GameObject& byBerry = AddPopupButton(animation, root, "Button (Release by Berry)", {0, -150, 0},
-                                       "PopLocked_byberry", "OnReleaseByBerry", kReleaseButton);
+  AddLabel(disabled, "Label", {0, 16, 0}, "PopLocked_needflower", kReleaseText);
+  GameObject& byBerry =
+      AddPopupButton(animation, root, "Button (Release by Berry)", {0, -150, 0},
+                     "PopLocked_byberry", "OnReleaseByBerry", kReleaseButton, kReleaseText);
   popup.lbNeedBerry = AddPrice(byBerry, PItemManager::IconSpriteName(PItemManager::Berry));
   AddLabel(animation, "Label (Shortfall)", {0, -240, 0}, {}, kSmallBody)
       .gameObject()

@@ -26,6 +26,7 @@ using namespace PUILayout;
 constexpr Vec2 kStagesButton = {132, 80};
 constexpr Look kStagesText = {126, 20};
 constexpr Vec2 kPageButton = {90, 90};
+constexpr Look kMapTitle = {500, 44};
 constexpr Vec2 kLand = {720, 100};
 constexpr Vec2 kBar = {720, 140};
 constexpr Vec2 kView = {720, 1060};
@@ -64,9 +65,16 @@ void BuildBars(GameObject& map, PUIStageMap& stageMap) {
   GameObject& bar = Child(map, "Sprite (Top Bar)", {0, kTopY, 0});
   AddSprite(bar, "Stage Map (Bar)", kBar);
   bar.AddComponent<platform::HitArea>(kBar);
-  AddTitleRow(map, map, kTopY, {});
-  stageMap.lbTitle = map.FindChild("Label (Title)")->GetComponent<platform::Label>();
+  stageMap.lbTitle = AddLabel(map, "Label (Title)", {-40, kTopY, 0}, {}, kMapTitle);
   const platform::Ref<PUIStageMap> target(stageMap);
+  AddButton(
+      map, "Button (Close)", {300, kTopY, 0},
+      [target] {
+        if (target) {
+          target->OnClose();
+        }
+      },
+      kCloseButton, "Button (Close)");
   AddButton(
       map, "Button (Prev)", {-300, kBottomY, 0},
       [target] {

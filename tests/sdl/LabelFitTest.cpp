@@ -62,6 +62,10 @@ std::vector<Sample> Samples() {
       {"Top/Clover/Label (Count)", {GText::Grouped(99'999)}},
       {"Top/Strawberry/Label (Count)", {GText::Grouped(99'999)}},
       {"Top/Heart/Label (ChargeTime)", {"29:59", GText::LocalText("Manager_heart")}},
+      {"Label (Flower)", {"999/150"}},
+      {"Label (Price)", {"150"}},
+      {"Label (Shortfall)", {GText::LocalText("BerryShop_notenough", {"20"})}},
+      {"Stage Map/Label (Title)", {GText::LocalText("StageMap_title", {"271", "300"})}},
       {"Disable Change World(Clone)/Label (Message)",
        {GText::LocalText("nowInWorld"), GText::LocalText("disableChageWorld")}},
   };
@@ -172,7 +176,8 @@ TEST_P(LabelFitTest, EveryTextOfTheHudThePopupsAndTheMapFitsItsLabel) {
   for (E_ID id :
        {E_ID::WorldMapLoading, E_ID::WorldMapNext, E_ID::WorldNavi, E_ID::DisableChageWorld,
         E_ID::AllWorldClear, E_ID::AppClose, E_ID::LevelMaxClear, E_ID::Level, E_ID::LevelReward,
-        E_ID::AppOption, E_ID::CloudService, E_ID::Privacy, E_ID::TermsService, E_ID::GameNotice}) {
+        E_ID::AppOption, E_ID::CloudService, E_ID::Privacy, E_ID::TermsService, E_ID::GameNotice,
+        E_ID::LevelLocked, E_ID::UnlockConfirm}) {
     templates.emplace_back(PWorldMapPopup::Of(id).path);
   }
   for (const std::string& path : templates) {

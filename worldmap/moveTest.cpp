@@ -2,12 +2,16 @@
 
 #include <cmath>
 
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/GameTime.h"
 
 void moveTest::Start() {
   rigid = gameObject().GetComponent<platform::RigidBody>();
+  if (!rigid) {
+    platform::DebugLog::Warning("moveTest: " + gameObject().name() + " has no body to move");
+  }
 }
 
 void moveTest::Update() {

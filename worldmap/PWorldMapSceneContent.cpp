@@ -24,6 +24,7 @@
 #include "worldmap/PHudHeart.h"
 #include "worldmap/PHudPlay.h"
 #include "worldmap/PSceneWorldMap.h"
+#include "worldmap/PStageMapContent.h"
 #include "worldmap/PUIHeartShopTimer.h"
 #include "worldmap/PUIPopupAppClose.h"
 #include "worldmap/PUIPopupBoosterBag.h"
@@ -210,6 +211,7 @@ void BuildHud(GameObject& uiRoot, PSceneWorldMap& controller) {
   AddFeature(column, "Button (DailyGift)", {}, "Hud_DailyGift", E_POPUP::DailyGift);
   AddFeature(column, "Button (Roulette)", {}, "Hud_Roulette", E_POPUP::Roulette);
   AddFeature(column, "Button (Shop)", {}, "Hud_Shop", E_POPUP::ItemShop);
+  AddStageMap(uiRoot, bottom);
 }
 
 void BuildLevelLoading(GameObject& uiRoot, PSceneWorldMap& controller) {

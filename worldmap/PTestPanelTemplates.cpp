@@ -30,6 +30,7 @@ constexpr float kColumnX = 118;
 constexpr float kRowPitch = 78;
 constexpr const char* kButtonSprite = "Test (Button)";
 constexpr const char* kInputSprite = "Test (Input)";
+constexpr const char* kTestPanel = "Panel (Test)";
 constexpr const char* kRestorePanel = "WRestore";
 
 // What a button of the panel does, given the panel.
@@ -90,11 +91,12 @@ void FitTestPanel(GameObject& object) {
 }
 
 // The open button at the left edge and the panel it opens, hidden until then, holding the
-// entries and its close button.
+// entries two to a row (an input box on the left of the button that reads it) and its close
+// button.
 void BuildPanel(GameObject& root, const std::vector<Entry>& entries) {
   auto& panel = root.AddComponent<TestEditLevel>();
   root.AddComponent<platform::Anchor>(platform::Anchor::Side::Left, platform::Vec2{60, 260});
-  GameObject& inner = Child(root, "Panel (Test)", {300, -260, 0});
+  GameObject& inner = Child(root, kTestPanel, {300, -260, 0});
   inner.SetActive(false);
   GameObject& toggle = AddButton(
       root, "Button (Test)", {},
@@ -190,8 +192,12 @@ void BuildMapPanel(GameObject& root) {
   for (Entry& entry : CurrencyEntries()) {
     entries.push_back(std::move(entry));
   }
+  // The restore panel takes the test panel's place.
   entries.push_back({"Button (Restore)", "Test_Restore", [](TestEditLevel& p) {
-                       if (GameObject* restore = p.gameObject().Find(kRestorePanel)) {
+                       GameObject* restore = p.gameObject().Find(kRestorePanel);
+                       GameObject* panel = p.gameObject().Find(kTestPanel);
+                       if (restore != nullptr && panel != nullptr) {
+                         TestEditLevel::OnHideTestButton(*panel);
                          TestEditLevel::OnShowTestButton(*restore);
                        }
                      }});
@@ -201,14 +207,11 @@ void BuildMapPanel(GameObject& root) {
 }
 
 void BuildLevelPanel(GameObject& root) {
-  std::vector<Entry> entries = {
-      Static("Button (Win)", "Test_Win", TestEditLevel::SetStateClear),
-      Static("Button (Moves)", "Test_OneMove", TestEditLevel::SetMoves),
-      Static("Button (InGameReward)", "Test_InGameReward", TestEditLevel::OnInGameReward),
-  };
-  for (Entry& entry : SpeedEntries()) {
-    entries.push_back(std::move(entry));
-  }
+  std::vector<Entry> entries = SpeedEntries();
+  entries.push_back(Static("Button (Win)", "Test_Win", TestEditLevel::SetStateClear));
+  entries.push_back(Static("Button (Moves)", "Test_OneMove", TestEditLevel::SetMoves));
+  entries.push_back(
+      Static("Button (InGameReward)", "Test_InGameReward", TestEditLevel::OnInGameReward));
   for (Entry& entry : CurrencyEntries()) {
     entries.push_back(std::move(entry));
   }

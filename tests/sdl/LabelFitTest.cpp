@@ -17,6 +17,7 @@
 #include "platform/TemplateRegistry.h"
 #include "platform/Utf8.h"
 #include "puzzle/PHudTemplates.h"
+#include "puzzle/PTestPanelSlot.h"
 #include "puzzle/PUIManager.h"
 #include "worldmap/PWorldMapPopup.h"
 
@@ -175,6 +176,7 @@ TEST_P(LabelFitTest, EveryTextOfTheHudThePopupsAndTheMapFitsItsLabel) {
         E_ID::AppOption, E_ID::CloudService, E_ID::Privacy, E_ID::TermsService, E_ID::GameNotice}) {
     templates.emplace_back(PWorldMapPopup::Of(id).path);
   }
+  templates.emplace_back(PTestPanelSlot::kLevelTemplate);
   for (const std::string& path : templates) {
     if (engine().templates().Has(path)) {
       engine().templates().Instantiate(world(), path, &world().Create(path));

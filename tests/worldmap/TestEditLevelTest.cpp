@@ -221,6 +221,7 @@ TEST_F(TestEditLevelTest, EachRestoreButtonGrantsItsGroupOnceAndOffersTheNext) {
   EnterMap();
   ASSERT_TRUE(Tap(kToggle));
   ASSERT_TRUE(Press("Button (Restore)"));
+  EXPECT_FALSE(At("Panel (Test)").activeSelf());
   struct Case {
     int group;
     int frontierAfter;

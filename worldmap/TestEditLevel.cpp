@@ -1,6 +1,5 @@
 #include "worldmap/TestEditLevel.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -107,7 +106,7 @@ bool TestEditLevel::ClearFrontierStage() {
   PWorldMapManager& progress = PWorldMapManager::Inst();
   const int frontier = progress.nowStageIndex();
   const int nStageID = progress.GetStageID(frontier);
-  if (frontier >= PWorldMapManager::kStageCount || nStageID < 0) {
+  if (nStageID < 0) {
     return false;
   }
   progress.playStageIndex(frontier);
@@ -122,15 +121,14 @@ void TestEditLevel::OnClearLevel() {
   if (!count) {
     return;
   }
-  PWorldMapManager& progress = PWorldMapManager::Inst();
-  const int left = PWorldMapManager::kStageCount - progress.nowStageIndex();
-  if (*count < 1 || left < 1) {
-    Refused("no stage to clear for " + std::to_string(*count));
+  if (*count < 1) {
+    Refused("no stages to clear for " + std::to_string(*count));
     return;
   }
-  for (int i = std::min(*count, left); i > 0 && ClearFrontierStage(); --i) {
+  // The clears stop at the last stage, however many were asked for.
+  for (int i = 0; i < *count && ClearFrontierStage(); ++i) {
   }
-  progress.Init();
+  PWorldMapManager::Inst().Init();
 }
 
 void TestEditLevel::OnStartLv() {

@@ -54,7 +54,8 @@ class TestEditLevel : public platform::Component {
   void OnRewardShow();
 
   // Marks the frontier stage cleared with a grade drawn from 1 to 3 and moves the frontier on;
-  // false, changing nothing, past the last stage or before the stage table is built.
+  // false, changing nothing, past the last stage or before the stage table is built (the frontier's
+  // stage has no id then).
   static bool ClearFrontierStage();
 
  protected:

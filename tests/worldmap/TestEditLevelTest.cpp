@@ -139,17 +139,21 @@ TEST_F(TestEditLevelTest, ClearingStagesGradesEachFromTheFrontierWithinTheLastSt
     const char* typed;
     int frontier;
     int frontierAfter;
+    bool rebuilt;  // the map was initialised again, its world switched anew
   };
   const Case cases[] = {
-      {"3", 10, 13},     {"1", 0, 1},       {"0", 10, 10},
-      {"-2", 10, 10},    {"three", 10, 10}, {"", 10, 10},
-      {"500", 369, 372}, {"1", 372, 372},   {"2147483647", 370, 372},
+      {"3", 10, 13, true},     {"1", 0, 1, true},        {"0", 10, 10, false},
+      {"-2", 10, 10, false},   {"three", 10, 10, false}, {"", 10, 10, false},
+      {"500", 369, 372, true}, {"1", 372, 372, true},    {"2147483647", 370, 372, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.typed) + " from " + std::to_string(c.frontier));
     progress().nowStageIndex(c.frontier);
     const int beyond = progress().GetStageClearGrade(c.frontierAfter + 1);
     EnterMap();
+    Frames(120);  // the map's own world switch is over
+    const auto* map = world().FindComponent<PSceneWorldMap>();
+    ASSERT_FALSE(map->IsChangingMap());
     OpenAndType(TestEditLevel::kJumpLvPath, c.typed);
     ASSERT_TRUE(Press("Button (ClearLevel)"));
     EXPECT_EQ(progress().nowStageIndex(), c.frontierAfter);
@@ -159,7 +163,8 @@ TEST_F(TestEditLevelTest, ClearingStagesGradesEachFromTheFrontierWithinTheLastSt
       EXPECT_LE(grade, 3) << "stage " << index + 1;
     }
     EXPECT_EQ(progress().GetStageClearGrade(c.frontierAfter + 1), beyond);
-    // The map was initialised again: the profile's level follows the frontier.
+    EXPECT_EQ(map->IsChangingMap(), c.rebuilt);
+    // The profile's level follows the frontier.
     EXPECT_EQ(user().Nowlevel(), progress().nowStageIndex() + 1);
   }
 }

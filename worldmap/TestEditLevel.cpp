@@ -158,7 +158,9 @@ void TestEditLevel::OnGameSpeed() {
 
 void TestEditLevel::OnRewardShow() {
   RewardAdsManager::Inst().ShowRewardedAd(*this, [](bool error, int /*nRewardQty*/) {
-    if (error || !PWorldMapUIManager::IsValid()) {
+    // The notice shows only once the game has it: its stand-in holds nothing to read.
+    if (error || !PWorldMapUIManager::IsValid() ||
+        !PWorldMapUIManager::Inst().IsBuilt(PWorldMapUIManager::E_POPUP::RandomAdsReward)) {
       return;
     }
     if (PUIPopup* notice = PWorldMapUIManager::Inst().uiRandomAdsReward()) {

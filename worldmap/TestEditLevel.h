@@ -50,7 +50,7 @@ class TestEditLevel : public platform::Component {
   void OnStartLv();
   // Sets the game speed to the number typed in `gameSpeed`: only finite values in (0, 100].
   void OnGameSpeed();
-  // A rewarded video; once watched, the random-ads reward notice.
+  // A rewarded video; once watched, the random-ads reward notice (when the game has it).
   void OnRewardShow();
 
   // Marks the frontier stage cleared with a grade drawn from 1 to 3 and moves the frontier on;

@@ -8,22 +8,27 @@
 #include "data/PUserManager.h"
 #include "data/StoredStateFixture.h"
 #include "framework/GameSettings.h"
+#include "framework/PUIPopup.h"
+#include "framework/RewardAdsManager.h"
 #include "framework/WFBuildVersion.h"
 #include "platform/GameObject.h"
 #include "platform/HitArea.h"
 #include "platform/Input.h"
 #include "platform/Label.h"
+#include "platform/ScriptedRewardedVideos.h"
 #include "puzzle/PTestPanelSlot.h"
 #include "support/TempDir.h"
 #include "worldmap/PSceneWorldMap.h"
 #include "worldmap/PTestPanelTemplates.h"
 #include "worldmap/PWorldMapManager.h"
+#include "worldmap/PWorldMapPopup.h"
 #include "worldmap/PWorldMapTemplates.h"
 #include "worldmap/PWorldMapUIManager.h"
 #include "worldmap/TestEditLevel.h"
 #include "worldmap/WRestore.h"
 
 using platform::GameObject;
+using E_POPUP = PWorldMapUIManager::E_POPUP;
 
 namespace {
 
@@ -218,6 +223,40 @@ TEST_F(TestEditLevelTest, AnInputBoxTapTypesItsNextValue) {
   EXPECT_EQ(text, "5");
   ASSERT_TRUE(Press("Button (ClearLevel)"));
   EXPECT_EQ(progress().nowStageIndex(), 5);
+}
+
+TEST_F(TestEditLevelTest, TheRewardVideoOnceWatchedShowsTheRandomAdsNoticeWhenTheGameHasIt) {
+  struct Case {
+    platform::VideoResult result;
+    bool built;  // the notice has content of its own
+    bool shown;
+  };
+  const Case cases[] = {
+      {platform::VideoResult::Finished, true, true},
+      {platform::VideoResult::Skipped, true, false},
+      {platform::VideoResult::Finished, false, false},
+  };
+  platform::ScriptedRewardedVideos& videos = engine().services().scriptedRewardedVideos();
+  videos.SetReady(RewardAdsManager::myPlacementId, true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.result) * 10 + (c.built ? 1 : 0));
+    const std::string path(PWorldMapPopup::Of(E_POPUP::RandomAdsReward).path);
+    engine().templates().Register(path, [built = c.built](GameObject& root) {
+      root.AddComponent<PUIPopup>("OnClose");
+      if (built) {
+        root.world().Create("Window", &root);
+      }
+    });
+    EnterMap();
+    const int shown = videos.shownCount();
+    videos.SetNextResult(c.result);
+    OpenAndType(TestEditLevel::kJumpLvPath, "1");
+    ASSERT_TRUE(Press("Button (Reward)"));
+    Frames(3);
+    EXPECT_EQ(videos.shownCount(), shown + 1);
+    const PUIPopup* notice = world().FindComponent<PUIPopup>();
+    EXPECT_EQ(notice != nullptr && notice->IsShowing(), c.shown);
+  }
 }
 
 // --- The restore panel ---

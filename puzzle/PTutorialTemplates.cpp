@@ -59,19 +59,18 @@ void BuildStageTutorial(GameObject& root, const StageTutorial& tutorial) {
   // The whole screen takes the touches the step does not lead to.
   lead.AddComponent<platform::HitArea>(PUILayout::kScreen);
   lead.AddComponent<PTutorialStep>(tutorial.lead);
-  AddTutorialText(lead, tutorial.leadText);
-  AddTutorialText(PUILayout::Child(root, "Step (Play)"), tutorial.nextText);
+  AddTutorialText(lead, tutorial.leadText, kTextY);
+  AddTutorialText(PUILayout::Child(root, "Step (Play)"), tutorial.nextText, kTextY);
 }
 
 }  // namespace
 
-void AddTutorialText(GameObject& step, const char* key) {
+void AddTutorialText(GameObject& step, const std::string& key, float y) {
   PUILayout::AddPanel(
-      step, "Panel (Text)", {0, kTextY, 0},
-      [key](GameObject& panel) {
-        const std::string base(key);
-        PUILayout::AddLabel(panel, "Label (Line 1)", {0, 20, 0}, base + "a", kTutorialText);
-        PUILayout::AddLabel(panel, "Label (Line 2)", {0, -20, 0}, base + "b", kTutorialText);
+      step, "Panel (Text)", {0, y, 0},
+      [&key](GameObject& panel) {
+        PUILayout::AddLabel(panel, "Label (Line 1)", {0, 20, 0}, key + "a", kTutorialText);
+        PUILayout::AddLabel(panel, "Label (Line 2)", {0, -20, 0}, key + "b", kTutorialText);
       },
       "Tutorial (Text)");
 }

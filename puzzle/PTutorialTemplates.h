@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace platform {
 class GameObject;
 class TemplateRegistry;
@@ -9,6 +11,6 @@ class TemplateRegistry;
 // on its opening board and then tells the player what the stage is about.
 void RegisterTutorialTemplates(platform::TemplateRegistry& registry);
 
-// A step's text box under the step: the two lines of the localisation key with "a" and "b" added,
-// above the board.
-void AddTutorialText(platform::GameObject& step, const char* key);
+// A step's text box under the step at the height: the two lines of the localisation key with "a"
+// and "b" added.
+void AddTutorialText(platform::GameObject& step, const std::string& key, float y);

@@ -62,8 +62,8 @@ class PTutorialTest : public ::testing::Test {
     RegisterWorldMapTemplates(engine.templates());
     PStorage::Inst().Load();
   }
-  // Enters the stage and runs it until it waits for the player.
-  void Play(int nStageID) {
+  // Enters the stage: its board is built, its level not yet started.
+  void Enter(int nStageID) {
     PWorldMapManager& progress = PWorldMapManager::Inst();
     if (progress.GetStageID(0) < 0) {
       progress._Init();
@@ -71,12 +71,17 @@ class PTutorialTest : public ::testing::Test {
     progress.playStageIndex(nStageID - 1);
     m_run->engine.scenes().LoadScene(PScenePlay::kSceneName);
     m_run->engine.scenes().ApplyPendingLoad();
+  }
+  // Enters the stage and runs it until it waits for the player.
+  void Play(int nStageID) {
+    Enter(nStageID);
     m_run->backend.StepFrame();
     UntilIdle();
   }
   void UntilIdle() {
     for (int frame = 0; frame < kFrameBudget; ++frame) {
       m_run->backend.StepFrame();
+      swapStarted = swapStarted || play().state() == E_STATE::BlockDragBegin;
       if (play().waitingForInput() || play().IsLevelOver()) {
         return;
       }
@@ -94,7 +99,7 @@ class PTutorialTest : public ::testing::Test {
     Touch({platform::Input::TouchKind::Press, point, {}});
     Touch({platform::Input::TouchKind::Drag, point, delta});
     Touch({platform::Input::TouchKind::Release, point, {}});
-    m_run->backend.StepFrame();
+    swapStarted = false;
     UntilIdle();
   }
   void Frames(int count) { m_run->backend.StepFrames(count); }
@@ -112,6 +117,8 @@ class PTutorialTest : public ::testing::Test {
   }
 
   static PPlayManager& play() { return PPlayManager::Inst(); }
+  // The last swap's blocks set off towards each other (and came back when they made no line).
+  bool swapStarted = false;
   platform::World& world() { return m_run->engine.world(); }
   // The level tutorial in the scene, shown or not; none when there is none.
   PUIPopupTutorial* Tutorial() {
@@ -163,6 +170,7 @@ TEST_F(PTutorialTest, OnlyTheShownSwapIsTakenWhileItsStepShows) {
   for (const Case& c : refused) {
     SCOPED_TRACE(c.what);
     Swap(c.x1, c.y1, c.x2, c.y2);
+    EXPECT_FALSE(swapStarted);
     EXPECT_EQ(play().moveLimit(), 10);
     EXPECT_EQ(play().score(), 0);
     EXPECT_EQ(Tutorial()->step(), 0);
@@ -171,6 +179,7 @@ TEST_F(PTutorialTest, OnlyTheShownSwapIsTakenWhileItsStepShows) {
   EXPECT_EQ(world().FindByName("Option(Clone)"), nullptr) << "the pause button took the touch";
 
   Swap(kShown.x2, kShown.y2, kShown.x1, kShown.y1);
+  EXPECT_TRUE(swapStarted);
   EXPECT_EQ(play().moveLimit(), 9);
   EXPECT_GT(play().score(), 0);
   EXPECT_EQ(Tutorial()->step(), 1);
@@ -229,7 +238,9 @@ TEST_F(PTutorialTest, ATutorialStageShowsItsTutorialEachTimeItStarts) {
     Frames(1);
   }
   ASSERT_TRUE(play().IsLevelOver());
+  const platform::Ref<PUIPopupTutorial> first = Tutorial();
   Play(1);
+  EXPECT_FALSE(first) << "the first went with its scene";
   EXPECT_TRUE(TutorialShown()) << "a replay";
   PStorage::Inst().SaveToDevice();
   EXPECT_EQ(StoredFlags(), "1@True");
@@ -238,6 +249,26 @@ TEST_F(PTutorialTest, ATutorialStageShowsItsTutorialEachTimeItStarts) {
   Play(1);
   EXPECT_TRUE(TutorialShown()) << "after a restart";
   EXPECT_EQ(Tutorial()->step(), 0);
+}
+
+// On a board where the led swap would make no line the step leads nothing: it shows its text, the
+// input stays free and the maintainer is told; the move the player makes moves the tutorial on.
+TEST_F(PTutorialTest, AStepThatDoesNotHoldLeavesTheInputFree) {
+  Restart();
+  Enter(1);
+  Frames(1);
+  // The red pet of (0,1) that the led swap lines up with is another colour now.
+  PBlockItem* red = PBlockManager::Inst().FindSlot(0, 1)->item();
+  ASSERT_NE(red, nullptr);
+  ASSERT_FALSE(TutorialShown()) << "the mission popup shows first";
+  red->value = 4;
+  platform::DebugLogCapture log;
+  UntilIdle();
+  ASSERT_TRUE(TutorialShown());
+  EXPECT_FALSE(PTutorialStep::Showing(world()).has_value());
+  EXPECT_TRUE(log.Contains("input stays free"));
+  Swap(4, 2, 5, 2);
+  EXPECT_TRUE(swapStarted) << "a swap the step does not lead";
 }
 
 // A damaged flag record reads as a tutorial not shown yet, with one line for the maintainer; the

@@ -131,9 +131,11 @@ TEST_F(PMapTutorialTest, NextSkipAndConfirmButtonsAct) {
   ASSERT_NE(lab, nullptr);
   Frames(1);
   EXPECT_EQ(lab->step(), 0);
+  EXPECT_FALSE(Child(*lab, "Step 2")->activeSelf());
   Tap(*Child(*lab, "Step 1/Button (Next)"));
   EXPECT_EQ(lab->step(), 1);
   EXPECT_FALSE(Child(*lab, "Step 1")->activeSelf());
+  EXPECT_TRUE(Child(*lab, "Step 2")->activeSelf());
   EXPECT_FALSE(GVBNotificationManager::Inst().enableRemote());
   Tap(*Child(*lab, "Step 2/Button (CheckPush)"));
   EXPECT_FALSE(lab->IsShowing());

@@ -76,10 +76,3 @@ bool PTutorialManager::Save(bool cloud) {
   changed = false;
   return true;
 }
-
-void PTutorialManager::Log(std::string_view name) const {
-  platform::DebugLog::Info(name);
-  for (const auto& [key, flag] : m_hashEnable) {
-    platform::DebugLog::Info(key + "=" + (flag.value() ? "True" : "False"));
-  }
-}

@@ -34,8 +34,6 @@ class PTutorialManager : public GSingletonMono<PTutorialManager> {
 
   void Load(bool cloud);
   bool Save(bool cloud);
-  // Writes the name, then one line per flag.
-  void Log(std::string_view name) const;
 
  private:
   GDictionary<std::string, GCryptValue<bool>> m_hashEnable;

@@ -50,7 +50,7 @@ const std::vector<StageTutorial>& Tutorials() {
   return tutorials;
 }
 
-constexpr PUILayout::Look kTutorialText = {600, 26};
+constexpr PUILayout::Look kTutorialText = {640, 24};
 constexpr float kTextY = 250;
 
 void BuildStageTutorial(GameObject& root, const StageTutorial& tutorial) {

@@ -19,6 +19,7 @@
 #include "puzzle/PHudTemplates.h"
 #include "puzzle/PUIManager.h"
 #include "worldmap/PWorldMapPopup.h"
+#include "worldmap/PWorldMapUIManager.h"
 
 namespace {
 
@@ -174,6 +175,14 @@ TEST_P(LabelFitTest, EveryTextOfTheHudThePopupsAndTheMapFitsItsLabel) {
         E_ID::AllWorldClear, E_ID::AppClose, E_ID::LevelMaxClear, E_ID::Level, E_ID::LevelReward,
         E_ID::AppOption, E_ID::CloudService, E_ID::Privacy, E_ID::TermsService, E_ID::GameNotice}) {
     templates.emplace_back(PWorldMapPopup::Of(id).path);
+  }
+  for (int stage = 1; stage <= 5; ++stage) {
+    templates.push_back(std::string(PUIManager::kTutorialPath) + std::to_string(stage));
+  }
+  for (const char* type : {"Roulette", "LandChange", "FreeReward", "Quest", "Lab"}) {
+    for (int stage = 1; stage <= 8; ++stage) {
+      templates.push_back(PWorldMapUIManager::TutorialPath(stage, type));
+    }
   }
   for (const std::string& path : templates) {
     if (engine().templates().Has(path)) {

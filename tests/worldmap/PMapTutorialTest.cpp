@@ -4,9 +4,11 @@
 
 #include <string>
 
+#include "data/PUserManager.h"
 #include "data/StoredStateFixture.h"
 #include "framework/GCryptPlayerPrefs.h"
 #include "framework/GVBNotificationManager.h"
+#include "platform/Camera.h"
 #include "platform/HitArea.h"
 #include "platform/Input.h"
 #include "platform/TemplateRegistry.h"
@@ -41,6 +43,7 @@ class PMapTutorialTest : public StoredStateFixture {
     PTutorialManager::Inst().Load(false);
   }
 
+  static UI& ui() { return UI::Inst(); }
   static PWorldMapManager& progress() { return PWorldMapManager::Inst(); }
   static void Frontier(int nStageID) { progress().nowStageIndex(nStageID - 1); }
   // The laboratory as a feature the game has: its popup with content of its own.
@@ -157,6 +160,29 @@ TEST_F(PMapTutorialTest, NextSkipAndConfirmButtonsAct) {
     }
     EXPECT_FALSE(tutorial->IsShowing());
     EXPECT_EQ(tutorial->step(), 0);
+  }
+}
+
+// On a screen narrower than 0.55 the popup's root object moves up as it is shown, by the board's
+// offset rule and the notch; on a wider one it stays.
+TEST_F(PMapTutorialTest, ATallScreenMovesTheRootUp) {
+  auto& camera = world().Create("Main Camera").AddComponent<platform::Camera>();
+  PUserManager::Inst().NotchSpace = 10;
+  struct Case {
+    float aspect;
+    float rise;
+  };
+  const Case cases[] = {{0.5f, 105 / 0.5f + 10}, {0.5625f, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.aspect);
+    camera.aspect = c.aspect;
+    auto* tutorial = dynamic_cast<PUIPopupTutorial*>(ui().GetPopupTutorial(2, "LandChange"));
+    ASSERT_NE(tutorial, nullptr);
+    tutorial->Hide();
+    GameObject& root = world().Create("Root", &tutorial->gameObject());
+    tutorial->rootPos = &root;
+    tutorial->Show();
+    EXPECT_FLOAT_EQ(root.transform().localPosition().y, c.rise);
   }
 }
 

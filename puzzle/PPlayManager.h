@@ -239,6 +239,8 @@ class PPlayManager : public GSingletonMono<PPlayManager> {
   void MakeSpecials();
   void SpendMove();
   int StageID() const;
+  // The run's tutorial popup while it is shown; none otherwise.
+  PUIPopupTutorial* OpenTutorial() const;
 
   E_STATE m_eState = E_STATE::Total;
   platform::Ref<PBlockSlot> m_slotSelect;
@@ -274,7 +276,6 @@ class PPlayManager : public GSingletonMono<PPlayManager> {
   platform::Ref<PBlockSlot> m_slotUseChange;
   // The tutorial popup of this run, while it is shown.
   platform::Ref<PUIPopupTutorial> uiPopupTutorial;
-  PUIPopupTutorial* OpenTutorial() const;
   int m_nRunID = 0;
   std::unique_ptr<PLevelEffects> m_effects;
   PSpecialBlast m_blast{*this};

@@ -251,6 +251,27 @@ TEST_F(PTutorialTest, ATutorialStageShowsItsTutorialEachTimeItStarts) {
   EXPECT_EQ(Tutorial()->step(), 0);
 }
 
+// A restart in place (the pause popup's retry) drops the tutorial of the run before: one
+// tutorial shows, at its first step, on the fresh board.
+TEST_F(PTutorialTest, ARetryShowsOneTutorialAgain) {
+  Restart();
+  Play(1);
+  const platform::Ref<PUIPopupTutorial> first = Tutorial();
+  ASSERT_TRUE(first && first->IsShowing());
+  play().Reset();
+  UntilIdle();
+  EXPECT_FALSE(first->IsShowing());
+  std::vector<PUIPopupTutorial*> shown;
+  for (PUIPopupTutorial* tutorial : world().FindComponents<PUIPopupTutorial>()) {
+    if (tutorial->IsShowing()) {
+      shown.push_back(tutorial);
+    }
+  }
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0], first.get());
+  EXPECT_EQ(shown[0]->step(), 0);
+}
+
 // On a board where the led swap would make no line the step leads nothing: it shows its text, the
 // input stays free and the maintainer is told; the move the player makes moves the tutorial on.
 TEST_F(PTutorialTest, AStepThatDoesNotHoldLeavesTheInputFree) {

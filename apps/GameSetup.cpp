@@ -20,6 +20,8 @@
 #include "puzzle/PHudTemplates.h"
 #include "puzzle/PPuzzleTemplates.h"
 #include "puzzle/PScenePlay.h"
+#include "puzzle/PTutorialManager.h"
+#include "puzzle/PTutorialTemplates.h"
 #include "worldmap/PIntroSceneContent.h"
 #include "worldmap/PSceneIntro.h"
 #include "worldmap/PSceneWorldMap.h"
@@ -84,6 +86,7 @@ void GameSetup::RegisterContent(platform::Engine& engine) {
   PSceneWorldMap::RegisterScene(engine.scenes());
   RegisterPuzzleTemplates(engine.templates());
   RegisterHudTemplates(engine.templates());
+  RegisterTutorialTemplates(engine.templates());
   RegisterWorldMapTemplates(engine.templates());
   RegisterMetaTemplates(engine.templates());
   RegisterIntroTemplates(engine.templates());
@@ -97,6 +100,7 @@ void GameSetup::InstallSaveCycle() {
   PStorage::Join(PStorage::WorldMap, PStorage::SavedMember<PWorldMapManager>());
   PStorage::Join(PStorage::Item, PStorage::SavedMember<PItemManager>());
   PStorage::Join(PStorage::MailBox, PStorage::SavedMember<PMailBoxManager>());
+  PStorage::Join(PStorage::Tutorial, PStorage::SavedMember<PTutorialManager>());
   PStorage::Inst();
 }
 

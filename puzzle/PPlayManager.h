@@ -21,6 +21,7 @@
 #include "puzzle/PBoardTypes.h"
 #include "puzzle/PLevelEffects.h"
 #include "puzzle/PSpecialBlast.h"
+#include "puzzle/PUIPopupTutorial.h"
 
 // The play of one level, from the moment its board is built until it is won, failed or left: the
 // state machine (each state a step routine that chooses the next), the player's swaps, the
@@ -70,10 +71,6 @@ class PPlayManager : public GSingletonMono<PPlayManager> {
     std::function<bool()> missionPopupShown;
     std::function<void(bool)> showNoMoreMatch;
     std::function<void()> offerInGameReward;
-    // Tutorials: open the stage's popup, advance it by one move, confirm it at the win.
-    std::function<bool(int)> openTutorial;
-    std::function<void()> tutorialNext;
-    std::function<void()> tutorialConfirm;
     // A restart in place: the random skill and the mission HUD start again.
     std::function<void()> onReset;
     // Quest progress (type, sub-type, amount).
@@ -242,6 +239,8 @@ class PPlayManager : public GSingletonMono<PPlayManager> {
   void MakeSpecials();
   void SpendMove();
   int StageID() const;
+  // The run's tutorial popup while it is shown; none otherwise.
+  PUIPopupTutorial* OpenTutorial() const;
 
   E_STATE m_eState = E_STATE::Total;
   platform::Ref<PBlockSlot> m_slotSelect;
@@ -270,12 +269,13 @@ class PPlayManager : public GSingletonMono<PPlayManager> {
   bool m_IsCheckMoving = false;
   bool m_IsOutOfMoves = false;
   bool m_IsInputOpen = false;
-  bool m_IsTutorialOpen = false;
   bool m_IsInputHeld = false;
   bool m_IsBoosterPicking = false;
   PItemManager::E_TYPE m_eUseItem = PItemManager::Total;
   platform::Ref<PBlockSlot> m_slotUseSelect;
   platform::Ref<PBlockSlot> m_slotUseChange;
+  // The tutorial popup of this run, while it is shown.
+  platform::Ref<PUIPopupTutorial> uiPopupTutorial;
   int m_nRunID = 0;
   std::unique_ptr<PLevelEffects> m_effects;
   PSpecialBlast m_blast{*this};

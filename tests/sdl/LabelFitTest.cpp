@@ -22,6 +22,7 @@
 #include "puzzle/PTestPanelSlot.h"
 #include "puzzle/PUIManager.h"
 #include "worldmap/PWorldMapPopup.h"
+#include "worldmap/PWorldMapUIManager.h"
 
 namespace {
 
@@ -192,6 +193,14 @@ TEST_P(LabelFitTest, EveryTextOfTheHudThePopupsAndTheMapFitsItsLabel) {
   }
   templates.emplace_back(PUIPopupMailBoxNode::kTemplate);
   templates.emplace_back(PTestPanelSlot::kLevelTemplate);
+  for (int stage = 1; stage <= 5; ++stage) {
+    templates.push_back(std::string(PUIManager::kTutorialPath) + std::to_string(stage));
+  }
+  for (const char* type : {"Roulette", "LandChange", "FreeReward", "Quest", "Lab"}) {
+    for (int stage = 1; stage <= 8; ++stage) {
+      templates.push_back(PWorldMapUIManager::TutorialPath(stage, type));
+    }
+  }
   for (const std::string& path : templates) {
     if (engine().templates().Has(path)) {
       engine().templates().Instantiate(world(), path, &world().Create(path));

@@ -425,15 +425,19 @@ void PPlayManager::OnDragItem(PBlockItem& /*item*/, platform::Vec2 delta) {
   }
   int x = selected->x;
   int y = selected->y;
-  if (std::fabs(delta.x) >= std::fabs(delta.y)) {
-    x += delta.x > 0 ? 1 : -1;
-  } else {
-    y += delta.y > 0 ? -1 : 1;
-  }
+  DragTarget(delta, x, y);
   PBlockSlot* target = PBlockManager::Inst().GetEnableSwapItem(selected->x, selected->y, x, y);
   if (target != nullptr) {
     m_slotDrag = target;
     m_eState = E_STATE::BlockDragBegin;
+  }
+}
+
+void PPlayManager::DragTarget(platform::Vec2 delta, int& x, int& y) {
+  if (std::fabs(delta.x) >= std::fabs(delta.y)) {
+    x += delta.x > 0 ? 1 : -1;
+  } else {
+    y += delta.y > 0 ? -1 : 1;
   }
 }
 

@@ -88,6 +88,9 @@ class PPlayManager : public GSingletonMono<PPlayManager> {
   // Block input, from the board's touch handlers.
   void OnPressItem(PBlockItem& item, bool isDown);
   void OnDragItem(PBlockItem& item, platform::Vec2 delta);
+  // Moves the cell (x, y) one step to the neighbour a drag by the delta points at: along the
+  // larger of its two components, up for a drag upwards on the screen.
+  static void DragTarget(platform::Vec2 delta, int& x, int& y);
   // Queues the cell for a check and sets BlockCheck without starting it (the settle picks it up).
   void ChangeBlockState(PBlockSlot& blockSlot);
   // Starts the handler of the current state.

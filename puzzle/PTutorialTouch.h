@@ -17,8 +17,6 @@ class PTutorialTouch : public platform::Component, public platform::TouchReceive
   void OnDrag(platform::Vec2 delta) override;
 
   // The neighbour a drag from (x, y) points at, as the level reads a drag: along its larger
-  // component, up the screen towards the row above.
-  static void DragTarget(platform::Vec2 delta, int& x, int& y);
 
  private:
   PBlockItem* Block() const;

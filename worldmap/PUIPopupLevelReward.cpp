@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/PCsvManager.h"
+#include "meta/PQuestManager.h"
 #include "platform/DebugLog.h"
 
 PUIPopupLevelReward::PUIPopupLevelReward() : PUIPopup(kEscapeFunc) {}
@@ -15,5 +16,6 @@ void PUIPopupLevelReward::OnConfirm() {
     platform::DebugLog::Info("Level reward for level " + std::to_string(lv) + ": item type " +
                              std::to_string(m_nRewardType));
   }
+  PQuestManager::Inst().AddCount("Level", "Reward", 1);
   Hide();
 }

@@ -6,6 +6,7 @@
 #include "data/PItemManager.h"
 #include "framework/GText.h"
 #include "framework/PUILayout.h"
+#include "meta/PQuestManager.h"
 #include "platform/Anchor.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
@@ -22,6 +23,7 @@
 #include "worldmap/PHudGameNotice.h"
 #include "worldmap/PHudHeart.h"
 #include "worldmap/PHudPlay.h"
+#include "worldmap/PHudQuest.h"
 #include "worldmap/PSceneWorldMap.h"
 #include "worldmap/PUIHeartShopTimer.h"
 #include "worldmap/PUIPopupAppClose.h"
@@ -160,8 +162,12 @@ void BuildWorldStat(GameObject& worldInfo) {
   grid.cellWidth = 145;
   AddFeature(row, "Mail", {}, "Hud_Mail", E_POPUP::MailBox, E_BADGE::Mail,
              "Location (Mail Counter)");
-  AddFeature(row, "Quest", {}, "Hud_Quest", E_POPUP::Quest, E_BADGE::Quest,
-             "Location (Quest Counter)");
+  GameObject& quest = AddFeature(row, "Quest", {}, "Hud_Quest", E_POPUP::Quest, E_BADGE::Quest,
+                                 "Location (Quest Counter)");
+  quest.GetComponent<PHudFeature>()->countSource = [] {
+    return PQuestManager::Inst().GetBadgeCount();
+  };
+  quest.AddComponent<PHudQuest>();
   GameObject& lab = AddFeature(row, "Lab", {}, "Hud_Lab", E_POPUP::Lab, E_BADGE::Lab);
   Child(Child(lab, "Lab"), "Location (Lab Counter)", {48, 32, 0});
 }

@@ -1,5 +1,8 @@
 #include "meta/ui/PMetaTemplates.h"
 
+#include "meta/ui/PQuestTemplates.h"
 #include "platform/TemplateRegistry.h"
 
-void RegisterMetaTemplates(platform::TemplateRegistry& /*registry*/) {}
+void RegisterMetaTemplates(platform::TemplateRegistry& registry) {
+  RegisterQuestTemplates(registry);
+}

@@ -7,10 +7,12 @@
 #include "data/PQuest.h"
 #include "framework/PUILayout.h"
 #include "meta/ui/PUIPopupQuest.h"
+#include "meta/ui/PUIPopupQuestDrag.h"
 #include "meta/ui/PUIPopupQuestNode.h"
 #include "meta/ui/PUIPopupQuestNotify.h"
 #include "platform/GameObject.h"
 #include "platform/Grid.h"
+#include "platform/HitArea.h"
 #include "platform/Label.h"
 #include "platform/ProgressBar.h"
 #include "platform/Sprite.h"
@@ -29,12 +31,15 @@ constexpr Vec2 kList = {620, 860};
 constexpr float kRowHeight = 118;
 constexpr Vec2 kRow = {600, 108};
 constexpr Vec2 kIcon = {72, 72};
-constexpr Vec2 kRowButton = {150, 64};
+constexpr Vec2 kRowButton = {110, 52};
+constexpr float kTextLeft = -205;
+constexpr float kLineUp = 24;
+constexpr float kButtonX = 240;
 constexpr Vec2 kTabButton = {320, 70};
-constexpr Vec2 kBar = {250, 14};
-constexpr Look kRowText = {330, 22};
-constexpr Look kRowCount = {120, 20};
-constexpr Look kRowButtonText = {136, 22};
+constexpr Vec2 kBar = {180, 14};
+constexpr Look kRowText = {480, 20};
+constexpr Look kRowCount = {100, 20};
+constexpr Look kRowButtonText = {100, 20};
 constexpr Look kTabText = {300, 26};
 
 // The icon of a quest key pair, drawn as the sprite of what the quest counts.
@@ -75,15 +80,28 @@ constexpr std::array<QuestIcon, 29> kIcons = {{
     {"Zombie", "3", "Mission-Object (Zombie)-3"},
 }};
 
+// A quest's text, starting where the icon ends.
+platform::Label& AddRowText(GameObject& parent, float y) {
+  platform::Label& text =
+      AddLabel(parent, "Label (Desc)", {kTextLeft + kRowText.width / 2, y, 0}, {}, kRowText);
+  text.alignment = platform::Label::Alignment::Left;
+  return text;
+}
+
 platform::Label* LabelBelow(GameObject& button) {
   GameObject* label = button.FindChild("Label");
   return label != nullptr ? label->GetComponent<platform::Label>() : nullptr;
 }
 
-// One tab: the list's panel with its grid of rows from the top down.
-GameObject& AddTab(GameObject& root, std::string name, platform::Ref<platform::Grid>& grid) {
+// One tab: the list's panel, which takes the drags that move its window of rows, with its grid of
+// rows from the top down.
+GameObject& AddTab(GameObject& root, PUIPopupQuest& popup, std::string name,
+                   platform::Ref<platform::GameObject>& drag, platform::Ref<platform::Grid>& grid) {
   GameObject& tab = Child(root, std::move(name), {0, -60, 0});
   AddSprite(tab, "Panel (Inner)", kList);
+  tab.AddComponent<platform::HitArea>(kList);
+  tab.AddComponent<PUIPopupQuestDrag>(popup, kRowHeight);
+  drag = tab;
   GameObject& rows = Child(tab, "Grid", {0, kList.y / 2 - kRowHeight / 2 - 6, 0});
   auto& layout = rows.AddComponent<platform::Grid>();
   layout.arrangement = platform::Grid::Arrangement::Vertical;
@@ -98,30 +116,29 @@ void BuildQuest(GameObject& root) {
   GameObject& tabButton = AddPopupButton(root, root, "Button (Tab)", {0, 440, 0}, "PopQuest_done",
                                          "OnCompleteList", kTabButton, kTabText);
   popup.lbStatus = LabelBelow(tabButton);
-  popup.tmPanelList = AddTab(root, "Panel (List)", popup.gridDoing);
-  popup.tmPanelDone = AddTab(root, "Panel (Done)", popup.gridComplete);
+  popup.tmPanelList = AddTab(root, popup, "Panel (List)", popup.tmDragList, popup.gridDoing);
+  popup.tmPanelDone = AddTab(root, popup, "Panel (Done)", popup.tmDragRDone, popup.gridComplete);
   popup.tmPanelDone->SetActive(false);
 }
 
+// The quest's text on the upper line; its progress, count, reward and button on the lower one.
 void BuildRowPending(GameObject& row, PUIPopupQuestNode& node) {
   GameObject& pending = Child(row, "Pending");
   node.tmPending = pending;
   node.tmIcon = Child(pending, "Location (Icon)", {-250, 0, 0});
-  platform::Label& desc = AddLabel(pending, "Label (Desc)", {-30, 22, 0}, {}, kRowText);
-  desc.alignment = platform::Label::Alignment::Left;
-  node.lbDesc = desc;
-  GameObject& bar = Child(pending, "Progress", {-195, -22, 0});
+  node.lbDesc = AddRowText(pending, kLineUp);
+  GameObject& bar = Child(pending, "Progress", {kTextLeft, -kLineUp, 0});
   AddSprite(bar, "Score Bar", kBar);
   auto& progress = bar.AddComponent<platform::ProgressBar>();
   progress.leftAligned = true;
   node.progress = progress;
-  node.lbCount = AddLabel(pending, "Label (Count)", {120, -22, 0}, {}, kRowCount);
+  node.lbCount = AddLabel(pending, "Label (Count)", {35, -kLineUp, 0}, {}, kRowCount);
   node.lbCloverCount = AddIconAmount(pending, "Sprite (Clover)", "Icon (Item-Clover)", {28, 28},
-                                     "Label (Clover)", {190, 30, 0}, {60, 20});
-  node.tmBtnGet = AddPopupButton(pending, row, "Button (Get)", {210, -16, 0}, "PopQuest_get",
-                                 "OnGet", kRowButton, kRowButtonText);
-  node.tmBtnPending = AddPopupButton(pending, row, "Button (Pending)", {210, -16, 0}, "PopQuest_go",
-                                     "OnPending", kRowButton, kRowButtonText);
+                                     "Label (Clover)", {105, -kLineUp, 0}, kRowCount);
+  node.tmBtnGet = AddPopupButton(pending, row, "Button (Get)", {kButtonX, -kLineUp, 0},
+                                 "PopQuest_get", "OnGet", kRowButton, kRowButtonText);
+  node.tmBtnPending = AddPopupButton(pending, row, "Button (Pending)", {kButtonX, -kLineUp, 0},
+                                     "PopQuest_go", "OnPending", kRowButton, kRowButtonText);
 }
 
 void BuildRow(GameObject& row) {
@@ -130,10 +147,8 @@ void BuildRow(GameObject& row) {
   BuildRowPending(row, node);
   GameObject& taken = Child(row, "Recved");
   node.tmRecved = taken;
-  platform::Label& desc = AddLabel(taken, "Label (Desc)", {-60, 0, 0}, {}, kRowText);
-  desc.alignment = platform::Label::Alignment::Left;
-  node.lbRecvedDesc = desc;
-  AddLabel(taken, "Label (Done)", {200, 0, 0}, "PopQuest_recved", kRowCount);
+  node.lbRecvedDesc = AddRowText(taken, kLineUp);
+  AddLabel(taken, "Label (Done)", {kButtonX, -kLineUp, 0}, "PopQuest_recved", kRowButtonText);
   taken.SetActive(false);
 }
 

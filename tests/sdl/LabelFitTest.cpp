@@ -11,7 +11,9 @@
 
 #include "SdlFixture.h"
 #include "apps/GameSetup.h"
+#include "data/PCsvManager.h"
 #include "framework/GText.h"
+#include "meta/ui/PUIPopupQuestNode.h"
 #include "platform/Label.h"
 #include "platform/Localization.h"
 #include "platform/TemplateRegistry.h"
@@ -29,6 +31,15 @@ struct Sample {
   std::string_view where;
   std::vector<std::string> texts;
 };
+
+// Every quest text of the current language's table.
+std::vector<std::string> QuestTexts() {
+  std::vector<std::string> texts;
+  for (const PQuest& quest : PCsvManager::Inst().csvQuestOfLanguage().list) {
+    texts.push_back(quest.ToString());
+  }
+  return texts;
+}
 
 std::vector<Sample> Samples() {
   const std::string bigScore = GText::Grouped(1'000'000);
@@ -62,6 +73,10 @@ std::vector<Sample> Samples() {
       {"Top/Clover/Label (Count)", {GText::Grouped(99'999)}},
       {"Top/Strawberry/Label (Count)", {GText::Grouped(99'999)}},
       {"Top/Heart/Label (ChargeTime)", {"29:59", GText::LocalText("Manager_heart")}},
+      {"Quest List(Clone)/Pending/Label (Desc)", QuestTexts()},
+      {"Quest List(Clone)/Recved/Label (Desc)", QuestTexts()},
+      {"Quest List(Clone)/Pending/Label (Count)", {"300/300"}},
+      {"Quest List(Clone)/Pending/Label (Clover)", {"x100"}},
       {"Disable Change World(Clone)/Label (Message)",
        {GText::LocalText("nowInWorld"), GText::LocalText("disableChageWorld")}},
   };
@@ -172,9 +187,11 @@ TEST_P(LabelFitTest, EveryTextOfTheHudThePopupsAndTheMapFitsItsLabel) {
   for (E_ID id :
        {E_ID::WorldMapLoading, E_ID::WorldMapNext, E_ID::WorldNavi, E_ID::DisableChageWorld,
         E_ID::AllWorldClear, E_ID::AppClose, E_ID::LevelMaxClear, E_ID::Level, E_ID::LevelReward,
-        E_ID::AppOption, E_ID::CloudService, E_ID::Privacy, E_ID::TermsService, E_ID::GameNotice}) {
+        E_ID::AppOption, E_ID::CloudService, E_ID::Privacy, E_ID::TermsService, E_ID::GameNotice,
+        E_ID::Quest, E_ID::QuestNotify}) {
     templates.emplace_back(PWorldMapPopup::Of(id).path);
   }
+  templates.emplace_back(PUIPopupQuestNode::kTemplate);
   for (const std::string& path : templates) {
     if (engine().templates().Has(path)) {
       engine().templates().Instantiate(world(), path, &world().Create(path));

@@ -1,6 +1,7 @@
 #include "meta/PMailBoxManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <ranges>
 #include <string>
 
@@ -41,9 +42,12 @@ bool IsItem(int itemType) {
 }  // namespace
 
 int PMailBoxManager::Add(int rewardType, int itemType, int count, int lv) {
-  do {
-    ++m_nSeq;
-  } while (m_dic.find(m_nSeq) != m_dic.end());
+  // The counter is never behind a stored mail (see Load), so the next number is a new one.
+  if (m_nSeq == std::numeric_limits<int>::max()) {
+    platform::DebugLog::Error("mail box: no sequence number is left; the mail is not posted");
+    return 0;
+  }
+  ++m_nSeq;
   PMail mail;
   mail.lv(lv);
   mail.seq(m_nSeq);

@@ -66,6 +66,7 @@ class PMailBoxManager : public GSingletonMono<PMailBoxManager> {
   int lastSeq() const { return m_nSeq; }
 
   // Posts a mail under the next sequence number and returns that number; nothing is credited.
+  // Once every number is used up nothing is posted (error line) and the result is 0.
   int Add(int rewardType, int itemType, int count, int lv);
   // Removes the mail; a missing one is ignored.
   void Del(int seq);

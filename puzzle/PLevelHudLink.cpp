@@ -1,6 +1,5 @@
 #include "puzzle/PLevelHudLink.h"
 
-#include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "puzzle/PBlockManager.h"
 #include "puzzle/PHudMission.h"
@@ -154,17 +153,4 @@ void PLevelHudLink::ResumeIdle(int nRunID) {
   if (play.state() == PPlayManager::E_STATE::Idle) {
     play.WriteState(PPlayManager::E_STATE::Idle, nRunID);
   }
-}
-
-void PLevelHudLink::PostGiftReward(PItemManager::E_TYPE eType, int nQty) {
-  CreditForMail("Mid-level gift", eType, nQty);
-}
-
-void PLevelHudLink::PostClearReward(PItemManager::E_TYPE eType, int nQty) {
-  CreditForMail("Level clear video bonus", eType, nQty);
-}
-
-void PLevelHudLink::CreditForMail(std::string_view strWhat, PItemManager::E_TYPE eType, int nQty) {
-  platform::DebugLog::Info(std::string(strWhat) + " credited at once (no mail box yet)");
-  PItemManager::Inst().Add(eType, nQty);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "platform/Component.h"
 #include "puzzle/PLevelHudSource.h"
 #include "puzzle/PLevelPopupActions.h"
@@ -28,13 +26,8 @@ class PLevelHudLink : public platform::Component,
   void RestartLevel() override;
   void EndBonusPhase() override;
   void ResumeIdle(int nRunID) override;
-  void PostGiftReward(PItemManager::E_TYPE eType, int nQty) override;
-  void PostClearReward(PItemManager::E_TYPE eType, int nQty) override;
 
  private:
   static void HookPopups();
   static void HookEndPopups();
-  // The mail box is not in the game yet; until it is, what would be mailed is credited at once so
-  // that nothing the player earned is lost.
-  static void CreditForMail(std::string_view strWhat, PItemManager::E_TYPE eType, int nQty);
 };

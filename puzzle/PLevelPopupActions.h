@@ -1,7 +1,5 @@
 #pragma once
 
-#include "data/PItemManager.h"
-
 // What the level's popups ask of the level in play.
 class PLevelPopupActions {
  public:
@@ -16,8 +14,4 @@ class PLevelPopupActions {
   // The mid-level gift has been paid for: the run goes on waiting for the player's input, if it
   // is still the given run and still waits for input.
   virtual void ResumeIdle(int nRunID) = 0;
-  // Sends the mid-level gift's reward to the mail box.
-  virtual void PostGiftReward(PItemManager::E_TYPE eType, int nQty) = 0;
-  // Sends the clear popup's video bonus to the mail box.
-  virtual void PostClearReward(PItemManager::E_TYPE eType, int nQty) = 0;
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/RewardAdsManager.h"
+#include "meta/PMailBoxManager.h"
 #include "platform/DebugLog.h"
 #include "platform/GameObject.h"
 #include "platform/GameRandom.h"
@@ -51,7 +52,7 @@ void PUIPopupInGameRewards::OnVideoResult(bool error) {
     platform::DebugLog::Error("PUIPopupInGameRewards: no level to reward");
     return;
   }
-  level->PostGiftReward(rewardType, rewardQty);
+  PMailBoxManager::Inst().Add(PMailBoxManager::E_RANDOMADS, rewardType, rewardQty, 0);
   level->ResumeIdle(m_nRunID);
   if (inGamerewardsAni) {
     inGamerewardsAni->SetTrigger(kDisappearTrigger);

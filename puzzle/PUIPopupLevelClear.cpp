@@ -9,11 +9,11 @@
 #include "framework/GText.h"
 #include "framework/RewardAdsManager.h"
 #include "meta/PQuestManager.h"
+#include "meta/PMailBoxManager.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/GameRandom.h"
 #include "puzzle/PLevelEvents.h"
-#include "puzzle/PLevelPopupActions.h"
 #include "puzzle/PLevelProgress.h"
 #include "puzzle/PPlayManager.h"
 #include "puzzle/PScenePlay.h"
@@ -257,11 +257,8 @@ void PUIPopupLevelClear::OnVideoResult(bool error) {
     return;
   }
   SetText(lbClover, Times(GetClover * 2));
-  if (PLevelPopupActions* level = PUIManager::Inst().levelActions()) {
-    level->PostClearReward(PItemManager::Clover, GetClover);
-  } else {
-    platform::DebugLog::Error("PUIPopupLevelClear: no level to post the video bonus for");
-  }
+  PMailBoxManager::Inst().Add(PMailBoxManager::E_LEVELCLEARREWARD, PItemManager::Clover, GetClover,
+                              0);
   if (PUIPopupInGameRewards_confirm* confirm = PUIManager::Inst().uiPopupRewardConfirm()) {
     confirm->gameObject().SetActive(true);
   }

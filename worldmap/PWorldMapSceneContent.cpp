@@ -6,6 +6,7 @@
 #include "data/PItemManager.h"
 #include "framework/GText.h"
 #include "framework/PUILayout.h"
+#include "meta/PMailBoxManager.h"
 #include "meta/PQuestManager.h"
 #include "platform/Anchor.h"
 #include "platform/Button.h"
@@ -161,7 +162,9 @@ void BuildWorldStat(GameObject& worldInfo) {
   grid.arrangement = platform::Grid::Arrangement::Horizontal;
   grid.cellWidth = 145;
   AddFeature(row, "Mail", {}, "Hud_Mail", E_POPUP::MailBox, E_BADGE::Mail,
-             "Location (Mail Counter)");
+             "Location (Mail Counter)")
+      .GetComponent<PHudFeature>()
+      ->countSource = [] { return PMailBoxManager::Inst().AlertCount(); };
   GameObject& quest = AddFeature(row, "Quest", {}, "Hud_Quest", E_POPUP::Quest, E_BADGE::Quest,
                                  "Location (Quest Counter)");
   quest.GetComponent<PHudFeature>()->countSource = [] {

@@ -7,9 +7,10 @@
 #include "data/PQuest.h"
 #include "framework/PUILayout.h"
 #include "meta/ui/PUIPopupQuest.h"
-#include "meta/ui/PUIPopupQuestDrag.h"
 #include "meta/ui/PUIPopupQuestNode.h"
 #include "meta/ui/PUIPopupQuestNotify.h"
+#include "meta/ui/PUIScrollList.h"
+#include "platform/ClipArea.h"
 #include "platform/GameObject.h"
 #include "platform/Grid.h"
 #include "platform/HitArea.h"
@@ -93,20 +94,19 @@ platform::Label* LabelBelow(GameObject& button) {
   return label != nullptr ? label->GetComponent<platform::Label>() : nullptr;
 }
 
-// One tab: the list's panel, which takes the drags that move its window of rows, with its grid of
-// rows from the top down.
-GameObject& AddTab(GameObject& root, PUIPopupQuest& popup, std::string name,
-                   platform::Ref<platform::GameObject>& drag, platform::Ref<platform::Grid>& grid) {
+// One tab: the list's window with its grid of rows from the top down, which a drag scrolls.
+GameObject& AddTab(GameObject& root, std::string name, platform::Ref<platform::Grid>& grid,
+                   platform::Ref<PUIScrollList>& scroll) {
   GameObject& tab = Child(root, std::move(name), {0, -60, 0});
   AddSprite(tab, "Panel (Inner)", kList);
-  tab.AddComponent<platform::HitArea>(kList);
-  tab.AddComponent<PUIPopupQuestDrag>(popup, kRowHeight);
-  drag = tab;
-  GameObject& rows = Child(tab, "Grid", {0, kList.y / 2 - kRowHeight / 2 - 6, 0});
+  tab.AddComponent<platform::ClipArea>(kList);
+  GameObject& rows = Child(tab, "Grid", {0, kList.y / 2 - kRowHeight / 2, 0});
   auto& layout = rows.AddComponent<platform::Grid>();
   layout.arrangement = platform::Grid::Arrangement::Vertical;
   layout.cellHeight = kRowHeight;
   grid = layout;
+  tab.AddComponent<platform::HitArea>(kList);
+  scroll = tab.AddComponent<PUIScrollList>(layout, kList.y);
   return tab;
 }
 
@@ -116,8 +116,8 @@ void BuildQuest(GameObject& root) {
   GameObject& tabButton = AddPopupButton(root, root, "Button (Tab)", {0, 440, 0}, "PopQuest_done",
                                          "OnCompleteList", kTabButton, kTabText);
   popup.lbStatus = LabelBelow(tabButton);
-  popup.tmPanelList = AddTab(root, popup, "Panel (List)", popup.tmDragList, popup.gridDoing);
-  popup.tmPanelDone = AddTab(root, popup, "Panel (Done)", popup.tmDragRDone, popup.gridComplete);
+  popup.tmPanelList = AddTab(root, "Panel (List)", popup.gridDoing, popup.tmScrollList);
+  popup.tmPanelDone = AddTab(root, "Panel (Done)", popup.gridComplete, popup.tmScrollDone);
   popup.tmPanelDone->SetActive(false);
 }
 

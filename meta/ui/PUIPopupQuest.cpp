@@ -1,11 +1,10 @@
 #include "meta/ui/PUIPopupQuest.h"
 
-#include <algorithm>
-
 #include "data/PQuest.h"
 #include "framework/GPoolManager.h"
 #include "meta/PQuestManager.h"
 #include "meta/ui/PUIPopupQuestNode.h"
+#include "meta/ui/PUIScrollList.h"
 #include "platform/DebugLog.h"
 #include "platform/GameObject.h"
 #include "worldmap/PWorldMapUIManager.h"
@@ -28,15 +27,10 @@ void PUIPopupQuest::Init() {
   if (PUIPopup* notice = PWorldMapUIManager::Inst().uiPopupQuestNotify()) {
     notice->Hide();
   }
-  m_nFirstRow = 0;
-  m_IsComplete = false;
   ShowComponent(false);
 }
 
 void PUIPopupQuest::ShowComponent(bool isComplete) {
-  if (isComplete != m_IsComplete) {
-    m_nFirstRow = 0;
-  }
   m_IsComplete = isComplete;
   ReleaseNodes();
   if (tmPanelList) {
@@ -52,26 +46,9 @@ void PUIPopupQuest::ShowComponent(bool isComplete) {
   if (grid) {
     MakeNodes(*grid);
   }
-  Scroll(0);
-}
-
-void PUIPopupQuest::Scroll(int rows) {
-  const int last = std::max(0, static_cast<int>(m_listNode.size()) - kVisibleRows);
-  m_nFirstRow = std::clamp(m_nFirstRow + rows, 0, last);
-  ShowWindow();
-}
-
-void PUIPopupQuest::ShowWindow() {
-  for (std::size_t i = 0; i < m_listNode.size(); ++i) {
-    const int index = static_cast<int>(i);
-    if (m_listNode[i]) {
-      m_listNode[i]->gameObject().SetActive(index >= m_nFirstRow &&
-                                            index < m_nFirstRow + kVisibleRows);
-    }
-  }
-  platform::Ref<platform::Grid>& grid = m_IsComplete ? gridComplete : gridDoing;
-  if (grid) {
-    grid->Reposition();
+  platform::Ref<PUIScrollList>& scroll = isComplete ? tmScrollDone : tmScrollList;
+  if (scroll) {
+    scroll->Clamp();
   }
 }
 
@@ -110,6 +87,7 @@ void PUIPopupQuest::MakeNodes(platform::Grid& grid) {
         });
     m_listNode.emplace_back(node);
   }
+  grid.Reposition();
 }
 
 void PUIPopupQuest::ReleaseNodes() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,18 @@ TEST_F(PMailBoxManagerTest, AStaleOrMissingCounterNeverHandsOutTheNumberOfAStore
     EXPECT_EQ(box().dic().at(5).itemType(), E_ITEM::Bomb) << "the stored mail is kept";
     EXPECT_EQ(box().AlertCount(), 3);
   }
+}
+
+TEST_F(PMailBoxManagerTest, ACounterAtTheLastNumberPostsNothingRatherThanWrapAround) {
+  GCryptPlayerPrefs::Dictionary dic;
+  dic["3"] = "3&E_QUEST&Clover&30&0";
+  StoreAsFound(dic, std::numeric_limits<int>::max());
+  Restart();
+  platform::DebugLogCapture log;
+  EXPECT_EQ(box().Add(E_MAIL::E_ROULETTE, E_ITEM::Heart, 1, 0), 0);
+  EXPECT_TRUE(log.Contains("no sequence number is left"));
+  EXPECT_EQ(Keys(), (std::vector<int>{3}));
+  EXPECT_EQ(box().lastSeq(), std::numeric_limits<int>::max());
 }
 
 TEST_F(PMailBoxManagerTest, EachItemTypeIsCreditedWhereItIsCounted) {

@@ -12,6 +12,7 @@
 #include "meta/PMailBoxManager.h"
 #include "meta/ui/PMetaTemplates.h"
 #include "meta/ui/PUIPopupQuestNode.h"
+#include "meta/ui/PUIScrollList.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/HitArea.h"
@@ -144,41 +145,34 @@ TEST_F(PUIPopupQuestTest, AnUnfinishedQuestsButtonTakesThePlayerBackToTheMap) {
   EXPECT_FALSE(popup().IsShowing());
 }
 
-// Twenty quests are open at level 40; the tab shows seven at a time, and a drag on it moves the
-// window a row per row's height, never past either end of the list.
-TEST_F(PUIPopupQuestTest, ADragOnTheListMovesItsWindowOfRowsWithinTheList) {
+// Twenty quests are open at level 40, more than the list's window holds: a drag scrolls the list
+// within its ends, and a row scrolled out of the window takes no touches.
+TEST_F(PUIPopupQuestTest, ALongListScrollsByDragWithinItsEnds) {
   EnterMap(40);
   ui().uiPopupQuestNotify()->Hide();
   Click(kQuestButton);
   ASSERT_EQ(popup().listNode().size(), 20u);
-  auto shown = [this] {
-    std::vector<int> rows;
-    for (std::size_t i = 0; i < popup().listNode().size(); ++i) {
-      if (Row(i).gameObject().activeSelf()) {
-        rows.push_back(static_cast<int>(i));
-      }
-    }
-    return rows;
-  };
   auto drag = [this](float dy) {
     const platform::Vec2 point =
-        popup().tmDragList->GetComponent<platform::HitArea>()->SceneCenter();
+        popup().tmPanelList->GetComponent<platform::HitArea>()->SceneCenter();
     engine().input().Queue({platform::Input::TouchKind::Press, point, {}});
     engine().input().Queue({platform::Input::TouchKind::Drag, point, {0, dy}});
     engine().input().Queue({platform::Input::TouchKind::Release, point, {}});
     Step();
   };
-  EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
-  drag(3 * 118 + 50);
-  EXPECT_EQ(shown(), (std::vector<int>{3, 4, 5, 6, 7, 8, 9}));
-  EXPECT_EQ(Row(3).transform().localPosition(), Row(0).transform().localPosition())
-      << "the first row shown sits at the top";
+  auto takesTouches = [this](std::size_t row) {
+    return Row(row).tmBtnPending->GetComponent<platform::HitArea>()->enabled();
+  };
+  EXPECT_TRUE(takesTouches(0));
+  EXPECT_FALSE(takesTouches(19));
+  drag(3 * 118);
+  EXPECT_FLOAT_EQ(popup().tmScrollList->offset(), 3 * 118);
+  EXPECT_FALSE(takesTouches(0)) << "scrolled out at the top";
   drag(3000);
-  EXPECT_EQ(popup().firstRow(), 13);
-  drag(-118);
-  EXPECT_EQ(popup().firstRow(), 12);
+  EXPECT_FLOAT_EQ(popup().tmScrollList->offset(), 20 * 118 - 860) << "the last row at the bottom";
+  EXPECT_TRUE(takesTouches(19));
   drag(-3000);
-  EXPECT_EQ(popup().firstRow(), 0);
+  EXPECT_FLOAT_EQ(popup().tmScrollList->offset(), 0);
 }
 
 // Quest notices start at player level 4: the notice comes once for the new quests of a level

@@ -37,7 +37,6 @@ class StandInLevel : public platform::Component, public PLevelHudSource, public 
   int restarts = 0;
   int bonusEnds = 0;
   std::vector<int> idleWrites;
-  std::vector<std::pair<PItemManager::E_TYPE, int>> mails;
 
   int score() const override { return nScore; }
   int moveLimit() const override { return nMoves; }
@@ -59,12 +58,6 @@ class StandInLevel : public platform::Component, public PLevelHudSource, public 
   }
   void EndBonusPhase() override { ++bonusEnds; }
   void ResumeIdle(int nRun) override { idleWrites.push_back(nRun); }
-  void PostGiftReward(PItemManager::E_TYPE eType, int nQty) override {
-    mails.emplace_back(eType, nQty);
-  }
-  void PostClearReward(PItemManager::E_TYPE eType, int nQty) override {
-    mails.emplace_back(eType, nQty);
-  }
 };
 
 // A "Level" scene with the HUD and popup layers, the HUD templates and a stand-in level wired to

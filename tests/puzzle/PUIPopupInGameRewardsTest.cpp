@@ -6,6 +6,7 @@
 
 #include "LevelEndFixture.h"
 #include "data/PUserManager.h"
+#include "meta/PMailBoxManager.h"
 #include "puzzle/PUIPopupInGameRewards_confirm.h"
 
 namespace {
@@ -34,6 +35,7 @@ class PUIPopupInGameRewardsTest : public LevelEndFixture {
   }
   PUIPopupInGameRewards& gift() { return *ui().uiPopupInGameRewards(); }
   PUIPopupInGameRewards_confirm* confirm() { return ui().uiPopupRewardConfirm(); }
+  PMailBoxManager& MailBox() { return PMailBoxManager::Inst(); }
   // The balance of the gift's reward.
   int Balance() {
     const PUserManager& user = PUserManager::Inst();
@@ -69,12 +71,18 @@ TEST_F(PUIPopupInGameRewardsTest, EveryShowingDrawsAnewOverBothEndsOfItsRanges) 
   EXPECT_TRUE(pets.contains("RewardPet-5"));
 }
 
-TEST_F(PUIPopupInGameRewardsTest, AWatchedVideoPaysTheRewardThenTheGiftDisappearsForItsNotice) {
+TEST_F(PUIPopupInGameRewardsTest, AWatchedVideoMailsTheRewardThenTheGiftDisappearsForItsNotice) {
   Open();
   const int before = Balance();
   Watch(VideoResult::Finished);
   EXPECT_EQ(videos().shownCount(), 1) << "the first request of the run plays its video";
-  EXPECT_EQ(Balance(), before + gift().rewardQty) << "credited until the mail box exists";
+  EXPECT_EQ(Balance(), before) << "credited only when the mail is collected";
+  ASSERT_EQ(MailBox().AlertCount(), 1);
+  const PMail& mail = MailBox().dic().begin()->second;
+  EXPECT_EQ(mail.rewardType(), PMailBoxManager::E_RANDOMADS);
+  EXPECT_EQ(mail.itemType(), gift().rewardType);
+  EXPECT_EQ(mail.count(), gift().rewardQty);
+  EXPECT_EQ(mail.lv(), 0);
   EXPECT_EQ(play().state(), E_STATE::Idle) << "the level still waits for the player";
   EXPECT_TRUE(play().waitingForInput());
   EXPECT_TRUE(Shown(&gift()));  // still disappearing
@@ -84,7 +92,9 @@ TEST_F(PUIPopupInGameRewardsTest, AWatchedVideoPaysTheRewardThenTheGiftDisappear
   ASSERT_TRUE(Shown(confirm()));
   Back();
   EXPECT_FALSE(Shown(confirm()));
-  EXPECT_EQ(Balance(), before + gift().rewardQty) << "paid once";
+  EXPECT_EQ(MailBox().AlertCount(), 1) << "mailed once";
+  ASSERT_TRUE(MailBox().ApplyReward(mail.seq()));
+  EXPECT_EQ(Balance(), before + gift().rewardQty);
 }
 
 TEST_F(PUIPopupInGameRewardsTest, ASkippedOrFailedVideoLeavesTheGiftOpenWithoutReward) {
@@ -99,6 +109,7 @@ TEST_F(PUIPopupInGameRewardsTest, ASkippedOrFailedVideoLeavesTheGiftOpenWithoutR
     EXPECT_TRUE(Shown(&gift()));
     EXPECT_FALSE(Shown(confirm()));
     EXPECT_EQ(Balance(), before);
+    EXPECT_EQ(MailBox().AlertCount(), 0);
   }
 }
 
@@ -127,6 +138,7 @@ TEST_F(PUIPopupInGameRewardsTest, AVideoThatEndsAfterTheLevelWasLeftPaysNothing)
   EXPECT_EQ(videos().shownCount(), 1);
   EXPECT_EQ(PUserManager::Inst().Clover(), clovers);
   EXPECT_EQ(PUserManager::Inst().Berry(), berries);
+  EXPECT_EQ(MailBox().AlertCount(), 0);
   EXPECT_FALSE(Shown(confirm()));
 }
 

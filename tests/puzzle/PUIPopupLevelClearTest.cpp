@@ -11,6 +11,7 @@
 #include "framework/GText.h"
 #include "framework/PCommon.h"
 #include "meta/PQuestProgress.h"
+#include "meta/PMailBoxManager.h"
 #include "puzzle/PChestnutBar.h"
 #include "puzzle/PUIPopupInGameRewards_confirm.h"
 #include "puzzle/PUIPopupLevelClear.h"
@@ -199,6 +200,7 @@ TEST_F(PUIPopupLevelClearTest, OnlyAVideoWatchedToTheEndDoublesTheCloversByMailO
     EXPECT_EQ(videos().shownCount(), shown + 1) << "the video played";
     EXPECT_EQ(clear().lbClover->text(), "x200");
     EXPECT_EQ(Clover(), paid);
+    EXPECT_EQ(PMailBoxManager::Inst().AlertCount(), 0);
     EXPECT_TRUE(clear().AddReward->activeSelf());
     EXPECT_FALSE(Shown(ui().uiPopupRewardConfirm()));
   }
@@ -206,6 +208,15 @@ TEST_F(PUIPopupLevelClearTest, OnlyAVideoWatchedToTheEndDoublesTheCloversByMailO
   Click(clear().gameObject(), "Window (Clear)/Group (AddReward)/Button (Video)");
   Step(3);
   EXPECT_EQ(clear().lbClover->text(), "x400");
+  EXPECT_EQ(Clover(), paid) << "the doubled half waits in the mail box";
+  PMailBoxManager& box = PMailBoxManager::Inst();
+  ASSERT_EQ(box.AlertCount(), 1);
+  const PMail& mail = box.dic().begin()->second;
+  EXPECT_EQ(mail.rewardType(), PMailBoxManager::E_LEVELCLEARREWARD);
+  EXPECT_EQ(mail.itemType(), PItemManager::Clover);
+  EXPECT_EQ(mail.count(), 200);
+  EXPECT_EQ(mail.lv(), 0);
+  ASSERT_TRUE(box.ApplyReward(mail.seq()));
   EXPECT_EQ(Clover() - paid, 200) << "the mail's half";
   EXPECT_FALSE(clear().AddReward->activeSelf());
   EXPECT_TRUE(Shown(ui().uiPopupRewardConfirm()));

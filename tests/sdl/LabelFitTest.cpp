@@ -13,6 +13,8 @@
 #include "apps/GameSetup.h"
 #include "data/PCsvManager.h"
 #include "framework/GText.h"
+#include "meta/PMailBoxManager.h"
+#include "meta/ui/PUIPopupMailBoxNode.h"
 #include "meta/ui/PUIPopupQuestNode.h"
 #include "platform/Label.h"
 #include "platform/Localization.h"
@@ -39,6 +41,15 @@ std::vector<std::string> QuestTexts() {
     texts.push_back(quest.ToString());
   }
   return texts;
+}
+
+// The title of every source of mail, a stage reward's with the last stage.
+std::vector<std::string> MailTitles() {
+  std::vector<std::string> titles;
+  for (int source = 0; source <= static_cast<int>(PMailBoxManager::kTypeMembers.size()); ++source) {
+    titles.push_back(GText::LocalText(PMailBoxManager::TitleKey(source), {"372"}));
+  }
+  return titles;
 }
 
 std::vector<Sample> Samples() {
@@ -79,6 +90,9 @@ std::vector<Sample> Samples() {
       {"Quest List(Clone)/Pending/Label (Clover)", {"x100"}},
       {"Disable Change World(Clone)/Label (Message)",
        {GText::LocalText("nowInWorld"), GText::LocalText("disableChageWorld")}},
+      {"MailBox List(Clone)/Label (Desc)", MailTitles()},
+      {"Confirm (MailBox)(Clone)/Label (Message)",
+       {GText::LocalText("PopMail_recieved"), GText::LocalText("PopMail_confirm")}},
   };
 }
 
@@ -188,9 +202,10 @@ TEST_P(LabelFitTest, EveryTextOfTheHudThePopupsAndTheMapFitsItsLabel) {
        {E_ID::WorldMapLoading, E_ID::WorldMapNext, E_ID::WorldNavi, E_ID::DisableChageWorld,
         E_ID::AllWorldClear, E_ID::AppClose, E_ID::LevelMaxClear, E_ID::Level, E_ID::LevelReward,
         E_ID::AppOption, E_ID::CloudService, E_ID::Privacy, E_ID::TermsService, E_ID::GameNotice,
-        E_ID::Quest, E_ID::QuestNotify}) {
+        E_ID::MailBox, E_ID::MailBoxConfirm, E_ID::CheckMailBox, E_ID::Quest, E_ID::QuestNotify}) {
     templates.emplace_back(PWorldMapPopup::Of(id).path);
   }
+  templates.emplace_back(PUIPopupMailBoxNode::kTemplate);
   templates.emplace_back(PUIPopupQuestNode::kTemplate);
   for (const std::string& path : templates) {
     if (engine().templates().Has(path)) {

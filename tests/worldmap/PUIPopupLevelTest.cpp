@@ -10,6 +10,7 @@
 #include "WorldMapFixture.h"
 #include "data/PItemManager.h"
 #include "data/PUserManager.h"
+#include "meta/PMailBoxManager.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
 #include "puzzle/PHudTemplates.h"
@@ -197,15 +198,24 @@ TEST_F(PUIPopupLevelTest, TheBackKeyAndTheCloseButtonHideIt) {
   EXPECT_EQ(engine().scenes().activeScene(), "Map");
 }
 
-TEST_F(PUIPopupLevelTest, TheLevelRewardDrawsARowOfTheRewardTableAndCloses) {
+TEST_F(PUIPopupLevelTest, TheLevelRewardMailsARowOfTheRewardTableAndCloses) {
   auto* reward = PWorldMapUIManager::Inst().PopupOf<PUIPopupLevelReward>(E_POPUP::LevelReward);
   ASSERT_NE(reward, nullptr);
+  reward->lv = 25;
   std::set<int> drawn;
   for (int i = 0; i < 60; ++i) {
     reward->Show();
     reward->gameObject().SendMessage(PUIPopupLevelReward::kEscapeFunc);  // the OK button
     EXPECT_FALSE(reward->IsShowing());
     drawn.insert(reward->rewardType());
+    // Each draw is one mail of its item, one of it, under the reward's level.
+    const PMailBoxManager& box = PMailBoxManager::Inst();
+    ASSERT_EQ(box.AlertCount(), i + 1);
+    const PMail& mail = box.dic().at(box.lastSeq());
+    EXPECT_EQ(mail.rewardType(), PMailBoxManager::E_REWARD_LV);
+    EXPECT_EQ(mail.itemType(), reward->rewardType());
+    EXPECT_EQ(mail.count(), 1);
+    EXPECT_EQ(mail.lv(), 25);
   }
   // The table's goods: the six boosters, hearts and berries; never a miss.
   EXPECT_GT(drawn.size(), 4U);

@@ -153,13 +153,14 @@ TEST_F(PQuestManagerTest, ProgressIsStoredAsRecordTextsAndReadBackByTheSaveCycle
   StandAtStage(5);
   quests().AddCount("Pet", "1", 12);
   quests().AddCount("Obstacle", "Ice", 2);
+  quests().AddCount("Level", "Flower", 1);
   ASSERT_TRUE(quests().TakeReward(PQuestManager::SetPQuest().front()));
   quests().isOpenPopup = true;
   Step();
   EXPECT_FALSE(quests().changed);
   EXPECT_EQ(
       GCryptPlayerPrefs::Value(*GCryptPlayerPrefs::GetDictionary(PQuestManager::kKeyDic)).dump(),
-      R"({"1":"1&10&True&True&True","4":"4&2&False&False&True"})");
+      R"({"1":"1&10&True&True&True","4":"4&2&False&False&True","5":"5&0&False&True&True"})");
   EXPECT_FALSE(quests().Save(false)) << "nothing changed since";
 
   Restart();
@@ -169,6 +170,8 @@ TEST_F(PQuestManagerTest, ProgressIsStoredAsRecordTextsAndReadBackByTheSaveCycle
   EXPECT_TRUE(CompleteOf(1));
   EXPECT_EQ(CountOf(4), 2);
   EXPECT_TRUE(quests().dic().at(4).isNew());
+  EXPECT_TRUE(CompleteOf(5));
+  EXPECT_FALSE(quests().dic().at(5).isRewared());
   EXPECT_TRUE(quests().isOpenPopup);
   EXPECT_FALSE(quests().changed);
   StandAtStage(5);

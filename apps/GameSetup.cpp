@@ -13,6 +13,7 @@
 #include "framework/GameSettings.h"
 #include "framework/RewardAdsManager.h"
 #include "meta/PMailBoxManager.h"
+#include "meta/PQuestManager.h"
 #include "meta/ui/PMetaTemplates.h"
 #include "platform/DebugLog.h"
 #include "platform/ReachabilityOfHost.h"
@@ -99,6 +100,7 @@ void GameSetup::InstallSaveCycle() {
   PStorage::Join(PStorage::User, PStorage::SavedMember<PUserManager>());
   PStorage::Join(PStorage::WorldMap, PStorage::SavedMember<PWorldMapManager>());
   PStorage::Join(PStorage::Item, PStorage::SavedMember<PItemManager>());
+  PStorage::Join(PStorage::Quest, PStorage::SavedMember<PQuestManager>());
   PStorage::Join(PStorage::MailBox, PStorage::SavedMember<PMailBoxManager>());
   PStorage::Join(PStorage::Tutorial, PStorage::SavedMember<PTutorialManager>());
   PStorage::Inst();

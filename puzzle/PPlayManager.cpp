@@ -1154,12 +1154,6 @@ void PPlayManager::UpdateMission(EMission eMission) {
   }
 }
 
-void PPlayManager::Quest(std::string_view strType, std::string_view strSubType) {
-  if (hooks.quest) {
-    hooks.quest(strType, strSubType, 1);
-  }
-}
-
 void PPlayManager::AddArrowPet(PBlockSlot* slot) {
   if (slot != nullptr) {
     m_listSlotArrow.emplace_back(slot);

@@ -6,7 +6,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "data/PItemManager.h"
@@ -73,8 +72,6 @@ class PPlayManager : public GSingletonMono<PPlayManager> {
     std::function<void()> offerInGameReward;
     // A restart in place: the random skill and the mission HUD start again.
     std::function<void()> onReset;
-    // Quest progress (type, sub-type, amount).
-    std::function<void(std::string_view, std::string_view, int)> quest;
   };
   Hooks hooks;
 
@@ -105,7 +102,6 @@ class PPlayManager : public GSingletonMono<PPlayManager> {
   void AddRandomBox(PBlockSlot* slot);
   void AddWaterBottle(PBlockSlot* slot);
   bool _EndAnimationMatchItem();
-  void Quest(std::string_view strType, std::string_view strSubType);
 
   // --- Special blasts ---
   // Fires the special in the cell (a hit special, or a swap combo's pair).

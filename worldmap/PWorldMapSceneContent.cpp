@@ -7,6 +7,7 @@
 #include "framework/GText.h"
 #include "framework/PUILayout.h"
 #include "meta/PMailBoxManager.h"
+#include "meta/PQuestManager.h"
 #include "platform/Anchor.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
@@ -24,6 +25,7 @@
 #include "worldmap/PHudGameNotice.h"
 #include "worldmap/PHudHeart.h"
 #include "worldmap/PHudPlay.h"
+#include "worldmap/PHudQuest.h"
 #include "worldmap/PSceneWorldMap.h"
 #include "worldmap/PStageMapContent.h"
 #include "worldmap/PUIHeartShopTimer.h"
@@ -165,8 +167,12 @@ void BuildWorldStat(GameObject& worldInfo) {
              "Location (Mail Counter)")
       .GetComponent<PHudFeature>()
       ->countSource = [] { return PMailBoxManager::Inst().AlertCount(); };
-  AddFeature(row, "Quest", {}, "Hud_Quest", E_POPUP::Quest, E_BADGE::Quest,
-             "Location (Quest Counter)");
+  GameObject& quest = AddFeature(row, "Quest", {}, "Hud_Quest", E_POPUP::Quest, E_BADGE::Quest,
+                                 "Location (Quest Counter)");
+  quest.GetComponent<PHudFeature>()->countSource = [] {
+    return PQuestManager::Inst().GetBadgeCount();
+  };
+  quest.AddComponent<PHudQuest>();
   GameObject& lab = AddFeature(row, "Lab", {}, "Hud_Lab", E_POPUP::Lab, E_BADGE::Lab);
   Child(Child(lab, "Lab"), "Location (Lab Counter)", {48, 32, 0});
 }

@@ -11,9 +11,11 @@
 
 #include "SdlFixture.h"
 #include "apps/GameSetup.h"
+#include "data/PCsvManager.h"
 #include "framework/GText.h"
 #include "meta/PMailBoxManager.h"
 #include "meta/ui/PUIPopupMailBoxNode.h"
+#include "meta/ui/PUIPopupQuestNode.h"
 #include "platform/Label.h"
 #include "platform/Localization.h"
 #include "platform/TemplateRegistry.h"
@@ -33,6 +35,15 @@ struct Sample {
   std::string_view where;
   std::vector<std::string> texts;
 };
+
+// Every quest text of the current language's table.
+std::vector<std::string> QuestTexts() {
+  std::vector<std::string> texts;
+  for (const PQuest& quest : PCsvManager::Inst().csvQuestOfLanguage().list) {
+    texts.push_back(quest.ToString());
+  }
+  return texts;
+}
 
 // The title of every source of mail, a stage reward's with the last stage.
 std::vector<std::string> MailTitles() {
@@ -79,6 +90,10 @@ std::vector<Sample> Samples() {
       {"Label (Price)", {"150"}},
       {"Label (Shortfall)", {GText::LocalText("BerryShop_notenough", {"20"})}},
       {"Stage Map/Label (Title)", {GText::LocalText("StageMap_title", {"271", "300"})}},
+      {"Quest List(Clone)/Pending/Label (Desc)", QuestTexts()},
+      {"Quest List(Clone)/Recved/Label (Desc)", QuestTexts()},
+      {"Quest List(Clone)/Pending/Label (Count)", {"300/300"}},
+      {"Quest List(Clone)/Pending/Label (Clover)", {"x100"}},
       {"Disable Change World(Clone)/Label (Message)",
        {GText::LocalText("nowInWorld"), GText::LocalText("disableChageWorld")}},
       {"MailBox List(Clone)/Label (Desc)", MailTitles()},
@@ -201,6 +216,7 @@ TEST_P(LabelFitTest, EveryTextOfTheHudThePopupsAndTheMapFitsItsLabel) {
       templates.push_back(PWorldMapUIManager::TutorialPath(stage, type));
     }
   }
+  templates.emplace_back(PUIPopupQuestNode::kTemplate);
   for (const std::string& path : templates) {
     if (engine().templates().Has(path)) {
       engine().templates().Instantiate(world(), path, &world().Create(path));

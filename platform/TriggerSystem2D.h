@@ -28,17 +28,25 @@ class TriggerSystem2D : public EngineSystem {
 
  private:
   enum class Phase { Enter, Stay, Exit };
+  // The serials of two areas, the older first: meetings are kept and told in this order.
+  struct Key {
+    std::uint64_t first;
+    std::uint64_t second;
+    friend auto operator<=>(const Key&, const Key&) = default;
+  };
   // A meeting of two areas, the older first.
   struct Contact {
     TriggerArea2D* first;
     TriggerArea2D* second;
+    Key key;
     bool announced;  // its enter has been told
   };
   struct Event {
     Ref<TriggerArea2D> first;
     Ref<TriggerArea2D> second;
-    std::uint64_t firstSerial;
-    std::uint64_t secondSerial;
+    Key key;
+    std::size_t
+        index;  // of its contact, while no area has left since the step's contacts were found
     Phase phase;
   };
   struct Placed {
@@ -54,17 +62,25 @@ class TriggerSystem2D : public EngineSystem {
   void Tell(const Event& event);
   static void Deliver(TriggerArea2D& to, TriggerArea2D& other, Phase phase);
   static bool MayMeet(const Placed& a, const Placed& b);
-  static Event MakeEvent(const Contact& contact, Phase phase);
-  Contact* FindContact(std::uint64_t firstSerial, std::uint64_t secondSerial);
+  static Event MakeEvent(const Contact& contact, std::size_t index, Phase phase);
+  Contact* FindContact(const Event& event);
 
   std::vector<TriggerArea2D*> m_areas;  // by serial
   std::vector<Contact> m_contacts;      // by the serials of first, then second
   bool m_areasChanged = false;
   bool m_resolving = false;
+  bool m_contactsShifted = false;  // an area has left since the step's contacts were found
   // Scratch of one step, kept so that a step allocates nothing once the world has its size.
   std::vector<Placed> m_placed;
   std::vector<std::uint32_t> m_byX;
-  std::vector<std::uint32_t> m_open;
+  // The areas of the sweep whose bounds may still reach the next one, with the bounds it reads.
+  struct Open {
+    float maxX;
+    float minY;
+    float maxY;
+    std::uint32_t index;
+  };
+  std::vector<Open> m_open;
   std::vector<Contact> m_found;
   std::vector<Event> m_events;
 };

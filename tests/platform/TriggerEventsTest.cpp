@@ -154,6 +154,15 @@ TEST_F(TriggerEventsTest, MeetingsAreToldInCreationOrderWhereverTheAreasLie) {
                              "C enter B", "B enter D", "D enter B", "C enter D", "D enter C"}));
 }
 
+TEST_F(TriggerEventsTest, AnAreaThatOvertakesOthersAlongXStillMeetsThem) {
+  Actor("A", 0);
+  GameObject& b = Actor("B", 10);
+  Actor("C", 5);
+  EXPECT_EQ(Step(), Journal{});
+  b.transform().SetLocalPosition({1.5f, 0, 0});
+  EXPECT_EQ(Step(), (Journal{"A enter B", "B enter A"}));
+}
+
 TEST_F(TriggerEventsTest, AreasOfOneObjectAndTwoStationaryAreasNeverMeet) {
   GameObject& body = Actor("Zombie", 0);
   body.AddComponent<platform::BoxTrigger2D>(platform::Vec2{4, 4});

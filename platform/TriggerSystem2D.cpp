@@ -58,9 +58,10 @@ void TriggerSystem2D::AfterFixedStep() {
 
 void TriggerSystem2D::Place() {
   m_placed.clear();
+  m_receivers.clear();
   for (TriggerArea2D* area : m_areas) {
     const TriggerShape2D shape = area->SceneShape();
-    m_placed.push_back({area, shape, shape.bounds()});
+    m_placed.push_back({area, shape, shape.bounds(), kUnplaced, kUnplaced});
   }
 }
 
@@ -102,9 +103,12 @@ void TriggerSystem2D::Sweep() {
       const Placed& other = m_placed[open.index];
       if (MayMeet(entering, other) && entering.shape.Overlaps(other.shape)) {
         // m_placed is in serial order, so the lower index is the older area.
-        TriggerArea2D* older = index < open.index ? entering.area : other.area;
-        TriggerArea2D* younger = index < open.index ? other.area : entering.area;
-        m_found.push_back({older, younger, {older->serial(), younger->serial()}, false});
+        const std::uint32_t older = std::min(index, open.index);
+        const std::uint32_t younger = std::max(index, open.index);
+        TriggerArea2D* first = m_placed[older].area;
+        TriggerArea2D* second = m_placed[younger].area;
+        m_found.push_back(
+            {first, second, {first->serial(), second->serial()}, false, older, younger});
       }
     }
     m_open.push_back({bounds.max.x, bounds.min.y, bounds.max.y, index});
@@ -144,7 +148,15 @@ void TriggerSystem2D::Compare() {
 
 TriggerSystem2D::Event TriggerSystem2D::MakeEvent(const Contact& contact, std::size_t index,
                                                   Phase phase) {
-  return {contact.first, contact.second, contact.key, index, phase};
+  // An exit's contact may come from an earlier step, whose placings are gone.
+  const bool placed = phase != Phase::Exit;
+  return {contact.first,
+          contact.second,
+          contact.key,
+          index,
+          phase,
+          placed ? contact.firstPlaced : kUnplaced,
+          placed ? contact.secondPlaced : kUnplaced};
 }
 
 TriggerSystem2D::Contact* TriggerSystem2D::FindContact(const Event& event) {
@@ -174,34 +186,63 @@ void TriggerSystem2D::Tell(const Event& event) {
     return contact != nullptr;
   };
   if (stillOn()) {
-    Deliver(*event.first, *event.second, event.phase);
+    Deliver(*event.first, event.firstPlaced, *event.second, event.phase);
   }
   if (stillOn()) {
-    Deliver(*event.second, *event.first, event.phase);
+    Deliver(*event.second, event.secondPlaced, *event.first, event.phase);
   }
 }
 
-void TriggerSystem2D::Deliver(TriggerArea2D& to, TriggerArea2D& other, Phase phase) {
-  GameObject& object = to.gameObject();
-  // Components added by a callback hear from the next call on.
-  const std::size_t count = object.componentCount();
-  for (std::size_t i = 0; i < count && i < object.componentCount(); ++i) {
+void TriggerSystem2D::Deliver(TriggerArea2D& to, std::uint32_t placed, TriggerArea2D& other,
+                              Phase phase) {
+  if (placed == kUnplaced) {
+    GameObject& object = to.gameObject();
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+      Component& component = object.component(i);
+      auto* receiver = dynamic_cast<TriggerReceiver2D*>(&component);
+      if (receiver != nullptr && component.isActiveAndEnabled()) {
+        Call(*receiver, other, phase);
+      }
+    }
+    return;
+  }
+  // A placed area's receivers are listed once a step: most areas hear several calls in a step.
+  ListReceivers(m_placed[placed]);
+  const Placed& listed = m_placed[placed];
+  for (std::uint32_t i = listed.receiversBegin; i < listed.receiversEnd; ++i) {
+    const Receiver each = m_receivers[i];  // a callback may list more receivers
+    if (each.component && each.component->isActiveAndEnabled()) {
+      Call(*each.receiver, other, phase);
+    }
+  }
+}
+
+void TriggerSystem2D::ListReceivers(Placed& placed) {
+  if (placed.receiversBegin != kUnplaced) {
+    return;
+  }
+  placed.receiversBegin = static_cast<std::uint32_t>(m_receivers.size());
+  const GameObject& object = placed.area->gameObject();
+  for (std::size_t i = 0; i < object.componentCount(); ++i) {
     Component& component = object.component(i);
-    auto* receiver = dynamic_cast<TriggerReceiver2D*>(&component);
-    if (receiver == nullptr || !component.isActiveAndEnabled()) {
-      continue;
+    if (auto* receiver = dynamic_cast<TriggerReceiver2D*>(&component)) {
+      m_receivers.push_back({component, receiver});
     }
-    switch (phase) {
-      case Phase::Enter:
-        receiver->OnTriggerEnter2D(other);
-        break;
-      case Phase::Stay:
-        receiver->OnTriggerStay2D(other);
-        break;
-      case Phase::Exit:
-        receiver->OnTriggerExit2D(other);
-        break;
-    }
+  }
+  placed.receiversEnd = static_cast<std::uint32_t>(m_receivers.size());
+}
+
+void TriggerSystem2D::Call(TriggerReceiver2D& receiver, TriggerArea2D& other, Phase phase) {
+  switch (phase) {
+    case Phase::Enter:
+      receiver.OnTriggerEnter2D(other);
+      break;
+    case Phase::Stay:
+      receiver.OnTriggerStay2D(other);
+      break;
+    case Phase::Exit:
+      receiver.OnTriggerExit2D(other);
+      break;
   }
 }
 

@@ -219,6 +219,22 @@ TEST_F(TriggerEventsTest, AnAreaThatLeavesBeforeItsEnterIsToldHasNoExit) {
                              "Other enter Zombie"}));
 }
 
+TEST_F(TriggerEventsTest, AReceiverAddedInACallbackHearsFromTheNextStepOn) {
+  GameObject& zombie = Actor("Zombie", 0);
+  Actor("Pet", 0.5f);
+  Actor("Other", -0.5f);
+  ListenerOf(zombie).onEnter = [&](TriggerArea2D&) {
+    if (zombie.componentCount() == 2) {
+      zombie.AddComponent<Listener>(journal);
+    }
+  };
+  EXPECT_EQ(Step(), (Journal{"Zombie enter Pet", "Pet enter Zombie", "Zombie enter Other",
+                             "Other enter Zombie", "Pet enter Other", "Other enter Pet"}));
+  EXPECT_EQ(Step(), (Journal{"Zombie stay Pet", "Zombie stay Pet", "Pet stay Zombie",
+                             "Zombie stay Other", "Zombie stay Other", "Other stay Zombie",
+                             "Pet stay Other", "Other stay Pet"}));
+}
+
 TEST_F(TriggerEventsTest, AMeetingEndedByTheFirstSideIsNotToldToTheSecond) {
   GameObject& zombie = Actor("Zombie", 0);
   GameObject& pet = Actor("Pet", 0.5f);

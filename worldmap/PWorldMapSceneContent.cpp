@@ -300,15 +300,10 @@ void BuildAppClose(GameObject& root) {
   AddPopupButton(root, root, "Button (No)", {130, -90, 0}, "AppClose_No", "OnNo");
 }
 
-void RegisterPopup(platform::TemplateRegistry& registry, E_ID popup,
-                   platform::TemplateRegistry::Builder builder) {
-  registry.Register(std::string(PWorldMapPopup::Of(popup).path), std::move(builder));
-}
-
 // A popup over a window that holds its content.
 void RegisterWindowPopup(platform::TemplateRegistry& registry, E_ID popup, std::string window,
                          platform::TemplateRegistry::Builder content) {
-  RegisterPopup(registry, popup, Window(std::move(window), std::move(content)));
+  PWorldMapPopup::Register(registry, popup, Window(std::move(window), std::move(content)));
 }
 
 }  // namespace
@@ -331,7 +326,7 @@ void RegisterMapPopupTemplates(platform::TemplateRegistry& registry) {
     registry.Register(PWorldMapArea::TemplatePath(id),
                       [id](GameObject& root) { BuildWorld(root, id); });
   }
-  RegisterPopup(registry, E_ID::WorldMapLoading, BuildLoading);
+  PWorldMapPopup::Register(registry, E_ID::WorldMapLoading, BuildLoading);
   RegisterWindowPopup(registry, E_ID::WorldMapNext, "Popup (End of world)", BuildWorldMapNext);
   RegisterWindowPopup(registry, E_ID::WorldNavi, "Popup (World Navi)", BuildWorldNavi);
   RegisterWindowPopup(registry, E_ID::DisableChageWorld, "Popup (Notice)", BuildDisableChangeWorld);

@@ -35,11 +35,6 @@ constexpr Look kRowTitle = {270, 22};
 constexpr Look kRowCount = {60, 28};
 constexpr Look kGetText = {100, 24};
 
-void Register(platform::TemplateRegistry& registry, E_ID popup,
-              platform::TemplateRegistry::Builder builder) {
-  registry.Register(std::string(PWorldMapPopup::Of(popup).path), std::move(builder));
-}
-
 // A group under the popup holding one button that sends the message to the popup.
 GameObject& AddButtonGroup(GameObject& popup, std::string name, float y, std::string key,
                            std::string message) {
@@ -99,9 +94,11 @@ void BuildCheckMailBox(GameObject& root) {
 }  // namespace
 
 void RegisterMetaTemplates(platform::TemplateRegistry& registry) {
-  Register(registry, E_ID::MailBox, Window("Popup (MailBox)", BuildMailBox));
+  PWorldMapPopup::Register(registry, E_ID::MailBox, Window("Popup (MailBox)", BuildMailBox));
   registry.Register(PUIPopupMailBoxNode::kTemplate, BuildMailRow);
-  Register(registry, E_ID::MailBoxConfirm, Window("Popup (Notice)", BuildMailBoxConfirm));
-  Register(registry, E_ID::CheckMailBox, Window("Popup (Notice)", BuildCheckMailBox));
+  PWorldMapPopup::Register(registry, E_ID::MailBoxConfirm,
+                           Window("Popup (Notice)", BuildMailBoxConfirm));
+  PWorldMapPopup::Register(registry, E_ID::CheckMailBox,
+                           Window("Popup (Notice)", BuildCheckMailBox));
   RegisterQuestTemplates(registry);
 }

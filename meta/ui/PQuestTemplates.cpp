@@ -161,16 +161,11 @@ void BuildNotify(GameObject& root) {
                  PUIPopupQuestNotify::kEscapeFunc);
 }
 
-void Register(platform::TemplateRegistry& registry, E_ID popup,
-              platform::TemplateRegistry::Builder builder) {
-  registry.Register(std::string(PWorldMapPopup::Of(popup).path), std::move(builder));
-}
-
 }  // namespace
 
 void RegisterQuestTemplates(platform::TemplateRegistry& registry) {
-  Register(registry, E_ID::Quest, Window("Popup (Quest)", BuildQuest));
-  Register(registry, E_ID::QuestNotify, Window("Popup (Notice)", BuildNotify));
+  PWorldMapPopup::Register(registry, E_ID::Quest, Window("Popup (Quest)", BuildQuest));
+  PWorldMapPopup::Register(registry, E_ID::QuestNotify, Window("Popup (Notice)", BuildNotify));
   registry.Register(PUIPopupQuestNode::kTemplate, BuildRow);
   for (const QuestIcon& icon : kIcons) {
     registry.Register(

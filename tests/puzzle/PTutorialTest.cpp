@@ -52,7 +52,7 @@ class PTutorialTest : public ::testing::Test {
   // A new run on the folder that has read the stored state.
   void Restart() {
     m_run.reset();
-    m_run = std::make_unique<Run>(m_saves.path());
+    m_run = std::make_unique<testing_support::SavedRun>(m_saves.path(), 3);
     platform::Engine& engine = m_run->engine;
     PScenePlay::RegisterScene(engine.scenes());
     PSceneAdmob::RegisterScene(engine.scenes());
@@ -137,15 +137,8 @@ class PTutorialTest : public ::testing::Test {
   }
 
  private:
-  struct Run {
-    explicit Run(const std::filesystem::path& saveDir)
-        : engine(testing_support::SavedRunOptions(saveDir, 3)), backend(engine) {}
-    platform::Engine engine;
-    platform::HeadlessBackend backend;
-  };
-
   testing_support::TempDir m_saves;
-  std::unique_ptr<Run> m_run;
+  std::unique_ptr<testing_support::SavedRun> m_run;
 };
 
 // While the step shows, every other swap and every touch elsewhere is refused: no move is spent,

@@ -18,6 +18,7 @@
 #include "platform/Utf8.h"
 #include "puzzle/PHudTemplates.h"
 #include "puzzle/PUIManager.h"
+#include "worldmap/PState.h"
 #include "worldmap/PWorldMapPopup.h"
 
 namespace {
@@ -62,6 +63,12 @@ std::vector<Sample> Samples() {
       {"Top/Clover/Label (Count)", {GText::Grouped(99'999)}},
       {"Top/Strawberry/Label (Count)", {GText::Grouped(99'999)}},
       {"Top/Heart/Label (ChargeTime)", {"29:59", GText::LocalText("Manager_heart")}},
+      {"Label (worldName)",
+       {GText::LocalText("World-1"), GText::LocalText("World-2"), GText::LocalText("World-3"),
+        GText::LocalText("World-4"), GText::LocalText("World-5")}},
+      {"Pet Count/Label (Txt)", {"10/10"}},
+      {"Label (Price)", {"999"}},
+      {"Pet List(Clone)/Label (Lv)", {"Lv.30"}},
       {"Disable Change World(Clone)/Label (Message)",
        {GText::LocalText("nowInWorld"), GText::LocalText("disableChageWorld")}},
   };
@@ -175,6 +182,7 @@ TEST_P(LabelFitTest, EveryTextOfTheHudThePopupsAndTheMapFitsItsLabel) {
         E_ID::AppOption, E_ID::CloudService, E_ID::Privacy, E_ID::TermsService, E_ID::GameNotice}) {
     templates.emplace_back(PWorldMapPopup::Of(id).path);
   }
+  templates.emplace_back(PState::kListTemplate);
   for (const std::string& path : templates) {
     if (engine().templates().Has(path)) {
       engine().templates().Instantiate(world(), path, &world().Create(path));

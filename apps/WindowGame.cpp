@@ -7,6 +7,7 @@
 #include "apps/LevelCommands.h"
 #include "apps/ProgressCommands.h"
 #include "apps/ScriptRunner.h"
+#include "apps/WorldCommands.h"
 #include "framework/GameSettings.h"
 #include "framework/RewardAdsManager.h"
 #include "platform/DebugLog.h"
@@ -44,6 +45,7 @@ int RunScreenshot(const GameOptions& options, platform::Engine& engine,
     ScriptRunner runner(backend, std::cout, std::cerr);
     RegisterLevelCommands(runner, backend, std::cout);
     AddProgressCommands(runner, std::cout);
+    AddWorldCommands(runner, backend, std::cout);
     if (const int status = runner.RunFile(options.script.string()); status != 0) {
       return status;
     }

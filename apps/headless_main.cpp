@@ -2,13 +2,14 @@
 
 #include "apps/BoardCommands.h"
 #include "apps/GameSetup.h"
-#include "worldmap/PSceneIntro.h"
 #include "apps/HeadlessOptions.h"
 #include "apps/LevelAutoplay.h"
 #include "apps/LevelCommands.h"
 #include "apps/ProfileCommands.h"
 #include "apps/ProgressCommands.h"
 #include "apps/ScriptRunner.h"
+#include "apps/WorldCommands.h"
+#include "worldmap/PSceneIntro.h"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
   RegisterBoardCommands(runner, backend, std::cout);
   RegisterLevelCommands(runner, backend, std::cout);
   AddProgressCommands(runner, std::cout);
+  AddWorldCommands(runner, backend, std::cout);
 
   if (options->help) {
     std::cout << HeadlessOptions::Usage() << "\nScript commands (one per line, # comments):\n"

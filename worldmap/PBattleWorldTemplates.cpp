@@ -8,15 +8,19 @@
 #include "framework/PUILayout.h"
 #include "platform/AnimationClip.h"
 #include "platform/Animator.h"
+#include "platform/CircleTrigger2D.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
 #include "platform/ParticleEffect.h"
 #include "platform/ProgressBar.h"
 #include "platform/Sprite.h"
 #include "platform/TemplateRegistry.h"
+#include "worldmap/AttackRange.h"
+#include "worldmap/ChaseRange.h"
 #include "worldmap/DestroyObject.h"
 #include "worldmap/HudFollowObj.h"
 #include "worldmap/PBattle.h"
+#include "worldmap/PState.h"
 #include "worldmap/PWorldMapArea.h"
 #include "worldmap/PWorldSettingManager.h"
 #include "worldmap/PetListStatus.h"
@@ -50,6 +54,10 @@ const std::vector<Vec3> kPetWayPoints = {{-260, 120, 0}, {260, 120, 0}, {-180, -
                                          {180, -120, 0}, {0, -40, 0},   {-80, 260, 0},
                                          {80, 260, 0},   {0, 180, 0}};
 
+// Bushes that send a walker elsewhere when it runs into them.
+const std::vector<Vec3> kScenery = {{-330, 20, 0}, {330, -40, 0}};
+constexpr float kSceneryRadius = 30;
+
 void AddPoints(GameObject& world, const char* group, const std::vector<Vec3>& points) {
   GameObject& parent = Child(world, group);
   for (std::size_t i = 0; i < points.size(); ++i) {
@@ -64,6 +72,11 @@ void BuildWorld(GameObject& root, int worldID) {
   AddPoints(root, "WayPoints (Zombie)", kZombieWayPoints);
   AddPoints(root, "WayPoints(Pet)", kPetWayPoints);
   AddSprite(Child(root, "Background"), "World-" + std::to_string(worldID), kBackground);
+  for (const Vec3 at : kScenery) {
+    GameObject& bush = Child(root, PState::kScenery, at);
+    AddSprite(bush, "Bush", {70, 50});
+    bush.AddComponent<platform::CircleTrigger2D>(kSceneryRadius).stationary = true;
+  }
   root.AddComponent<PWorldSettingManager>(worldID);
 }
 
@@ -108,6 +121,7 @@ void BuildPet(GameObject& root, int look) {
       AddBody(root, "BattlePet-" + std::to_string(look), "OnAttackZombie", "OnHitPet");
   BoolState(*body.GetComponent<platform::Animator>(), "Infected", "isInfected");
   Child(root, "Fx Location", {0, 16, 0});
+  root.AddComponent<platform::CircleTrigger2D>(PState::kBodyRadius);
 }
 
 void BuildZombie(GameObject& root, int look) {
@@ -116,6 +130,13 @@ void BuildZombie(GameObject& root, int look) {
   for (const Vec3 at : {Vec3{-12, 18, 0}, Vec3{10, 6, 0}, Vec3{0, 24, 0}}) {
     Child(points, "Hit Point", at);
   }
+  root.AddComponent<platform::CircleTrigger2D>(PState::kBodyRadius);
+  GameObject& chase = Child(root, "ChaseRange");
+  chase.AddComponent<platform::CircleTrigger2D>(ChaseRange::kRadius);
+  chase.AddComponent<ChaseRange>();
+  GameObject& attack = Child(root, "AttackRange");
+  attack.AddComponent<platform::CircleTrigger2D>(AttackRange::kRadius);
+  attack.AddComponent<AttackRange>();
 }
 
 // --- The pet list entry ---

@@ -8,6 +8,7 @@
 #include "platform/DebugLog.h"
 #include "platform/Grid.h"
 #include "platform/ParticleEffect.h"
+#include "platform/TriggerArea2D.h"
 #include "worldmap/HudFollowObj.h"
 #include "worldmap/PBattle.h"
 #include "worldmap/PWorldMapArea.h"
@@ -377,4 +378,12 @@ void PState::OnDestroy() {
   if (InfectionBar) {
     gameObject().world().Destroy(*InfectionBar);
   }
+}
+
+void PState::OnTriggerEnter2D(platform::TriggerArea2D& other) {
+  if (other.gameObject().name() != kScenery) {
+    return;
+  }
+  walk.WayPoint = nullptr;
+  SetWayPoint();
 }

@@ -9,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/Object.h"
 #include "platform/ProgressBar.h"
+#include "platform/TriggerReceiver2D.h"
 #include "worldmap/PActorWalk.h"
 
 class PetListStatus;
@@ -17,7 +18,7 @@ class PBattle;
 // A pet of the pet world: its stats from the pet stat table and the facts stored under its id, its
 // entry in the pet list, its walk between the pet waypoints and, once a zombie has beaten it, its
 // infection: a care time during which it can be rescued before it turns into a zombie.
-class PState : public GSingletonMono<PState> {
+class PState : public GSingletonMono<PState>, public platform::TriggerReceiver2D {
  public:
   enum class Type { Object = 0, Pet = 1, Total = 2 };
   enum class STATE {
@@ -29,6 +30,12 @@ class PState : public GSingletonMono<PState> {
     Hit = 5,
     Total = 6
   };
+
+  static constexpr const char* kScenery = "Sprite (Bg)";
+  static constexpr float kBodyRadius = 20;
+
+  // Scenery in the way: the actor turns to another waypoint.
+  void OnTriggerEnter2D(platform::TriggerArea2D& other) override;
 
   static constexpr const char* kListTemplate = "Prefabs/BattleWorld/Pet List";
   static constexpr const char* kListGrid = "Panel (PetList)/Grid";

@@ -4,6 +4,7 @@
 
 #include "data/PCsvManager.h"
 #include "platform/DebugLog.h"
+#include "platform/TriggerArea2D.h"
 #include "worldmap/PBattle.h"
 #include "worldmap/PState.h"
 #include "worldmap/PWorldMapManager.h"
@@ -134,4 +135,13 @@ void ZombieState::FixedUpdate() {
     walk.Arrive();
     Z_STATE(STATE::Stay);
   }
+}
+
+void ZombieState::OnTriggerEnter2D(platform::TriggerArea2D& other) {
+  if (other.gameObject().name() != PState::kScenery || BattleMode) {
+    return;
+  }
+  walk.WayPoint = nullptr;
+  Pet = nullptr;
+  SetWayPoint();
 }

@@ -8,6 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/Object.h"
 #include "platform/ProgressBar.h"
+#include "platform/TriggerReceiver2D.h"
 #include "worldmap/PActorWalk.h"
 
 class PBattle;
@@ -15,7 +16,7 @@ class PState;
 
 // A zombie of the pet world: as strong as the world's best pet, it walks between the zombie
 // waypoints and chases the pets it sees, now and then with a burst of speed.
-class ZombieState : public GSingletonMono<ZombieState> {
+class ZombieState : public GSingletonMono<ZombieState>, public platform::TriggerReceiver2D {
  public:
   enum class STATE {
     Stay = 0,
@@ -31,6 +32,9 @@ class ZombieState : public GSingletonMono<ZombieState> {
   };
 
   static constexpr float kBoostFactor = 1.2f;
+
+  // Scenery in the way: the zombie gives up its waypoint and its quarry for another waypoint.
+  void OnTriggerEnter2D(platform::TriggerArea2D& other) override;
 
   std::string ZombieID;
   int Lv = 1;

@@ -2,6 +2,7 @@
 
 #include "apps/BoardCommands.h"
 #include "apps/GameSetup.h"
+#include "worldmap/PSceneIntro.h"
 #include "apps/HeadlessOptions.h"
 #include "apps/LevelAutoplay.h"
 #include "apps/LevelCommands.h"
@@ -9,7 +10,6 @@
 #include "apps/ProgressCommands.h"
 #include "apps/ScriptRunner.h"
 #include "apps/WorldCommands.h"
-#include "worldmap/PSceneIntro.h"
 
 int main(int argc, char** argv) {
   std::string error;

@@ -253,7 +253,7 @@ void PState::MakeInfectionBar() {
   SetBar(UIInfection, CareFill());
 }
 
-void PState::Start() {
+void PState::RestoreInfection() {
   PWorldSettingManager* world = PWorldSettingManager::Find();
   if (PTYPE != Type::Pet || world == nullptr ||
       Progress().GetState(stPetID) != static_cast<int>(STATE::Infection)) {

@@ -95,12 +95,13 @@ class PState : public GSingletonMono<PState>, public platform::TriggerReceiver2D
   PBattle* Battle() const;
   // Makes the infection bar that follows the pet and shows the care time.
   void MakeInfectionBar();
+  // A pet the store keeps infected is infected again, its care time moved on by the time away.
+  void RestoreInfection();
   // The pet whose object (or an object above it) carries the PState, or none.
   static PState* Of(platform::GameObject& object);
 
  protected:
   bool IsSceneActor() const override { return true; }
-  void Start() override;
   void FixedUpdate() override;
   void OnDestroy() override;
 

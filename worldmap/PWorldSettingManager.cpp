@@ -278,6 +278,8 @@ bool PWorldSettingManager::SpawnPet(int Value) {
   } else if (!IsZero(infect)) {
     object->transform().SetLocalPosition(infect);
   }
+  // Before the world counts its zombies to clear, so that an infected pet is one of them.
+  pet.RestoreInfection();
   return true;
 }
 

@@ -75,7 +75,10 @@ TEST_F(PWorldSettingManagerTest, AStoredWorldComesBackWithItsIdsHitPointsAndPosi
   engine().scenes().ApplyPendingLoad();
   engine().scenes().LoadScene(PSceneWorldMap::kSceneName);
   engine().scenes().ApplyPendingLoad();
-  Frames(2);
+  for (int frame = 0; frame < 10 && (Live() == nullptr || Live()->m_PetState.empty()); ++frame) {
+    Frames(1);
+  }
+  ASSERT_EQ(ZombieIDs().size(), 1u) << "the frame in which the first zombie comes";
   EXPECT_EQ(At(Pet(0).gameObject()), (platform::Vec3{150, 60, 0}));
   EXPECT_EQ(At(Pet(1).gameObject()), (platform::Vec3{-40, 20, 0}));
   EXPECT_EQ(At(Zombie(0).gameObject()), (platform::Vec3{-150, -100, 0}));
@@ -164,9 +167,7 @@ TEST_F(PWorldSettingManagerTest, TheRespawnTimeRunsOnTheDeviceClockWhileTheGameI
 
   engine().clock().Advance(3600);
   PWorldSettingManager& live = EnterWorld(1);
-  EXPECT_EQ(live.NowZombie, 1) << "the stored zombies come first";
-  engine().RunFixedStep();
-  EXPECT_EQ(live.NowZombie, 2) << "then the batch that fell due while the game was closed";
+  EXPECT_EQ(live.NowZombie, 2) << "the batch that fell due while the game was closed";
   EXPECT_EQ(progress().GetWorldZombieCount(1), 2);
 }
 

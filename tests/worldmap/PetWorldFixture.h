@@ -57,6 +57,7 @@ class PetWorldFixture : public StoredStateFixture {
     for (int frame = 0; frame < 200 && (Live() == nullptr || !Live()->ZombiesPlaced()); ++frame) {
       Frames(1);
     }
+    Frames(1);  // the last actors' first frame
     return *Live();
   }
 

@@ -6,7 +6,6 @@
 
 #include "PetWorldFixture.h"
 #include "platform/Label.h"
-#include "platform/WorldScale.h"
 #include "worldmap/PBattle.h"
 #include "worldmap/PUIPopupWorldMapNext.h"
 
@@ -45,7 +44,7 @@ TEST_F(PBattleTest, APetMeetingAZombieFightsItSideBySide) {
   ASSERT_TRUE(zombie.BattleMode);
   const platform::Vec3 p = pet.transform().position();
   const platform::Vec3 z = zombie.transform().position();
-  EXPECT_FLOAT_EQ(std::fabs(z.x - p.x), PBattle::kSideBySide * platform::kUnitsPerWorldUnit);
+  EXPECT_NEAR(std::fabs(z.x - p.x), 83.2f, 1e-3f) << "0.13 world units of 640 UI units";
   EXPECT_EQ(z.y, p.y);
   EXPECT_FALSE(zombie.walk.WayPoint) << "the zombie stops walking";
   EXPECT_EQ(progress().GetPetBattleX(pet.stPetID), pet.transform().localPosition().x);

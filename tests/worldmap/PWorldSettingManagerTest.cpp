@@ -250,3 +250,15 @@ TEST_F(PWorldSettingManagerTest, WithoutEnoughCloversNoPetIsBoughtAndTheButtonLo
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PWorldSettingManagerTest, StoredZombiesBeyondTheFieldsCapAreNotPlacedButStayCounted) {
+  StoreWorld(1, 1, 7);  // world 1 holds 5 at a time
+  PWorldSettingManager& live = EnterWorld(1);
+  EXPECT_EQ(live.NowZombie, 5);
+  EXPECT_EQ(ZombieIDs().size(), 5u);
+  EXPECT_EQ(progress().GetWorldZombieCount(1), 7);
+}
+
+}  // namespace

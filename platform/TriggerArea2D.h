@@ -21,13 +21,15 @@ namespace platform {
 //   - Only areas that are active and enabled take part. An area that joins (created, enabled or
 //     activated) is placed at the next fixed step: an overlap that already exists then is an enter.
 //   - Enter on the first step of a meeting, stay on every later step of it, exit on the first step
-//     after it; an exit comes at once, outside the step, when one of the two areas leaves (its
-//     object destroyed or deactivated, the area disabled or destroyed).
+//     after it. When one of the two areas leaves (its object destroyed at the end of the frame or
+//     deactivated, the area disabled or destroyed), the exit comes at once, from inside that call.
 //   - Each call goes to the active, enabled TriggerReceiver2D components of the area's own object
-//     (not to its parents), naming the other area. A step's calls go in a stable order: meetings
-//     by the creation order of their older area, then of the younger; within one, the older
-//     area's object hears first. Nothing that moves areas in a callback changes the step's calls;
-//     an area that leaves in a callback hears and causes nothing more in that step.
+//     (not to its parents), naming the other area. A dying or inactive object hears nothing.
+//   - A step's calls go in a stable order: meetings by the creation order of their older area,
+//     then of the younger; within one, the older area's object hears first.
+//   - In a callback: moves count from the next step; an area that leaves ends at once, with exits,
+//     the meetings whose enter was told, and its other enters and stays of the step are dropped; a
+//     receiver added to an object hears that object's calls from the next step on.
 class TriggerArea2D : public Component {
  public:
   Vec2 offset;

@@ -9,15 +9,6 @@
 #include "platform/TriggerReceiver2D.h"
 
 namespace platform {
-namespace {
-
-bool SerialsBefore(std::uint64_t firstA, std::uint64_t secondA, std::uint64_t firstB,
-                   std::uint64_t secondB) {
-  return firstA != firstB ? firstA < firstB : secondA < secondB;
-}
-
-}  // namespace
-
 void TriggerSystem2D::Join(TriggerArea2D& area) {
   const auto at = std::lower_bound(
       m_areas.begin(), m_areas.end(), &area,
@@ -35,10 +26,11 @@ void TriggerSystem2D::Leave(TriggerArea2D& area) {
   std::erase_if(m_contacts, [&](const Contact& contact) {
     const bool involved = contact.first == &area || contact.second == &area;
     if (involved && contact.announced) {
-      exits.push_back(MakeEvent(contact, Phase::Exit));
+      exits.push_back(MakeEvent(contact, 0, Phase::Exit));
     }
     return involved;
   });
+  m_contactsShifted = true;
   for (const Event& exit : exits) {
     Tell(exit);
   }
@@ -55,6 +47,7 @@ void TriggerSystem2D::AfterFixedStep() {
   Sweep();
   Compare();
   m_contacts.swap(m_found);
+  m_contactsShifted = false;
   // Callbacks may join or leave areas, which changes the contacts but never this step's events.
   for (const Event& event : m_events) {
     Tell(event);
@@ -65,9 +58,10 @@ void TriggerSystem2D::AfterFixedStep() {
 
 void TriggerSystem2D::Place() {
   m_placed.clear();
+  m_receivers.clear();
   for (TriggerArea2D* area : m_areas) {
     const TriggerShape2D shape = area->SceneShape();
-    m_placed.push_back({area, shape, shape.bounds()});
+    m_placed.push_back({area, shape, shape.bounds(), kUnplaced, kUnplaced});
   }
 }
 
@@ -99,77 +93,80 @@ void TriggerSystem2D::Sweep() {
   m_open.clear();
   for (const std::uint32_t index : m_byX) {
     const Placed& entering = m_placed[index];
+    const TriggerShape2D::Bounds& bounds = entering.bounds;
     // Areas whose bounds end left of this one's start can meet no later area either.
-    std::erase_if(m_open, [&](std::uint32_t open) {
-      return m_placed[open].bounds.max.x < entering.bounds.min.x;
-    });
-    for (const std::uint32_t open : m_open) {
-      const Placed& other = m_placed[open];
+    std::erase_if(m_open, [&](const Open& open) { return open.maxX < bounds.min.x; });
+    for (const Open& open : m_open) {
+      if (open.minY > bounds.max.y || bounds.min.y > open.maxY) {
+        continue;
+      }
+      const Placed& other = m_placed[open.index];
       if (MayMeet(entering, other) && entering.shape.Overlaps(other.shape)) {
         // m_placed is in serial order, so the lower index is the older area.
-        const bool enteringOlder = index < open;
-        m_found.push_back({enteringOlder ? entering.area : other.area,
-                           enteringOlder ? other.area : entering.area, false});
+        const std::uint32_t older = std::min(index, open.index);
+        const std::uint32_t younger = std::max(index, open.index);
+        TriggerArea2D* first = m_placed[older].area;
+        TriggerArea2D* second = m_placed[younger].area;
+        m_found.push_back(
+            {first, second, {first->serial(), second->serial()}, false, older, younger});
       }
     }
-    m_open.push_back(index);
+    m_open.push_back({bounds.max.x, bounds.min.y, bounds.max.y, index});
   }
-  std::sort(m_found.begin(), m_found.end(), [](const Contact& a, const Contact& b) {
-    return SerialsBefore(a.first->serial(), a.second->serial(), b.first->serial(),
-                         b.second->serial());
-  });
+  std::sort(m_found.begin(), m_found.end(),
+            [](const Contact& a, const Contact& b) { return a.key < b.key; });
 }
 
 bool TriggerSystem2D::MayMeet(const Placed& a, const Placed& b) {
-  return a.bounds.min.y <= b.bounds.max.y && b.bounds.min.y <= a.bounds.max.y &&
-         &a.area->gameObject() != &b.area->gameObject() &&
+  return &a.area->gameObject() != &b.area->gameObject() &&
          !(a.area->stationary && b.area->stationary);
 }
 
 void TriggerSystem2D::Compare() {
-  // Both lists are in serial order: one merge finds the meetings that end, go on and begin.
+  // Both lists are in key order: one merge finds the meetings that end, go on and begin.
   std::size_t old = 0;
-  for (Contact& found : m_found) {
-    const std::uint64_t first = found.first->serial();
-    const std::uint64_t second = found.second->serial();
-    for (;
-         old < m_contacts.size() && SerialsBefore(m_contacts[old].first->serial(),
-                                                  m_contacts[old].second->serial(), first, second);
-         ++old) {
-      if (m_contacts[old].announced) {
-        m_events.push_back(MakeEvent(m_contacts[old], Phase::Exit));
-      }
+  auto ended = [&](const Contact& contact) {
+    if (contact.announced) {
+      m_events.push_back(MakeEvent(contact, 0, Phase::Exit));
     }
-    const bool goesOn = old < m_contacts.size() && m_contacts[old].first == found.first &&
-                        m_contacts[old].second == found.second;
+  };
+  for (std::size_t i = 0; i < m_found.size(); ++i) {
+    Contact& found = m_found[i];
+    for (; old < m_contacts.size() && m_contacts[old].key < found.key; ++old) {
+      ended(m_contacts[old]);
+    }
+    const bool goesOn = old < m_contacts.size() && m_contacts[old].key == found.key;
     if (goesOn) {
-      found.announced = m_contacts[old].announced;
-      ++old;
+      found.announced = m_contacts[old++].announced;
     }
-    m_events.push_back(MakeEvent(found, goesOn && found.announced ? Phase::Stay : Phase::Enter));
+    m_events.push_back(MakeEvent(found, i, found.announced ? Phase::Stay : Phase::Enter));
   }
   for (; old < m_contacts.size(); ++old) {
-    if (m_contacts[old].announced) {
-      m_events.push_back(MakeEvent(m_contacts[old], Phase::Exit));
-    }
+    ended(m_contacts[old]);
   }
 }
 
-TriggerSystem2D::Event TriggerSystem2D::MakeEvent(const Contact& contact, Phase phase) {
-  return {contact.first, contact.second, contact.first->serial(), contact.second->serial(), phase};
+TriggerSystem2D::Event TriggerSystem2D::MakeEvent(const Contact& contact, std::size_t index,
+                                                  Phase phase) {
+  // An exit's contact may come from an earlier step, whose placings are gone.
+  const bool placed = phase != Phase::Exit;
+  return {contact.first,
+          contact.second,
+          contact.key,
+          index,
+          phase,
+          placed ? contact.firstPlaced : kUnplaced,
+          placed ? contact.secondPlaced : kUnplaced};
 }
 
-TriggerSystem2D::Contact* TriggerSystem2D::FindContact(std::uint64_t firstSerial,
-                                                       std::uint64_t secondSerial) {
-  const auto at = std::lower_bound(
-      m_contacts.begin(), m_contacts.end(), std::pair{firstSerial, secondSerial},
-      [](const Contact& contact, const std::pair<std::uint64_t, std::uint64_t>& key) {
-        return SerialsBefore(contact.first->serial(), contact.second->serial(), key.first,
-                             key.second);
-      });
-  const bool found = at != m_contacts.end() && at->first->serial() == firstSerial &&
-                     at->second->serial() == secondSerial;
-  return found ? &*at : nullptr;
+TriggerSystem2D::Contact* TriggerSystem2D::FindContact(const Event& event) {
+  if (!m_contactsShifted) {
+    return &m_contacts[event.index];
+  }
+  const auto at =
+      std::lower_bound(m_contacts.begin(), m_contacts.end(), event.key,
+                       [](const Contact& contact, const Key& key) { return contact.key < key; });
+  return at != m_contacts.end() && at->key == event.key ? &*at : nullptr;
 }
 
 void TriggerSystem2D::Tell(const Event& event) {
@@ -182,41 +179,70 @@ void TriggerSystem2D::Tell(const Event& event) {
     if (event.phase == Phase::Exit) {
       return true;
     }
-    Contact* contact = FindContact(event.firstSerial, event.secondSerial);
+    Contact* contact = FindContact(event);
     if (contact != nullptr && event.phase == Phase::Enter) {
       contact->announced = true;
     }
     return contact != nullptr;
   };
   if (stillOn()) {
-    Deliver(*event.first, *event.second, event.phase);
+    Deliver(*event.first, event.firstPlaced, *event.second, event.phase);
   }
   if (stillOn()) {
-    Deliver(*event.second, *event.first, event.phase);
+    Deliver(*event.second, event.secondPlaced, *event.first, event.phase);
   }
 }
 
-void TriggerSystem2D::Deliver(TriggerArea2D& to, TriggerArea2D& other, Phase phase) {
-  GameObject& object = to.gameObject();
-  // Components added by a callback hear from the next call on.
-  const std::size_t count = object.componentCount();
-  for (std::size_t i = 0; i < count && i < object.componentCount(); ++i) {
+void TriggerSystem2D::Deliver(TriggerArea2D& to, std::uint32_t placed, TriggerArea2D& other,
+                              Phase phase) {
+  if (placed == kUnplaced) {
+    GameObject& object = to.gameObject();
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+      Component& component = object.component(i);
+      auto* receiver = dynamic_cast<TriggerReceiver2D*>(&component);
+      if (receiver != nullptr && component.isActiveAndEnabled()) {
+        Call(*receiver, other, phase);
+      }
+    }
+    return;
+  }
+  // A placed area's receivers are listed once a step: most areas hear several calls in a step.
+  ListReceivers(m_placed[placed]);
+  const Placed& listed = m_placed[placed];
+  for (std::uint32_t i = listed.receiversBegin; i < listed.receiversEnd; ++i) {
+    const Receiver each = m_receivers[i];  // a callback may list more receivers
+    if (each.component && each.component->isActiveAndEnabled()) {
+      Call(*each.receiver, other, phase);
+    }
+  }
+}
+
+void TriggerSystem2D::ListReceivers(Placed& placed) {
+  if (placed.receiversBegin != kUnplaced) {
+    return;
+  }
+  placed.receiversBegin = static_cast<std::uint32_t>(m_receivers.size());
+  const GameObject& object = placed.area->gameObject();
+  for (std::size_t i = 0; i < object.componentCount(); ++i) {
     Component& component = object.component(i);
-    auto* receiver = dynamic_cast<TriggerReceiver2D*>(&component);
-    if (receiver == nullptr || !component.isActiveAndEnabled()) {
-      continue;
+    if (auto* receiver = dynamic_cast<TriggerReceiver2D*>(&component)) {
+      m_receivers.push_back({component, receiver});
     }
-    switch (phase) {
-      case Phase::Enter:
-        receiver->OnTriggerEnter2D(other);
-        break;
-      case Phase::Stay:
-        receiver->OnTriggerStay2D(other);
-        break;
-      case Phase::Exit:
-        receiver->OnTriggerExit2D(other);
-        break;
-    }
+  }
+  placed.receiversEnd = static_cast<std::uint32_t>(m_receivers.size());
+}
+
+void TriggerSystem2D::Call(TriggerReceiver2D& receiver, TriggerArea2D& other, Phase phase) {
+  switch (phase) {
+    case Phase::Enter:
+      receiver.OnTriggerEnter2D(other);
+      break;
+    case Phase::Stay:
+      receiver.OnTriggerStay2D(other);
+      break;
+    case Phase::Exit:
+      receiver.OnTriggerExit2D(other);
+      break;
   }
 }
 

@@ -9,7 +9,9 @@
 
 namespace platform {
 
+class Component;
 class TriggerArea2D;
+class TriggerReceiver2D;
 
 // Finds which trigger areas meet after the fixed updates of every fixed step and tells their
 // objects of each enter, stay and exit, by the rules written at TriggerArea2D.
@@ -28,23 +30,51 @@ class TriggerSystem2D : public EngineSystem {
 
  private:
   enum class Phase { Enter, Stay, Exit };
-  // A meeting of two areas, the older first.
+  static constexpr std::uint32_t kUnplaced = UINT32_MAX;
+  // The serials of two areas, the older first: meetings are kept and told in this order.
+  struct Key {
+    std::uint64_t first;
+    std::uint64_t second;
+    friend auto operator<=>(const Key&, const Key&) = default;
+  };
+  // A meeting of two areas, the older first, with where each stood in the step that found it.
   struct Contact {
     TriggerArea2D* first;
     TriggerArea2D* second;
+    Key key;
     bool announced;  // its enter has been told
+    std::uint32_t firstPlaced;
+    std::uint32_t secondPlaced;
   };
   struct Event {
     Ref<TriggerArea2D> first;
     Ref<TriggerArea2D> second;
-    std::uint64_t firstSerial;
-    std::uint64_t secondSerial;
+    Key key;
+    // Of its contact, while no area has left since the step's contacts were found.
+    std::size_t index;
     Phase phase;
+    // In this step's placed areas; kUnplaced for an exit, which is told from the object itself.
+    std::uint32_t firstPlaced;
+    std::uint32_t secondPlaced;
   };
   struct Placed {
     TriggerArea2D* area;
     TriggerShape2D shape;
     TriggerShape2D::Bounds bounds;
+    // Its object's receivers in m_receivers, listed at the first call of the step.
+    std::uint32_t receiversBegin;
+    std::uint32_t receiversEnd;
+  };
+  struct Receiver {
+    Ref<Component> component;
+    TriggerReceiver2D* receiver;
+  };
+  // The areas of the sweep whose bounds may still reach the next one, with the bounds it reads.
+  struct Open {
+    float maxX;
+    float minY;
+    float maxY;
+    std::uint32_t index;
   };
 
   void Place();
@@ -52,21 +82,25 @@ class TriggerSystem2D : public EngineSystem {
   void Sweep();
   void Compare();
   void Tell(const Event& event);
-  static void Deliver(TriggerArea2D& to, TriggerArea2D& other, Phase phase);
+  void Deliver(TriggerArea2D& to, std::uint32_t placed, TriggerArea2D& other, Phase phase);
+  void ListReceivers(Placed& placed);
+  static void Call(TriggerReceiver2D& receiver, TriggerArea2D& other, Phase phase);
   static bool MayMeet(const Placed& a, const Placed& b);
-  static Event MakeEvent(const Contact& contact, Phase phase);
-  Contact* FindContact(std::uint64_t firstSerial, std::uint64_t secondSerial);
+  static Event MakeEvent(const Contact& contact, std::size_t index, Phase phase);
+  Contact* FindContact(const Event& event);
 
   std::vector<TriggerArea2D*> m_areas;  // by serial
-  std::vector<Contact> m_contacts;      // by the serials of first, then second
+  std::vector<Contact> m_contacts;      // by key
   bool m_areasChanged = false;
   bool m_resolving = false;
+  bool m_contactsShifted = false;  // an area has left since the step's contacts were found
   // Scratch of one step, kept so that a step allocates nothing once the world has its size.
   std::vector<Placed> m_placed;
   std::vector<std::uint32_t> m_byX;
-  std::vector<std::uint32_t> m_open;
+  std::vector<Open> m_open;
   std::vector<Contact> m_found;
   std::vector<Event> m_events;
+  std::vector<Receiver> m_receivers;
 };
 
 }  // namespace platform

@@ -154,6 +154,15 @@ TEST_F(TriggerEventsTest, MeetingsAreToldInCreationOrderWhereverTheAreasLie) {
                              "C enter B", "B enter D", "D enter B", "C enter D", "D enter C"}));
 }
 
+TEST_F(TriggerEventsTest, AnAreaThatOvertakesOthersAlongXStillMeetsThem) {
+  Actor("A", 0);
+  GameObject& b = Actor("B", 10);
+  Actor("C", 5);
+  EXPECT_EQ(Step(), Journal{});
+  b.transform().SetLocalPosition({1.5f, 0, 0});
+  EXPECT_EQ(Step(), (Journal{"A enter B", "B enter A"}));
+}
+
 TEST_F(TriggerEventsTest, AreasOfOneObjectAndTwoStationaryAreasNeverMeet) {
   GameObject& body = Actor("Zombie", 0);
   body.AddComponent<platform::BoxTrigger2D>(platform::Vec2{4, 4});
@@ -208,6 +217,22 @@ TEST_F(TriggerEventsTest, AnAreaThatLeavesBeforeItsEnterIsToldHasNoExit) {
   };
   EXPECT_EQ(Step(), (Journal{"Zombie enter Pet", "Zombie exit Pet", "Zombie enter Other",
                              "Other enter Zombie"}));
+}
+
+TEST_F(TriggerEventsTest, AReceiverAddedInACallbackHearsFromTheNextStepOn) {
+  GameObject& zombie = Actor("Zombie", 0);
+  Actor("Pet", 0.5f);
+  Actor("Other", -0.5f);
+  ListenerOf(zombie).onEnter = [&](TriggerArea2D&) {
+    if (zombie.componentCount() == 2) {
+      zombie.AddComponent<Listener>(journal);
+    }
+  };
+  EXPECT_EQ(Step(), (Journal{"Zombie enter Pet", "Pet enter Zombie", "Zombie enter Other",
+                             "Other enter Zombie", "Pet enter Other", "Other enter Pet"}));
+  EXPECT_EQ(Step(), (Journal{"Zombie stay Pet", "Zombie stay Pet", "Pet stay Zombie",
+                             "Zombie stay Other", "Zombie stay Other", "Other stay Zombie",
+                             "Pet stay Other", "Other stay Pet"}));
 }
 
 TEST_F(TriggerEventsTest, AMeetingEndedByTheFirstSideIsNotToldToTheSecond) {

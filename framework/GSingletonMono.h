@@ -53,9 +53,9 @@ class GSingletonMono : public platform::Component {
     OnCreate();
   }
   virtual void OnCreate() {}
-  // True for a component of which every actor of a scene carries its own: its creation step is
-  // OnCreate alone, it goes with its scene, and a second one is no duplicate. Nothing reaches such
-  // a component through Inst().
+  // True for a component that lives and dies with its own scene object (the pet world's manager
+  // and each of its actors): its creation step is OnCreate alone, it goes with its scene, and a
+  // second one is no duplicate. Nothing reaches such a component through Inst().
   virtual bool IsSceneActor() const { return false; }
 
  private:

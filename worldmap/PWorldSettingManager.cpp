@@ -399,8 +399,12 @@ void PWorldSettingManager::AddPet() {
   SpawnNextPet();
 }
 
+// Consecutive numbers are tried in turn, from the one after the last tried, until a live one comes.
 void PWorldSettingManager::SpawnNextPet() {
-  for (int tries = 0; tries < kHighestNumber && !SpawnPet(PETID); ++tries) {
+  for (int tries = 0; tries < kHighestNumber; ++tries) {
+    if (SpawnPet(PETID)) {
+      return;
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include "apps/ProgressCommands.h"
 #include "apps/QuestCommands.h"
 #include "apps/ScriptRunner.h"
+#include "apps/WorldCommands.h"
 #include "framework/GameSettings.h"
 #include "framework/RewardAdsManager.h"
 #include "platform/DebugLog.h"
@@ -48,6 +49,7 @@ int RunScreenshot(const GameOptions& options, platform::Engine& engine,
     AddProgressCommands(runner, std::cout);
     AddQuestCommands(runner, std::cout);
     AddMailCommands(runner, std::cout);
+    AddWorldCommands(runner, backend, std::cout);
     if (const int status = runner.RunFile(options.script.string()); status != 0) {
       return status;
     }

@@ -2,7 +2,6 @@
 
 #include "apps/BoardCommands.h"
 #include "apps/GameSetup.h"
-#include "worldmap/PSceneIntro.h"
 #include "apps/HeadlessOptions.h"
 #include "apps/LevelAutoplay.h"
 #include "apps/LevelCommands.h"
@@ -11,6 +10,8 @@
 #include "apps/ProgressCommands.h"
 #include "apps/QuestCommands.h"
 #include "apps/ScriptRunner.h"
+#include "apps/WorldCommands.h"
+#include "worldmap/PSceneIntro.h"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
   AddProgressCommands(runner, std::cout);
   AddQuestCommands(runner, std::cout);
   AddMailCommands(runner, std::cout);
+  AddWorldCommands(runner, backend, std::cout);
 
   if (options->help) {
     std::cout << HeadlessOptions::Usage() << "\nScript commands (one per line, # comments):\n"

@@ -39,6 +39,10 @@ class GSingletonMono : public platform::Component {
  protected:
   // The creation step; managers with creation work of their own put it in OnCreate.
   void Awake() final {
+    if (IsSceneActor()) {
+      OnCreate();
+      return;
+    }
     T* cached = g_Instance.get();
     if (cached != nullptr && cached != this) {
       GSingletonMonoReportDuplicate(gameObject(), platform::TypeName(typeid(T)));
@@ -49,6 +53,10 @@ class GSingletonMono : public platform::Component {
     OnCreate();
   }
   virtual void OnCreate() {}
+  // True for a component that lives and dies with its own scene object (the pet world's manager
+  // and each of its actors): its creation step is OnCreate alone, it goes with its scene, and a
+  // second one is no duplicate. Nothing reaches such a component through Inst().
+  virtual bool IsSceneActor() const { return false; }
 
  private:
   static inline platform::Ref<T> g_Instance;

@@ -3,6 +3,7 @@
 #include "data/PCsvManager.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
+#include "worldmap/PWorldSettingManager.h"
 
 namespace {
 
@@ -28,6 +29,9 @@ void PWorldMapArea::CleanWorldMap() {
   platform::GameObject* area = Area();
   if (area == nullptr) {
     return;
+  }
+  if (PWorldSettingManager* shown = PWorldSettingManager::Find()) {
+    shown->CleanWorldMap();
   }
   for (std::size_t i = 0; i < area->childCount(); ++i) {
     area->world().Destroy(area->child(i));

@@ -12,11 +12,11 @@
 #include "platform/DebugLog.h"
 #include "platform/GameRandom.h"
 #include "platform/Label.h"
-#include "worldmap/PLiveWorld.h"
 #include "worldmap/PStrawberryLevelFlag.h"
 #include "worldmap/PWorldMapArea.h"
 #include "worldmap/PWorldMapScene.h"
 #include "worldmap/PWorldMapUIManager.h"
+#include "worldmap/PWorldSettingManager.h"
 
 namespace {
 
@@ -256,7 +256,7 @@ void PWorldMapManager::Init() {
   // opened, from the test tools) is written back first. At the map's own start no world runs
   // yet, and the overlay's own switch has just placed the new world from the store.
   if (scene != nullptr && !scene->IsChangingMap()) {
-    if (PLiveWorld::Find() != nullptr) {
+    if (PWorldSettingManager::Find() != nullptr) {
       PetWorldSnapshot();
     }
     scene->ChangeMap(worldMapID());
@@ -301,20 +301,13 @@ void PWorldMapManager::UpdatePlayButtonCaption() const {
 }
 
 void PWorldMapManager::PetWorldSnapshot() {
-  SetWorldInTime(worldMapID(), platform::Engine::Current().clock().Now().ToInvariantString());
-  const PLiveWorld* world = PLiveWorld::Find();
+  PWorldSettingManager* world = PWorldSettingManager::Find();
   if (world == nullptr) {
+    SetWorldInTime(worldMapID(), platform::Engine::Current().clock().Now().ToInvariantString());
     return;
   }
-  for (const PLiveWorld::ActorHp& pet : world->LivePets()) {
-    SetPetHp(pet.id, pet.hp);
-  }
-  for (const PLiveWorld::ActorHp& zombie : world->LiveZombies()) {
-    SetZombieHp(zombie.id, zombie.hp);
-  }
-  for (const PLiveWorld::PetCare& pet : world->PetsUnderCare()) {
-    SetInfect(pet.id, pet.careTime);
-  }
+  world->PetWorldSnapshot();
+  world->Save(false);
 }
 
 // --- Worlds ---

@@ -79,7 +79,8 @@ class PWorldMapManager : public GSingletonMono<PWorldMapManager>, public PLevelP
   void _Init();
 
   // Writes the live pet world back: the current world's in-time, the hit points of its live pets
-  // and zombies and the care time of its pets under care. Without a live world only the in-time.
+  // and zombies and the care time of its pets under care, and the world's zombie respawn time.
+  // Without a live world only the in-time.
   void PetWorldSnapshot();
 
   // --- Worlds ---

@@ -9,6 +9,7 @@
 #include "meta/PMailBoxManager.h"
 #include "meta/PQuestManager.h"
 #include "platform/Anchor.h"
+#include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -19,6 +20,7 @@
 #include "platform/TemplateRegistry.h"
 #include "platform/World.h"
 #include "puzzle/PTestPanelSlot.h"
+#include "worldmap/PBattleWorldTemplates.h"
 #include "worldmap/PHudBoosterBag.h"
 #include "worldmap/PHudCurrency.h"
 #include "worldmap/PHudFeature.h"
@@ -34,13 +36,15 @@
 #include "worldmap/PUIPopupWorldMapNext.h"
 #include "worldmap/PUIPopupWorldNavi.h"
 #include "worldmap/PUIWorldMapLoading.h"
-#include "worldmap/PWorldEntry.h"
+#include "worldmap/PUIWorldStat.h"
 #include "worldmap/PWorldMapArea.h"
+#include "worldmap/PWorldMapDrag.h"
 #include "worldmap/PWorldMapManager.h"
 #include "worldmap/PWorldMapPopup.h"
 #include "worldmap/PWorldMapUIManager.h"
 #include "worldmap/UIPopupAllWorldClear.h"
 #include "worldmap/UIPopupDisableChageWorld.h"
+#include "worldmap/WCameraBoundSet.h"
 
 namespace {
 
@@ -221,6 +225,87 @@ void BuildHud(GameObject& uiRoot, PSceneWorldMap& controller) {
   AddStageMap(uiRoot, bottom);
 }
 
+// --- The pet world's pieces of the map ---
+
+// Under everything else of the UI: a drag anywhere on the free map moves the world within the
+// bounds its background sets.
+void BuildDragRegion(GameObject& uiRoot) {
+  GameObject& region = Child(uiRoot, "Drag region (Camera)");
+  region.AddComponent<platform::HitArea>(kScreen);
+  auto& drag = region.AddComponent<PWorldMapDrag>();
+  drag.screen = kScreen;
+  GameObject& container = Child(region, "Container");
+  container.AddComponent<platform::Widget>();
+  drag.bounds = container.AddComponent<WCameraBoundSet>();
+}
+
+// A click that lifts the pet list up or lowers it.
+platform::Button::Handler LiftOf(PUIWorldStat& stat) {
+  return [target = platform::Ref<PUIWorldStat>(stat)] {
+    if (target) {
+      target->OnClickBtn();
+    }
+  };
+}
+
+// The live pets of the world over its room, with the add-pet button in its two looks.
+void BuildPetCount(GameObject& bottom, PUIWorldStat& stat) {
+  GameObject& count = Child(bottom, "Pet Count", {-210, 230, 0});
+  AddSprite(count, "Panel (PetCount)", {260, 70});
+  AddLabel(count, "Label (Txt)", {-70, 0, 0}, {}, {100, 30});
+  const auto button = [&](const char* name, platform::Button::Handler click, const char* sprite) {
+    GameObject& add = AddButton(count, name, {60, 0, 0}, std::move(click), {120, 56}, sprite);
+    AddLabel(add, "Label", {0, 12, 0}, "WorldStat_AddPet", {116, 16});
+    AddIconAmount(add, "Sprite (Clover)", PItemManager::IconSpriteName(PItemManager::Clover),
+                  {18, 18}, "Label (Price)", {-20, -14, 0}, {60, 18});
+  };
+  button(
+      "Button (Able)",
+      [target = platform::Ref<PUIWorldStat>(stat)] {
+        if (target) {
+          target->AddPet();
+        }
+      },
+      "Button");
+  button(
+      "Button (Disable)", [] {}, "Button (Disable)");
+}
+
+// The pet list: lifted into view by its button in the HUD and lowered again by it or its close
+// button; the pets' entries go in its grid.
+PUIWorldStat& BuildPetList(GameObject& uiRoot) {
+  GameObject& panel = Child(uiRoot, "Panel (PetList)", {0, PUIWorldStat::kLoweredY, 0});
+  auto& animator = panel.AddComponent<platform::Animator>();
+  animator.AddClip({"Idle", 1, true, {}, ""});
+  for (const char* state : {"LiftUp", "LiftDown"}) {
+    animator.AddClip({state, 0.25f, false, {}, ""});
+    animator.AddTransition({"", state, platform::AnimatorTransition::Condition::Trigger, state});
+  }
+  GameObject& window = Child(panel, "Window");
+  AddSprite(window, "Popup (PetList)", {700, 900});
+  window.AddComponent<platform::HitArea>(platform::Vec2{700, 900});
+  GameObject& statObject = Child(panel, "WorldStat");
+  auto& stat = statObject.AddComponent<PUIWorldStat>();
+  AddLabel(panel, "Label (Title)", {0, 400, 0}, "PetList_Title", kNarrowTitle);
+  AddButton(panel, "Button (Close)", {300, 400, 0}, LiftOf(stat), kCloseButton, "Button (Close)");
+  auto& grid = Child(panel, "Grid", {-165, 300, 0}).AddComponent<platform::Grid>();
+  grid.arrangement = platform::Grid::Arrangement::Horizontal;
+  grid.maxPerLine = 2;
+  grid.cellWidth = 330;
+  grid.cellHeight = 160;
+  return stat;
+}
+
+void BuildPetWorldHud(GameObject& uiRoot) {
+  PUIWorldStat& stat = BuildPetList(uiRoot);
+  GameObject* hud = uiRoot.Find("Panel (HUD)/HUD");
+  GameObject& bottom = *hud->FindChild("Bottom");
+  BuildPetCount(bottom, stat);
+  GameObject& pets = AddButton(bottom, "Button (PetList)", {210, 230, 0}, LiftOf(stat), {200, 70});
+  AddLabel(pets, "Label", {}, "WorldStat_PetList", {190, 24});
+  AddLabel(*hud->FindChild("Top"), "Label (worldName)", {0, -150, 0}, {}, {560, 30});
+}
+
 void BuildLevelLoading(GameObject& uiRoot, PSceneWorldMap& controller) {
   GameObject& loading = Child(uiRoot, "Level Loading");
   loading.SetActive(false);
@@ -230,11 +315,6 @@ void BuildLevelLoading(GameObject& uiRoot, PSceneWorldMap& controller) {
 }
 
 // --- World switching ---
-
-void BuildWorld(GameObject& root, int worldID) {
-  AddSprite(root, "World-" + std::to_string(worldID), {640, 820});
-  root.AddComponent<PWorldEntry>(worldID);
-}
 
 void BuildLoading(GameObject& root) {
   root.AddComponent<PUIWorldMapLoading>();
@@ -314,7 +394,9 @@ void BuildWorldMapScene(platform::World& world) {
   GameObject& uiRoot = world.Create("UI Root (2D)");
   GameObject& controllerObject = world.Create(PSceneWorldMap::kObjectName);
   auto& controller = controllerObject.AddComponent<PSceneWorldMap>();
+  BuildDragRegion(uiRoot);
   BuildHud(uiRoot, controller);
+  BuildPetWorldHud(uiRoot);
   Child(Child(uiRoot, "Panel (Popup)"), "Popup");
   Child(Child(uiRoot, "Panel (Popup upper)"), "Popup");
   BuildLevelLoading(uiRoot, controller);
@@ -322,10 +404,7 @@ void BuildWorldMapScene(platform::World& world) {
 }
 
 void RegisterMapPopupTemplates(platform::TemplateRegistry& registry) {
-  for (int id = 1; id <= PWorldMapArea::WorldCount(); ++id) {
-    registry.Register(PWorldMapArea::TemplatePath(id),
-                      [id](GameObject& root) { BuildWorld(root, id); });
-  }
+  RegisterBattleWorldTemplates(registry);
   PWorldMapPopup::Register(registry, E_ID::WorldMapLoading, BuildLoading);
   RegisterWindowPopup(registry, E_ID::WorldMapNext, "Popup (End of world)", BuildWorldMapNext);
   RegisterWindowPopup(registry, E_ID::WorldNavi, "Popup (World Navi)", BuildWorldNavi);

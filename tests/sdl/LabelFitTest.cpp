@@ -23,6 +23,7 @@
 #include "puzzle/PHudTemplates.h"
 #include "puzzle/PTestPanelSlot.h"
 #include "puzzle/PUIManager.h"
+#include "worldmap/PState.h"
 #include "worldmap/PWorldMapPopup.h"
 #include "worldmap/PWorldMapUIManager.h"
 
@@ -94,6 +95,12 @@ std::vector<Sample> Samples() {
       {"Quest List(Clone)/Recved/Label (Desc)", QuestTexts()},
       {"Quest List(Clone)/Pending/Label (Count)", {"300/300"}},
       {"Quest List(Clone)/Pending/Label (Clover)", {"x100"}},
+      {"Label (worldName)",
+       {GText::LocalText("World-1"), GText::LocalText("World-2"), GText::LocalText("World-3"),
+        GText::LocalText("World-4"), GText::LocalText("World-5")}},
+      {"Pet Count/Label (Txt)", {"10/10"}},
+      {"Label (Price)", {"999"}},
+      {"Pet List(Clone)/Label (Lv)", {"Lv.30"}},
       {"Disable Change World(Clone)/Label (Message)",
        {GText::LocalText("nowInWorld"), GText::LocalText("disableChageWorld")}},
       {"MailBox List(Clone)/Label (Desc)", MailTitles()},
@@ -217,6 +224,7 @@ TEST_P(LabelFitTest, EveryTextOfTheHudThePopupsAndTheMapFitsItsLabel) {
     }
   }
   templates.emplace_back(PUIPopupQuestNode::kTemplate);
+  templates.emplace_back(PState::kListTemplate);
   for (const std::string& path : templates) {
     if (engine().templates().Has(path)) {
       engine().templates().Instantiate(world(), path, &world().Create(path));

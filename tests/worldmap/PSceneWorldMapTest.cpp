@@ -23,6 +23,7 @@
 #include "worldmap/PWorldMapManager.h"
 #include "worldmap/PWorldMapTemplates.h"
 #include "worldmap/PWorldMapUIManager.h"
+#include "worldmap/PWorldSettingManager.h"
 #include "worldmap/UIPopupDisableChageWorld.h"
 
 using platform::GameObject;
@@ -72,12 +73,13 @@ class PSceneWorldMapTest : public StoredStateFixture {
     engine().scenes().ApplyPendingLoad();
     Frames(2);
   }
-  // The names of the worlds placed in the world area.
+  // The names of the worlds placed in the world area (their pets and zombies stand beside them).
   std::vector<std::string> ShownWorlds() {
     std::vector<std::string> names;
     const GameObject* area = world().Find(PWorldMapArea::kObjectName);
     for (std::size_t i = 0; area != nullptr && i < area->childCount(); ++i) {
-      if (!area->child(i).destroyPending()) {
+      if (!area->child(i).destroyPending() &&
+          area->child(i).GetComponent<PWorldSettingManager>() != nullptr) {
         names.push_back(area->child(i).name());
       }
     }

@@ -9,11 +9,20 @@ namespace {
 
 class PWorldMapManagerSnapshotTest : public WorldMapFixture {
  protected:
-  StandInLiveWorld& AddLiveWorld() {
-    StandInLiveWorld& live = Add<StandInLiveWorld>();
-    live.pets = {{"Pet201", 40}, {"Pet202", 15}};
-    live.zombies = {{"Zombie201", 70}};
-    live.underCare = {{"Pet202", 30.0f}};
+  // World 2 as it was left: two pets, the second infected for 10 s, and one zombie. While it
+  // runs, the actors take damage and the care time goes on.
+  PWorldSettingManager& AddLiveWorld() {
+    PWorldMapManager& p = progress();
+    p.SetWorldOpen("2", true);
+    p.SetWorldPetCount(2, 2);
+    p.SetWorldZombieCount(2, 1);
+    p.SetState("Pet202", 3);
+    p.SetInfect("Pet202", 10.0f);
+    PWorldSettingManager& live = PlaceLiveWorld(2);
+    live.m_PetState.at(0)->Hp = 40;
+    live.m_PetState.at(1)->Hp = 15;
+    live.m_PetState.at(1)->NowCareTime = 30.0f;
+    live.m_ZombieState.at(0)->Hp = 70;
     return live;
   }
 };
@@ -22,6 +31,7 @@ TEST_F(PWorldMapManagerSnapshotTest, TheLiveWorldIsWrittenBackIntoTheShownWorld)
   PWorldMapManager& p = FreshProgress();
   p.worldMapID(2);
   AddLiveWorld();
+  ASSERT_EQ(PWorldSettingManager::Find()->m_ZombieState.at(0)->ZombieID, "Zombie201");
   p.changed = false;
 
   p.PetWorldSnapshot();
@@ -63,25 +73,26 @@ TEST_F(PWorldMapManagerSnapshotTest, InitWritesTheShownWorldBackBeforeItSwitches
     SCOPED_TRACE(c.what);
     DropManager<PWorldMapManager>();
     PWorldMapManager& p = FreshProgress();
-    p.worldMapID(3);
+    p.worldMapID(2);
     StandInMapScene& scene = Add<StandInMapScene>();
     scene.changing = c.midSwitch;
-    StandInLiveWorld* live = c.liveWorld ? &AddLiveWorld() : nullptr;
+    PWorldSettingManager* live = c.liveWorld ? &AddLiveWorld() : nullptr;
 
     p.Init();
-    EXPECT_EQ(scene.changedTo, c.switches ? std::vector<int>{3} : std::vector<int>{});
+    EXPECT_EQ(scene.changedTo, c.switches ? std::vector<int>{2} : std::vector<int>{});
     if (c.switches) {
       EXPECT_EQ(scene.inTimeAtChange.front(), c.writesBack ? now : std::nullopt)
           << "the world is written back before the switch rebuilds it from the store";
     }
-    EXPECT_EQ(p.GetWorldInTime(3), c.writesBack ? now : std::nullopt);
-    EXPECT_EQ(p.GetPetHp("Pet201"), c.writesBack ? 40 : 0);
-    EXPECT_EQ(p.GetZombieHp("Zombie201"), c.writesBack ? 70 : 0);
-    EXPECT_EQ(p.GetInfect("Pet202"), c.writesBack ? 30.0f : 0.0f);
+    EXPECT_EQ(p.GetWorldInTime(2), c.writesBack ? now : std::nullopt);
+    EXPECT_EQ(p.GetPetHp("Pet201"), c.writesBack ? 40 : c.liveWorld ? 100 : 0);
+    EXPECT_EQ(p.GetZombieHp("Zombie201"), c.writesBack ? 70 : c.liveWorld ? 60 : 0);
+    EXPECT_EQ(p.GetInfect("Pet202"), c.writesBack ? 30.0f : c.liveWorld ? 10.0f : 0.0f);
     EXPECT_EQ(p.GetStageID(0), 1) << "the stage table is built in every case";
     world().Destroy(scene.gameObject());
     if (live != nullptr) {
-      world().Destroy(live->gameObject());
+      world().Destroy(*world().Find(PWorldMapArea::kObjectName));
+      Frames(1);
     }
   }
 }

@@ -6,22 +6,14 @@
 
 #include "data/StoredStateFixture.h"
 #include "platform/Label.h"
-#include "worldmap/PLiveWorld.h"
+#include "worldmap/PBattleWorldTemplates.h"
+#include "worldmap/PState.h"
 #include "worldmap/PStrawberryLevelFlag.h"
+#include "worldmap/PWorldMapArea.h"
 #include "worldmap/PWorldMapManager.h"
 #include "worldmap/PWorldMapScene.h"
-
-// The pet world of the map, with the actors a test gives it.
-class StandInLiveWorld : public platform::Component, public PLiveWorld {
- public:
-  std::vector<ActorHp> pets;
-  std::vector<ActorHp> zombies;
-  std::vector<PetCare> underCare;
-
-  std::vector<ActorHp> LivePets() const override { return pets; }
-  std::vector<ActorHp> LiveZombies() const override { return zombies; }
-  std::vector<PetCare> PetsUnderCare() const override { return underCare; }
-};
+#include "worldmap/PWorldSettingManager.h"
+#include "worldmap/ZombieState.h"
 
 // The map scene's overlay and popup registry; records what the progress store asks of them, and
 // with each switch what the store held of the shown world's in-time at that moment.
@@ -65,6 +57,22 @@ class WorldMapFixture : public StoredStateFixture {
       parent = &world().Create(name, parent);
     }
     return world().Create("Label (CurrentLv)", parent).AddComponent<platform::Label>();
+  }
+
+  // The pet world's template placed in the world area as the map's switch places it, with the
+  // frames it takes to place its pets and its stored zombies.
+  PWorldSettingManager& PlaceLiveWorld(int worldID) {
+    RegisterBattleWorldTemplates(engine().templates());
+    if (world().Find(PWorldMapArea::kObjectName) == nullptr) {
+      world().Create(PWorldMapArea::kObjectName);
+    }
+    PWorldMapArea::PlaceWorld(worldID);
+    Frames(2);
+    PWorldSettingManager* live = PWorldSettingManager::Find();
+    while (live != nullptr && !live->ZombiesPlaced()) {
+      Frames(1);
+    }
+    return *live;
   }
 
   template <class StandIn>

@@ -76,6 +76,8 @@ class Engine {
   Localization& localization() { return m_localization; }
   const std::string& deviceLanguage() const { return m_deviceLanguage; }
   PreferenceStore& preferences() { return m_preferences; }
+  // The few values the game keeps unencrypted, in a file of their own beside the preferences.
+  PreferenceStore& plainPreferences() { return m_plainPreferences; }
   DeviceServices& services() { return m_services; }
   // The screen and its safe area; backends set it.
   Screen& screen() { return m_screen; }
@@ -98,6 +100,7 @@ class Engine {
   DeviceClock m_clock;
   RandomSource m_random;
   PreferenceStore m_preferences;
+  PreferenceStore m_plainPreferences;
   GameTime m_time;
   World m_world;
   SceneManager m_scenes{m_world};

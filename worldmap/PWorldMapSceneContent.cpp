@@ -17,6 +17,7 @@
 #include "platform/Sprite.h"
 #include "platform/TemplateRegistry.h"
 #include "platform/World.h"
+#include "puzzle/PTestPanelSlot.h"
 #include "worldmap/PHudBoosterBag.h"
 #include "worldmap/PHudCurrency.h"
 #include "worldmap/PHudFeature.h"
@@ -316,6 +317,7 @@ void BuildWorldMapScene(platform::World& world) {
   Child(Child(uiRoot, "Panel (Popup)"), "Popup");
   Child(Child(uiRoot, "Panel (Popup upper)"), "Popup");
   BuildLevelLoading(uiRoot, controller);
+  PTestPanelSlot::Place(uiRoot, PTestPanelSlot::kMapTemplate);
 }
 
 void RegisterMapPopupTemplates(platform::TemplateRegistry& registry) {

@@ -11,6 +11,7 @@
 #include "platform/World.h"
 #include "worldmap/PHudCount.h"
 #include "worldmap/PLevelPopupTemplates.h"
+#include "worldmap/PTestPanelTemplates.h"
 #include "worldmap/PUIPopupAppOptionTemplates.h"
 #include "worldmap/PWorldMapNoticeTemplates.h"
 #include "worldmap/PWorldMapPopup.h"
@@ -50,6 +51,7 @@ void RegisterWorldMapTemplates(platform::TemplateRegistry& registry) {
   RegisterNoticeTemplates(registry);
   RegisterLevelPopupTemplates(registry);
   RegisterAppOptionTemplates(registry);
+  RegisterTestPanelTemplates(registry);
   PItemManager::RegisterIconTemplates(registry);
   registry.Register(PWorldMapUIManager::kCounterTemplate, BuildCounter);
   for (const auto& [stageID, type] : kMapTutorials) {

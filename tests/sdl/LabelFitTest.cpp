@@ -19,6 +19,7 @@
 #include "platform/TemplateRegistry.h"
 #include "platform/Utf8.h"
 #include "puzzle/PHudTemplates.h"
+#include "puzzle/PTestPanelSlot.h"
 #include "puzzle/PUIManager.h"
 #include "worldmap/PWorldMapPopup.h"
 
@@ -190,6 +191,7 @@ TEST_P(LabelFitTest, EveryTextOfTheHudThePopupsAndTheMapFitsItsLabel) {
     templates.emplace_back(popup.path);
   }
   templates.emplace_back(PUIPopupMailBoxNode::kTemplate);
+  templates.emplace_back(PTestPanelSlot::kLevelTemplate);
   for (const std::string& path : templates) {
     if (engine().templates().Has(path)) {
       engine().templates().Instantiate(world(), path, &world().Create(path));

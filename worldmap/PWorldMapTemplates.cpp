@@ -13,6 +13,7 @@
 #include "worldmap/PLevelPopupTemplates.h"
 #include "worldmap/PTestPanelTemplates.h"
 #include "worldmap/PUIPopupAppOptionTemplates.h"
+#include "worldmap/PUIPopupNotification.h"
 #include "worldmap/PWorldMapNoticeTemplates.h"
 #include "worldmap/PWorldMapPopup.h"
 #include "worldmap/PWorldMapSceneContent.h"
@@ -51,6 +52,7 @@ void RegisterWorldMapTemplates(platform::TemplateRegistry& registry) {
   RegisterNoticeTemplates(registry);
   RegisterLevelPopupTemplates(registry);
   RegisterAppOptionTemplates(registry);
+  PUIPopupNotification::RegisterTemplate(registry);
   RegisterTestPanelTemplates(registry);
   PItemManager::RegisterIconTemplates(registry);
   registry.Register(PWorldMapUIManager::kCounterTemplate, BuildCounter);

@@ -1,0 +1,44 @@
+#include "meta/ui/PUIBattleZoneWin.h"
+
+#include "data/PItemManager.h"
+#include "framework/GPoolManager.h"
+#include "meta/PMailBoxManager.h"
+#include "platform/DebugLog.h"
+#include "platform/GameObject.h"
+#include "worldmap/PWorldMapUIManager.h"
+
+PUIBattleZoneWin::PUIBattleZoneWin() : PUIBattleZoneNode(true) {
+  RegisterMessage("OnReceive", [this] { OnReceive(); });
+}
+
+void PUIBattleZoneWin::Init(int seq, const PBattleZoneStatus& status,
+                            std::function<void()> cbConfirm) {
+  Term();
+  PUIBattleZoneNode::Init(seq, status, std::move(cbConfirm));
+  if (tmIcon) {
+    m_goIcon = PItemManager::MakeBoosterIcon(status.type(), *tmIcon);
+  }
+  if (lbCount) {
+    lbCount->SetText(std::to_string(status.count()));
+  }
+}
+
+void PUIBattleZoneWin::Term() {
+  if (m_goIcon) {
+    GPoolManager::Inst().Delete(*m_goIcon);
+  }
+  m_goIcon.reset();
+}
+
+void PUIBattleZoneWin::OnReceive() {
+  if (!Settle()) {
+    return;
+  }
+  PMailBoxManager::Inst().Add(PMailBoxManager::E_BATTLEZONE, status().type(), status().count(), 0);
+  // Quest progress ("Contents", "BattleZone", 1) is reported here once the game has quests.
+  platform::DebugLog::Info("battle zone: a win went to the mail box; no quest counts it yet");
+  if (PUIPopup* notice = PWorldMapUIManager::Inst().uiPopupCheckMailBox()) {
+    notice->Show();
+  }
+  Finish();
+}

@@ -69,11 +69,11 @@ void PUIPopupBattleZone::FixedUpdate() {
   if (lbBattleTime && lbBattleTime->text() != left) {
     lbBattleTime->SetText(left);
   }
-  if (zone.IsPlay()) {
-    if (zone.GetStatusCount() != m_nNodeCount) {
-      MakeNode();
-    }
-  } else if (tmBtnFight && !tmBtnFight->activeSelf()) {
+  // Also after the battle: the step that ends a battle late draws its last results.
+  if (zone.GetStatusCount() != m_nNodeCount) {
+    MakeNode();
+  }
+  if (!zone.IsPlay() && tmBtnFight && !tmBtnFight->activeSelf()) {
     tmBtnFight->SetActive(true);
   }
 }

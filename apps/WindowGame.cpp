@@ -5,6 +5,7 @@
 
 #include "apps/GameSetup.h"
 #include "apps/LevelCommands.h"
+#include "apps/BattleZoneCommands.h"
 #include "apps/MailCommands.h"
 #include "apps/ProgressCommands.h"
 #include "apps/ScriptRunner.h"
@@ -46,6 +47,7 @@ int RunScreenshot(const GameOptions& options, platform::Engine& engine,
     RegisterLevelCommands(runner, backend, std::cout);
     AddProgressCommands(runner, std::cout);
     AddMailCommands(runner, std::cout);
+    AddBattleZoneCommands(runner, std::cout);
     if (const int status = runner.RunFile(options.script.string()); status != 0) {
       return status;
     }

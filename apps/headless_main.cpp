@@ -6,6 +6,7 @@
 #include "apps/HeadlessOptions.h"
 #include "apps/LevelAutoplay.h"
 #include "apps/LevelCommands.h"
+#include "apps/BattleZoneCommands.h"
 #include "apps/MailCommands.h"
 #include "apps/ProfileCommands.h"
 #include "apps/ProgressCommands.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
   RegisterLevelCommands(runner, backend, std::cout);
   AddProgressCommands(runner, std::cout);
   AddMailCommands(runner, std::cout);
+  AddBattleZoneCommands(runner, std::cout);
 
   if (options->help) {
     std::cout << HeadlessOptions::Usage() << "\nScript commands (one per line, # comments):\n"

@@ -7,6 +7,7 @@
 #include "framework/GCryptPlayerPrefs.h"
 #include "framework/GText.h"
 #include "framework/GVBNotificationManager.h"
+#include "meta/PMailBoxManager.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/GameRandom.h"
@@ -36,6 +37,7 @@ void PBattleZoneManager::activity(int value) {
 void PBattleZoneManager::IsPlay(bool value) {
   if (value != IsPlay()) {
     m_cvPlay.value(value);
+    m_IsRunning = value;
     changed = true;
   }
 }
@@ -137,6 +139,16 @@ void PBattleZoneManager::RemoveStatus(int nSeq) {
   changed = true;
 }
 
+bool PBattleZoneManager::ReceiveWin(int nSeq) {
+  const PBattleZoneStatus* status = GetStatus(nSeq);
+  if (status == nullptr || !status->isWin()) {
+    return false;
+  }
+  PMailBoxManager::Inst().Add(PMailBoxManager::E_BATTLEZONE, status->type(), status->count(), 0);
+  RemoveStatus(nSeq);
+  return true;
+}
+
 bool PBattleZoneManager::isWin() const {
   const int r = platform::GameRandom().Range(0, 100);
   return r <= PConfig::BATTLEZONE_ACTIVITY_RATE[static_cast<std::size_t>(activity())];
@@ -183,7 +195,7 @@ void PBattleZoneManager::Fire(const PEventTime& event) {
 }
 
 void PBattleZoneManager::FixedUpdate() {
-  if (!IsPlay()) {
+  if (!m_IsRunning) {
     return;
   }
   const int elapsed = startTime.GetPastSeconds();
@@ -240,16 +252,17 @@ void PBattleZoneManager::Load(bool cloud) {
     // Cloud saves are switched off: there is nothing to read.
     return;
   }
-  m_cvOpenPopup.value(GCryptPlayerPrefs::GetBool(kKeyIsOpenPopup, false));
+  m_cvOpenPopup.Load(GCryptPlayerPrefs::GetBool(kKeyIsOpenPopup, false));
   PEventTime::String2Value(m_listEvent, GCryptPlayerPrefs::GetList(kKeyListEvent));
   PBattleZoneStatus::String2Value(m_listStatus, GCryptPlayerPrefs::GetList(kKeyList));
-  m_cvActivity.value(
+  m_cvActivity.Load(
       Clamped(GCryptPlayerPrefs::GetInt(kKeyActivity, kMaxActivity), kMaxActivity, "activity"));
-  m_cvPlay.value(GCryptPlayerPrefs::GetBool(kKeyIsPlay, false));
+  m_IsRunning = GCryptPlayerPrefs::GetBool(kKeyIsPlay, false);
+  m_cvPlay.Load(m_IsRunning);
   startTime.Attach(GCryptPlayerPrefs::GetString(kKeyStartTime, ""));
   timer.Attach(GCryptPlayerPrefs::GetString(kKeyTimer, ""));
-  m_cvFacebookCount.value(Clamped(GCryptPlayerPrefs::GetInt(kKeyFacebookCount, 0),
-                                  kMaxFacebookCount, "invitation count"));
+  m_cvFacebookCount.Load(Clamped(GCryptPlayerPrefs::GetInt(kKeyFacebookCount, 0), kMaxFacebookCount,
+                                 "invitation count"));
   changed = false;
 }
 

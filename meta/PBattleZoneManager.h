@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "data/PConfig.h"
-#include "framework/GCryptValue.h"
 #include "framework/GSingletonMono.h"
 #include "framework/PRemainTime.h"
 #include "meta/PBattleZoneStatus.h"
+#include "meta/PCryptField.h"
 #include "meta/PEventTime.h"
 
 // The battle zone: for clovers the pets fight on their own for a battle of twenty minutes. Every
@@ -76,6 +76,9 @@ class PBattleZoneManager : public GSingletonMono<PBattleZoneManager> {
   const PBattleZoneStatus* GetStatus(int nSeq) const;
   // Removes the result at the position; a position past the end removes nothing.
   void RemoveStatus(int nSeq);
+  // Posts the reward of the win at the position to the mail box and removes the win; false, with
+  // nothing posted, when no win is there.
+  bool ReceiveWin(int nSeq);
 
   // The win draw at the current activity.
   bool isWin() const;
@@ -106,8 +109,11 @@ class PBattleZoneManager : public GSingletonMono<PBattleZoneManager> {
   std::vector<PBattleZoneStatus> m_listStatus;
   PRemainTime startTime;
   PRemainTime timer;
-  GCryptValue<int> m_cvActivity{kMaxActivity};
-  GCryptValue<bool> m_cvPlay;
-  GCryptValue<bool> m_cvOpenPopup;
-  GCryptValue<int> m_cvFacebookCount;
+  PCryptField<int> m_cvActivity{kMaxActivity};
+  PCryptField<bool> m_cvPlay;
+  // IsPlay in the clear, for the check of every fixed step: reading a protected value draws from
+  // the game's random source, which the levels' play must not feel while no battle runs.
+  bool m_IsRunning = false;
+  PCryptField<bool> m_cvOpenPopup;
+  PCryptField<int> m_cvFacebookCount;
 };

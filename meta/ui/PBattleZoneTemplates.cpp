@@ -27,7 +27,11 @@ using namespace PUILayout;
 constexpr Vec2 kTimeline = {600, 400};
 constexpr Vec2 kNode = {580, 88};
 constexpr float kNodePitch = 98;
-constexpr Vec2 kNodeButton = {100, 60};
+constexpr Vec2 kNodeButton = {110, 40};
+// A node's message runs across its top line, the reward and the button below it.
+constexpr Look kNodeMsg = {520, 18};
+constexpr float kNodeTop = 20;
+constexpr float kNodeBottom = -20;
 constexpr Look kNodeButtonText = {90, 20};
 constexpr Look kCaption = {170, 24};
 constexpr Vec2 kBar = {34, 22};
@@ -117,33 +121,36 @@ void BuildBattleZone(GameObject& root) {
   AddPopupButton(*popup.tmBtnFight, root, "Button (Fight)", {-40, 0, 0}, "PopBattle_fight",
                  "OnFight");
   popup.cloverForBattle = AddPrice(*popup.tmBtnFight, {110, 0, 0});
+  // Made hidden: the screen draws its showcase and marks the results seen only when the player
+  // has had it open, never when the map merely makes it.
+  root.SetActive(false);
 }
 
 // What a timeline node of either kind holds: its panel, the new mark and the message.
 template <class Node>
-Node& BuildNode(GameObject& root, const char* panel, float msgX, Look msg) {
+Node& BuildNode(GameObject& root, const char* panel) {
   AddSprite(root, panel, kNode);
   auto& node = root.AddComponent<Node>();
   node.tmNew = Child(root, "Sprite (New)", {-272, 30, 0});
   AddSprite(*node.tmNew, "BattleZone New", {26, 26});
-  node.lbMsg = AddLabel(root, "Label (Msg)", {msgX, 0, 0}, {}, msg);
+  node.lbMsg = AddLabel(root, "Label (Msg)", {0, kNodeTop, 0}, {}, kNodeMsg);
   return node;
 }
 
 void BuildWin(GameObject& root) {
-  auto& node = BuildNode<PUIBattleZoneWin>(root, "Panel (Timeline Win)", -100, {320, 20});
-  GameObject& icon = Child(root, "Location (Icon)", {100, 0, 0});
+  auto& node = BuildNode<PUIBattleZoneWin>(root, "Panel (Timeline Win)");
+  GameObject& icon = Child(root, "Location (Icon)", {-200, kNodeBottom, 0});
   icon.transform().SetLocalScale({kIconScale, kIconScale, 1});
   node.tmIcon = icon;
-  node.lbCount = AddLabel(root, "Label (Count)", {156, 0, 0}, {}, {50, 24});
-  AddPopupButton(root, root, "Button (Receive)", {232, 0, 0}, "PopBattle_receive", "OnReceive",
-                 kNodeButton, kNodeButtonText);
+  node.lbCount = AddLabel(root, "Label (Count)", {-140, kNodeBottom, 0}, {}, {60, 24});
+  AddPopupButton(root, root, "Button (Receive)", {220, kNodeBottom, 0}, "PopBattle_receive",
+                 "OnReceive", kNodeButton, kNodeButtonText);
 }
 
 void BuildDefeat(GameObject& root) {
-  BuildNode<PUIBattleZoneDefeat>(root, "Panel (Timeline Defeat)", -40, {440, 20});
-  AddPopupButton(root, root, "Button (Confirm)", {232, 0, 0}, "PopBattle_confirm", "OnConfirm",
-                 kNodeButton, kNodeButtonText);
+  BuildNode<PUIBattleZoneDefeat>(root, "Panel (Timeline Defeat)");
+  AddPopupButton(root, root, "Button (Confirm)", {220, kNodeBottom, 0}, "PopBattle_confirm",
+                 "OnConfirm", kNodeButton, kNodeButtonText);
 }
 
 void BuildFigure(GameObject& root, const std::string& sprite) {

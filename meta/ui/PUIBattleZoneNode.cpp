@@ -7,7 +7,6 @@
 void PUIBattleZoneNode::Init(int seq, const PBattleZoneStatus& status,
                              std::function<void()> cbConfirm) {
   m_nSeq = seq;
-  m_status = status;
   m_cbConfirm = std::move(cbConfirm);
   m_IsSettled = false;
   if (tmNew) {
@@ -28,8 +27,7 @@ bool PUIBattleZoneNode::Settle() {
   return true;
 }
 
-void PUIBattleZoneNode::Finish() {
-  PBattleZoneManager::Inst().RemoveStatus(m_nSeq);
+void PUIBattleZoneNode::Rebuild() {
   if (m_cbConfirm) {
     m_cbConfirm();
   }

@@ -8,8 +8,8 @@
 #include "platform/Object.h"
 
 // A result on the battle zone's timeline, taken from the object pool: its message and the new
-// mark while the player has not seen it. Its button settles the result once: the manager's result
-// at the node's position goes, and the callback rebuilds the timeline.
+// mark while the player has not seen it. Its button settles the result once, then the callback
+// rebuilds the timeline.
 class PUIBattleZoneNode : public PUIBase {
  public:
   platform::Ref<platform::GameObject> tmNew;
@@ -23,14 +23,12 @@ class PUIBattleZoneNode : public PUIBase {
   // Whether the node still stands for a waiting result of its kind; once true is given, the node
   // is settled and gives false until it is shown again.
   bool Settle();
-  // Removes the result and rebuilds the timeline.
-  void Finish();
-  const PBattleZoneStatus& status() const { return m_status; }
+  // Rebuilds the timeline.
+  void Rebuild();
 
  private:
   bool m_IsWin;
   bool m_IsSettled = true;
   int m_nSeq = -1;
-  PBattleZoneStatus m_status;
   std::function<void()> m_cbConfirm;
 };

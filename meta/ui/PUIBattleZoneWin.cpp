@@ -2,7 +2,7 @@
 
 #include "data/PItemManager.h"
 #include "framework/GPoolManager.h"
-#include "meta/PMailBoxManager.h"
+#include "meta/PBattleZoneManager.h"
 #include "platform/DebugLog.h"
 #include "platform/GameObject.h"
 #include "worldmap/PWorldMapUIManager.h"
@@ -31,14 +31,13 @@ void PUIBattleZoneWin::Term() {
 }
 
 void PUIBattleZoneWin::OnReceive() {
-  if (!Settle()) {
+  if (!Settle() || !PBattleZoneManager::Inst().ReceiveWin(seq())) {
     return;
   }
-  PMailBoxManager::Inst().Add(PMailBoxManager::E_BATTLEZONE, status().type(), status().count(), 0);
   // Quest progress ("Contents", "BattleZone", 1) is reported here once the game has quests.
   platform::DebugLog::Info("battle zone: a win went to the mail box; no quest counts it yet");
   if (PUIPopup* notice = PWorldMapUIManager::Inst().uiPopupCheckMailBox()) {
     notice->Show();
   }
-  Finish();
+  Rebuild();
 }

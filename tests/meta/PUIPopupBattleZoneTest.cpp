@@ -119,7 +119,17 @@ TEST_F(PUIPopupBattleZoneTest, AFightBoughtOnTheScreenRunsItsClockAndFillsTheTim
 // leaves the timeline without it.
 TEST_F(PUIPopupBattleZoneTest, ADefeatIsDismissedAndAWinMailedOnce) {
   Open();
-  PlayABattle();
+  const auto anyWin = [] {
+    for (int seq = 0; seq < zone().GetStatusCount(); ++seq) {
+      if (zone().GetStatus(seq)->isWin()) {
+        return true;
+      }
+    }
+    return false;
+  };
+  for (int battle = 0; battle < 5 && !anyWin(); ++battle) {
+    PlayABattle();
+  }
   const int results = zone().GetStatusCount();
   int dismissed = 0;
   while (!popup().listNode.empty() &&

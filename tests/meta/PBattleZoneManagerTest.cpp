@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -206,7 +208,13 @@ TEST_F(PBattleZoneManagerTest, AStoredInvitationCountIsReadInsideZeroToThree) {
     EXPECT_EQ(zone().GetRemainBattleTime(), c.remaining);
     const int seconds = 1201 + 300 * c.read;
     EXPECT_EQ(zone().listEvent().size(), static_cast<std::size_t>(seconds / 240 + seconds / 150));
+    Pass(seconds - 1);
+    EXPECT_EQ(zone().activity(), std::max(0, 5 - seconds / 240)) << "never below 0";
+    EXPECT_EQ(zone().GetStatusCount(), seconds / 150);
     zone().EndOfPlay();
+    while (zone().GetStatusCount() > 0) {
+      zone().RemoveStatus(0);
+    }
     EXPECT_EQ(zone().facebookCount(), 0) << "the end of a battle uses the invitations up";
   }
 }

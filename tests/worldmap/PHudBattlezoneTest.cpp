@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "data/PUserManager.h"
@@ -11,6 +12,8 @@
 #include "meta/PBattleZoneManager.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
+#include "platform/ScriptedNotifications.h"
+#include "platform/Toggle.h"
 #include "worldmap/PSceneWorldMap.h"
 #include "worldmap/PUIPopupNotification.h"
 #include "worldmap/PWorldMapManager.h"
@@ -120,6 +123,33 @@ TEST_F(PHudBattlezoneTest, TheBadgeCountsTheResultsNotSeenYet) {
   Step();
   EXPECT_FALSE(ui().hudBattleZoneCount()->gameObject().activeSelf());
   EXPECT_FALSE(ui().hudBagCount()->gameObject().activeSelf());
+}
+
+// Notices switched off and on again in the options during a battle: the battle's end notice is
+// armed again for the time left.
+TEST_F(PHudBattlezoneTest, SwitchingNoticesOnDuringABattleArmsItsEndNoticeAgain) {
+  user().push(true);
+  user().Clover(PConfig::BATTLEZONE_START_BY_CLOVER);
+  ASSERT_EQ(PBattleZoneManager::Inst().Fight(), PBattleZoneManager::E_PAY::Paid);
+  engine().clock().Advance(601);
+  Step();
+  const auto& scheduled = engine().services().scriptedNotifications().scheduled();
+  ASSERT_EQ(scheduled.size(), 1u);
+  ui().uiPopupAppOption()->Show();
+  platform::Toggle& push =
+      *world()
+           .Find("Panel (Popup)/Popup/Option (Map)(Clone)/Toggle (Push)/Toggle")
+           ->GetComponent<platform::Toggle>();
+  push.OnClick();
+  EXPECT_TRUE(scheduled.empty());
+  push.OnClick();
+  const std::string end = engine().localization().Get("BattleManager_check");
+  const auto armed = std::ranges::find_if(
+      scheduled, [&](const auto& entry) { return entry.notification.alertBody == end; });
+  ASSERT_NE(armed, scheduled.end()) << "the battle zone's notice is armed again";
+  const auto leftMs =
+      armed->notification.fireDate.milliseconds() - engine().clock().Now().milliseconds();
+  EXPECT_NEAR(static_cast<double>(leftMs), 600'000.0, 1'000.0) << "for the time left";
 }
 
 }  // namespace

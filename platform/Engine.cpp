@@ -20,6 +20,7 @@ Engine::Engine(EngineOptions options)
       m_localization(m_resources, m_deviceLanguage) {
   AddSystem(m_animation);
   AddSystem(m_audio);
+  AddSystem(m_triggers);
   if (options.seed) {
     m_random.Seed(*options.seed);
   }

@@ -169,18 +169,14 @@ void BuildNode(GameObject& root, bool lock) {
   node.lockStage = lock;
 }
 
-void Register(platform::TemplateRegistry& registry, E_ID popup,
-              platform::TemplateRegistry::Builder builder) {
-  registry.Register(std::string(PWorldMapPopup::Of(popup).path), std::move(builder));
-}
-
 }  // namespace
 
 void RegisterLevelPopupTemplates(platform::TemplateRegistry& registry) {
-  Register(registry, E_ID::Level, Window("Popup (Level)", BuildLevel));
-  Register(registry, E_ID::LevelReward, Window("Popup (Notice)", BuildLevelReward));
-  Register(registry, E_ID::LevelLocked, Window("Popup (Level)", BuildLevelLocked));
-  Register(registry, E_ID::UnlockConfirm, Window("Popup (Notice)", BuildUnlockConfirm));
+  PWorldMapPopup::Register(registry, E_ID::Level, Window("Popup (Level)", BuildLevel));
+  PWorldMapPopup::Register(registry, E_ID::LevelReward, Window("Popup (Notice)", BuildLevelReward));
+  PWorldMapPopup::Register(registry, E_ID::LevelLocked, Window("Popup (Level)", BuildLevelLocked));
+  PWorldMapPopup::Register(registry, E_ID::UnlockConfirm,
+                           Window("Popup (Notice)", BuildUnlockConfirm));
   for (int grade = 1; grade <= kGrades; ++grade) {
     registry.Register(PUIStage::kRatingTemplate + std::to_string(grade),
                       [grade](GameObject& root) { BuildRatingOnMap(root, grade); });

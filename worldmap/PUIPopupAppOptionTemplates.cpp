@@ -118,8 +118,7 @@ void BuildGameNotice(GameObject& root) {
 
 void Register(platform::TemplateRegistry& registry, E_ID popup, std::string window,
               std::function<void(GameObject&)> content) {
-  registry.Register(std::string(PWorldMapPopup::Of(popup).path),
-                    Window(std::move(window), std::move(content)));
+  PWorldMapPopup::Register(registry, popup, Window(std::move(window), std::move(content)));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "worldmap/PUIPopupFBShared.h"
 
+#include "meta/PQuestManager.h"
 #include "platform/DebugLog.h"
 #include "worldmap/PWorldMapUIManager.h"
 
@@ -14,5 +15,6 @@ void PUIPopupFBShared::ShowFor(const GFaceBookManager::Result& result) {
 }
 
 void PUIPopupFBShared::OnBackKey() {
+  PQuestManager::Inst().AddCount("Contents", "Share", 1);
   Hide();
 }

@@ -4,6 +4,7 @@
 
 #include "data/PUserManager.h"
 #include "framework/GText.h"
+#include "meta/PQuestManager.h"
 #include "platform/DebugLog.h"
 #include "platform/GameObject.h"
 #include "worldmap/PNotEnoughBerryNotice.h"
@@ -122,9 +123,7 @@ void PUIPopupLevelLocked::OpenGate() {
   if (!IsShowing()) {
     return;
   }
-  if (questProgress) {
-    questProgress("Level", "Lock", 1);
-  }
+  PQuestManager::Inst().AddCount("Level", "Lock", 1);
   Hide();
   PWorldMapManager& progress = PWorldMapManager::Inst();
   progress.nowStageIndex(progress.nowStageIndex() + 1);

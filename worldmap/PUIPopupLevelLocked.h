@@ -19,9 +19,6 @@ class PUIPopupLevelLocked : public PUIPopup {
       "Animation/Button (Release by Flower)_Disable";
   static constexpr const char* kShortfall = "Animation/Label (Shortfall)";
 
-  // Quest progress of an opened gate (type, sub-type, amount); none: not counted.
-  static inline std::function<void(std::string_view, std::string_view, int)> questProgress;
-
   PUIPopupLevelLocked();
 
   platform::Ref<platform::Label> lbFlower;

@@ -70,18 +70,17 @@ void BuildFBShared(GameObject& root) {
   AddPopupButton(root, root, "Button (OK)", {0, -60, 0}, "Popup_OK", PUIPopupFBShared::kEscapeFunc);
 }
 
-void Register(platform::TemplateRegistry& registry, E_ID popup,
-              platform::TemplateRegistry::Builder builder) {
-  registry.Register(std::string(PWorldMapPopup::Of(popup).path), std::move(builder));
-}
-
 }  // namespace
 
 void RegisterNoticeTemplates(platform::TemplateRegistry& registry) {
-  Register(registry, E_ID::LevelMaxClear, Window("Popup (Notice)", BuildLevelMaxClear));
-  Register(registry, E_ID::ConfirmItemPurchase, Window("Popup (Notice)", BuildConfirmItemPurchase));
-  Register(registry, E_ID::FBConnected, Window("Popup (Notice)", BuildFBConnected));
-  Register(registry, E_ID::FBConnectCheck, Window("Popup (Notice)", BuildFBConnectCheck));
-  Register(registry, E_ID::FBNeedConnection, Window("Popup (Notice)", BuildFBNeedConnection));
-  Register(registry, E_ID::FBShared, Window("Popup (Notice)", BuildFBShared));
+  PWorldMapPopup::Register(registry, E_ID::LevelMaxClear,
+                           Window("Popup (Notice)", BuildLevelMaxClear));
+  PWorldMapPopup::Register(registry, E_ID::ConfirmItemPurchase,
+                           Window("Popup (Notice)", BuildConfirmItemPurchase));
+  PWorldMapPopup::Register(registry, E_ID::FBConnected, Window("Popup (Notice)", BuildFBConnected));
+  PWorldMapPopup::Register(registry, E_ID::FBConnectCheck,
+                           Window("Popup (Notice)", BuildFBConnectCheck));
+  PWorldMapPopup::Register(registry, E_ID::FBNeedConnection,
+                           Window("Popup (Notice)", BuildFBNeedConnection));
+  PWorldMapPopup::Register(registry, E_ID::FBShared, Window("Popup (Notice)", BuildFBShared));
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -111,4 +113,9 @@ const PWorldMapPopup& PWorldMapPopup::Of(E_ID id) {
 
 std::span<const PWorldMapPopup> PWorldMapPopup::All() {
   return kPopups;
+}
+
+void PWorldMapPopup::Register(platform::TemplateRegistry& registry, E_ID id,
+                              platform::TemplateRegistry::Builder builder) {
+  registry.Register(std::string(Of(id).path), std::move(builder));
 }

@@ -3,6 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "platform/TemplateRegistry.h"
+
 // One popup of the world map's registry: the object template it is made from, the layer it goes
 // under and the name of its back-key method (empty: it does not answer the back key). The map's
 // popups, the level popups, the shops and the meta features all have a row here.
@@ -89,5 +91,8 @@ struct PWorldMapPopup {
   std::string_view backKeyFunc;
 
   static const PWorldMapPopup& Of(E_ID id);
+  // Registers the object template of the popup under its path.
+  static void Register(platform::TemplateRegistry& registry, E_ID id,
+                       platform::TemplateRegistry::Builder builder);
   static std::span<const PWorldMapPopup> All();
 };

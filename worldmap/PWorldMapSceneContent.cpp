@@ -7,6 +7,7 @@
 #include "framework/GText.h"
 #include "framework/PUILayout.h"
 #include "meta/PMailBoxManager.h"
+#include "meta/PQuestManager.h"
 #include "platform/Anchor.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
@@ -25,6 +26,7 @@
 #include "worldmap/PHudGameNotice.h"
 #include "worldmap/PHudHeart.h"
 #include "worldmap/PHudPlay.h"
+#include "worldmap/PHudQuest.h"
 #include "worldmap/PSceneWorldMap.h"
 #include "worldmap/PStageMapContent.h"
 #include "worldmap/PUIHeartShopTimer.h"
@@ -164,8 +166,12 @@ void BuildWorldStat(GameObject& worldInfo) {
              "Location (Mail Counter)")
       .GetComponent<PHudFeature>()
       ->countSource = [] { return PMailBoxManager::Inst().AlertCount(); };
-  AddFeature(row, "Quest", {}, "Hud_Quest", E_POPUP::Quest, E_BADGE::Quest,
-             "Location (Quest Counter)");
+  GameObject& quest = AddFeature(row, "Quest", {}, "Hud_Quest", E_POPUP::Quest, E_BADGE::Quest,
+                                 "Location (Quest Counter)");
+  quest.GetComponent<PHudFeature>()->countSource = [] {
+    return PQuestManager::Inst().GetBadgeCount();
+  };
+  quest.AddComponent<PHudQuest>();
   GameObject& lab = AddFeature(row, "Lab", {}, "Hud_Lab", E_POPUP::Lab, E_BADGE::Lab);
   Child(Child(lab, "Lab"), "Location (Lab Counter)", {48, 32, 0});
 }
@@ -293,15 +299,10 @@ void BuildAppClose(GameObject& root) {
   AddPopupButton(root, root, "Button (No)", {130, -90, 0}, "AppClose_No", "OnNo");
 }
 
-void RegisterPopup(platform::TemplateRegistry& registry, E_ID popup,
-                   platform::TemplateRegistry::Builder builder) {
-  registry.Register(std::string(PWorldMapPopup::Of(popup).path), std::move(builder));
-}
-
 // A popup over a window that holds its content.
 void RegisterWindowPopup(platform::TemplateRegistry& registry, E_ID popup, std::string window,
                          platform::TemplateRegistry::Builder content) {
-  RegisterPopup(registry, popup, Window(std::move(window), std::move(content)));
+  PWorldMapPopup::Register(registry, popup, Window(std::move(window), std::move(content)));
 }
 
 }  // namespace
@@ -324,7 +325,7 @@ void RegisterMapPopupTemplates(platform::TemplateRegistry& registry) {
     registry.Register(PWorldMapArea::TemplatePath(id),
                       [id](GameObject& root) { BuildWorld(root, id); });
   }
-  RegisterPopup(registry, E_ID::WorldMapLoading, BuildLoading);
+  PWorldMapPopup::Register(registry, E_ID::WorldMapLoading, BuildLoading);
   RegisterWindowPopup(registry, E_ID::WorldMapNext, "Popup (End of world)", BuildWorldMapNext);
   RegisterWindowPopup(registry, E_ID::WorldNavi, "Popup (World Navi)", BuildWorldNavi);
   RegisterWindowPopup(registry, E_ID::DisableChageWorld, "Popup (Notice)", BuildDisableChangeWorld);

@@ -160,8 +160,8 @@ void BuildFigure(GameObject& root, const std::string& sprite) {
 }  // namespace
 
 void RegisterBattleZoneTemplates(platform::TemplateRegistry& registry) {
-  registry.Register(std::string(PWorldMapPopup::Of(PWorldMapPopup::E_ID::BattleZone).path),
-                    Window("Popup (BattleZone)", BuildBattleZone));
+  PWorldMapPopup::Register(registry, PWorldMapPopup::E_ID::BattleZone,
+                           Window("Popup (BattleZone)", BuildBattleZone));
   registry.Register(PUIBattleZoneWin::kTemplate, BuildWin);
   registry.Register(PUIBattleZoneDefeat::kTemplate, BuildDefeat);
   for (int kind = 1; kind <= PUIPopupBattleZone::kPetKinds; ++kind) {

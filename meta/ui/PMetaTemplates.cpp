@@ -5,6 +5,7 @@
 
 #include "framework/PUILayout.h"
 #include "meta/ui/PBattleZoneTemplates.h"
+#include "meta/ui/PQuestTemplates.h"
 #include "meta/ui/PUIPopupMailBox.h"
 #include "meta/ui/PUIPopupMailBoxConfirm.h"
 #include "meta/ui/PUIPopupMailBoxNode.h"
@@ -34,11 +35,6 @@ constexpr Vec2 kGetButton = {110, 64};
 constexpr Look kRowTitle = {270, 22};
 constexpr Look kRowCount = {60, 28};
 constexpr Look kGetText = {100, 24};
-
-void Register(platform::TemplateRegistry& registry, E_ID popup,
-              platform::TemplateRegistry::Builder builder) {
-  registry.Register(std::string(PWorldMapPopup::Of(popup).path), std::move(builder));
-}
 
 // A group under the popup holding one button that sends the message to the popup.
 GameObject& AddButtonGroup(GameObject& popup, std::string name, float y, std::string key,
@@ -99,9 +95,12 @@ void BuildCheckMailBox(GameObject& root) {
 }  // namespace
 
 void RegisterMetaTemplates(platform::TemplateRegistry& registry) {
-  Register(registry, E_ID::MailBox, Window("Popup (MailBox)", BuildMailBox));
+  PWorldMapPopup::Register(registry, E_ID::MailBox, Window("Popup (MailBox)", BuildMailBox));
   registry.Register(PUIPopupMailBoxNode::kTemplate, BuildMailRow);
-  Register(registry, E_ID::MailBoxConfirm, Window("Popup (Notice)", BuildMailBoxConfirm));
-  Register(registry, E_ID::CheckMailBox, Window("Popup (Notice)", BuildCheckMailBox));
+  PWorldMapPopup::Register(registry, E_ID::MailBoxConfirm,
+                           Window("Popup (Notice)", BuildMailBoxConfirm));
+  PWorldMapPopup::Register(registry, E_ID::CheckMailBox,
+                           Window("Popup (Notice)", BuildCheckMailBox));
+  RegisterQuestTemplates(registry);
   RegisterBattleZoneTemplates(registry);
 }

@@ -3,7 +3,7 @@
 #include "data/PItemManager.h"
 #include "framework/GPoolManager.h"
 #include "meta/PBattleZoneManager.h"
-#include "platform/DebugLog.h"
+#include "meta/PQuestManager.h"
 #include "platform/GameObject.h"
 #include "worldmap/PWorldMapUIManager.h"
 
@@ -34,8 +34,7 @@ void PUIBattleZoneWin::OnReceive() {
   if (!Settle() || !PBattleZoneManager::Inst().ReceiveWin(seq())) {
     return;
   }
-  // Quest progress ("Contents", "BattleZone", 1) is reported here once the game has quests.
-  platform::DebugLog::Info("battle zone: a win went to the mail box; no quest counts it yet");
+  PQuestManager::Inst().AddCount("Contents", "BattleZone", 1);
   if (PUIPopup* notice = PWorldMapUIManager::Inst().uiPopupCheckMailBox()) {
     notice->Show();
   }

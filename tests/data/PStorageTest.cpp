@@ -34,7 +34,7 @@ class PStorageTest : public ::testing::Test {
   // A new run on the folder: the save cycle is there before anything else, its state not yet read.
   void Start() {
     m_run.reset();
-    m_run = std::make_unique<Run>(m_saves.path());
+    m_run = std::make_unique<testing_support::SavedRun>(m_saves.path(), 5);
     m_run->engine.scenes().Register("Next", [](platform::World& /*world*/) {});
     PStorage::Inst();
   }
@@ -57,15 +57,8 @@ class PStorageTest : public ::testing::Test {
   std::filesystem::path tempFile() const { return m_saves.path() / "prefs.json.tmp"; }
 
  private:
-  struct Run {
-    explicit Run(const std::filesystem::path& saveDir)
-        : engine(testing_support::SavedRunOptions(saveDir, 5)), backend(engine) {}
-    platform::Engine engine;
-    platform::HeadlessBackend backend;
-  };
-
   testing_support::TempDir m_saves;
-  std::unique_ptr<Run> m_run;
+  std::unique_ptr<testing_support::SavedRun> m_run;
 };
 
 // A change of one manager, and how a later run sees that it was kept.

@@ -35,7 +35,7 @@ class MailRunFixture : public ::testing::Test {
       m_run->engine.Quit();
     }
     m_run.reset();
-    m_run = std::make_unique<Run>(m_saves.path());
+    m_run = std::make_unique<testing_support::SavedRun>(m_saves.path(), 5);
     PStorage::Inst().Load();
   }
   // One fixed step of the save cycle.
@@ -48,13 +48,6 @@ class MailRunFixture : public ::testing::Test {
   PItemManager& items() { return PItemManager::Inst(); }
 
  private:
-  struct Run {
-    explicit Run(const std::filesystem::path& saveDir)
-        : engine(testing_support::SavedRunOptions(saveDir, 5)), backend(engine) {}
-    platform::Engine engine;
-    platform::HeadlessBackend backend;
-  };
-
   testing_support::TempDir m_saves;
-  std::unique_ptr<Run> m_run;
+  std::unique_ptr<testing_support::SavedRun> m_run;
 };

@@ -5,6 +5,7 @@
 
 #include "platform/DeviceClock.h"
 #include "platform/Engine.h"
+#include "platform/HeadlessBackend.h"
 
 namespace testing_support {
 
@@ -20,5 +21,13 @@ inline platform::EngineOptions SavedRunOptions(const std::filesystem::path& save
   options.saveDir = saveDir;
   return options;
 }
+
+// One run of the game on a save folder: its engine and the headless backend that steps it.
+struct SavedRun {
+  SavedRun(const std::filesystem::path& saveDir, std::uint32_t seed)
+      : engine(SavedRunOptions(saveDir, seed)), backend(engine) {}
+  platform::Engine engine;
+  platform::HeadlessBackend backend;
+};
 
 }  // namespace testing_support

@@ -2,6 +2,7 @@
 
 #include "data/StoredStateFixture.h"
 #include "framework/GFaceBookManager.h"
+#include "meta/PQuestProgress.h"
 #include "platform/GameObject.h"
 #include "worldmap/PUIPopupAppClose.h"
 #include "worldmap/PUIPopupFBConnetCheck.h"
@@ -89,6 +90,7 @@ TEST_F(PSocialNoticeTest, OnlyASignInThatWentThroughShowsTheConnectedNotice) {
 }
 
 TEST_F(PSocialNoticeTest, OnlyAShareFromTheExitPopupThatWentThroughShowsTheSharedNotice) {
+  StandAtStage(20);  // the share quests are open
   for (const Answer& a : kAnswers) {
     SCOPED_TRACE(a.name);
     auto* exit = ui().PopupOf<PUIPopupAppClose>(E_POPUP::AppClose);
@@ -96,9 +98,11 @@ TEST_F(PSocialNoticeTest, OnlyAShareFromTheExitPopupThatWentThroughShowsTheShare
     exit->Show();
     exit->OnShareResult(a.result);
     EXPECT_EQ(Showing(E_POPUP::FBShared), a.IsSuccess);
+    const int shares = QuestProgress("Contents", "Share");
     if (a.IsSuccess) {
       ui().Popup(E_POPUP::FBShared)->gameObject().SendMessage(PUIPopupFBShared::kEscapeFunc);
       EXPECT_FALSE(Showing(E_POPUP::FBShared));
+      EXPECT_EQ(QuestProgress("Contents", "Share"), shares + 1) << "its OK counts the share";
     }
     exit->OnNo();
   }

@@ -62,7 +62,7 @@ class PUIPopupAppOptionTest : public ::testing::Test {
   // A new run of a returning player, on the map with its first frames done.
   void StartOnMap() {
     m_run.reset();
-    m_run = std::make_unique<Run>(m_saves.path());
+    m_run = std::make_unique<testing_support::SavedRun>(m_saves.path(), 5);
     platform::Engine& e = engine();
     PSceneIntro::RegisterScene(e.scenes());
     PSceneWorldMap::RegisterScene(e.scenes());
@@ -105,15 +105,8 @@ class PUIPopupAppOptionTest : public ::testing::Test {
   const std::vector<std::string>& opened() { return engine().services().urlOpener().opened(); }
 
  private:
-  struct Run {
-    explicit Run(const std::filesystem::path& saveDir)
-        : engine(testing_support::SavedRunOptions(saveDir, 5)), backend(engine) {}
-    platform::Engine engine;
-    platform::HeadlessBackend backend;
-  };
-
   testing_support::TempDir m_saves;
-  std::unique_ptr<Run> m_run;
+  std::unique_ptr<testing_support::SavedRun> m_run;
 };
 
 // --- The switches ---

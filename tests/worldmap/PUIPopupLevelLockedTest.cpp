@@ -9,6 +9,8 @@
 #include "WorldMapFixture.h"
 #include "data/PUserManager.h"
 #include "framework/GText.h"
+#include "meta/PQuestManager.h"
+#include "meta/PQuestProgress.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
 #include "platform/TemplateRegistry.h"
@@ -52,16 +54,13 @@ class PUIPopupLevelLockedTest : public WorldMapFixture {
     Frames(1);
     scene = &Add<StandInMapScene>();
     Reset();
-    PUIPopupLevelLocked::questProgress = [this](std::string_view type, std::string_view sub,
-                                                int n) {
-      reports.push_back(std::string(type) + "/" + std::string(sub) + "/" + std::to_string(n));
-    };
   }
-  void TearDown() override { PUIPopupLevelLocked::questProgress = nullptr; }
-  // A fresh install's progress standing at the gate, nothing reported, nothing switched.
+  // A fresh install's progress, its stages laid out, standing at the gate; nothing reported,
+  // nothing switched.
   void Reset() {
-    FreshProgress().nowStageIndex(kGateIndex);
-    reports.clear();
+    FreshProgress()._Init();
+    progress().nowStageIndex(kGateIndex);
+    ResetLockQuest();
     scene->changedTo.clear();
   }
 
@@ -95,8 +94,20 @@ class PUIPopupLevelLockedTest : public WorldMapFixture {
     Confirm().gameObject().Find("Button (Yes)")->GetComponent<platform::Button>()->OnClick();
   }
 
+  // The lock-gate quests of the table counted from nothing again.
+  static void ResetLockQuest() {
+    for (const PQuest& quest : PQuestManager::SetPQuest()) {
+      if (quest.IsEqual("Level", "Lock")) {
+        PQuestStatus& status = PQuestManager::Inst().Get(quest.seq.value());
+        status.count(0);
+        status.isComplete(false);
+      }
+    }
+  }
+  // The opened gates the quests have counted.
+  static int Reported() { return QuestProgress("Level", "Lock"); }
+
   StandInMapScene* scene = nullptr;
-  std::vector<std::string> reports;
 };
 
 TEST_F(PUIPopupLevelLockedTest, FlowersOpenTheGateFromItsPriceOnAndAreNotSpent) {
@@ -124,8 +135,7 @@ TEST_F(PUIPopupLevelLockedTest, FlowersOpenTheGateFromItsPriceOnAndAreNotSpent) 
     EXPECT_EQ(Locked().IsShowing(), !c.opens);
     EXPECT_EQ(progress().Flower(), c.flowers);
     EXPECT_EQ(scene->changedTo.size(), c.opens ? 1U : 0U) << "an opened gate initialises the map";
-    EXPECT_EQ(reports,
-              c.opens ? std::vector<std::string>{"Level/Lock/1"} : std::vector<std::string>{});
+    EXPECT_EQ(Reported(), c.opens ? 1 : 0);
   }
 }
 
@@ -137,7 +147,7 @@ TEST_F(PUIPopupLevelLockedTest, ADoubleTapOpensTheGateOnce) {
   Tap(PUIPopupLevelLocked::kFlowerButton);
   Frames(1);
   EXPECT_EQ(progress().nowStageIndex(), kGateIndex + 1);
-  EXPECT_EQ(reports.size(), 1U);
+  EXPECT_EQ(Reported(), 1);
   EXPECT_EQ(scene->changedTo.size(), 1U);
   EXPECT_EQ(progress().Lv(), kGateIndex + 2) << "the store initialised with the new frontier";
 }
@@ -166,7 +176,7 @@ TEST_F(PUIPopupLevelLockedTest, TheBerryPriceIsPaidOnceAndTooFewBerriesSpendNoth
     EXPECT_EQ(PUserManager::Inst().Berry(), c.left);
     EXPECT_EQ(progress().nowStageIndex(), kGateIndex + (c.opens ? 1 : 0));
     EXPECT_EQ(Locked().IsShowing(), !c.opens);
-    EXPECT_EQ(reports.size(), c.opens ? 1U : 0U);
+    EXPECT_EQ(Reported(), c.opens ? 1 : 0);
     // Without a berry notice on the map the locked popup tells the shortfall itself.
     EXPECT_EQ(Shown(PUIPopupLevelLocked::kShortfall), !c.opens);
     if (!c.opens) {

@@ -46,6 +46,6 @@ void PUIPopupNotification::OnClose() {
 }
 
 void PUIPopupNotification::RegisterTemplate(platform::TemplateRegistry& registry) {
-  registry.Register(std::string(PWorldMapPopup::Of(PWorldMapPopup::E_ID::Notification).path),
-                    PUILayout::Window("Popup (Notice)", Build));
+  PWorldMapPopup::Register(registry, PWorldMapPopup::E_ID::Notification,
+                           PUILayout::Window("Popup (Notice)", Build));
 }

@@ -9,7 +9,6 @@
 #include "meta/PBattleZoneManager.h"
 #include "platform/GameObject.h"
 #include "worldmap/PUIPopupNotification.h"
-#include "worldmap/PWorldMapManager.h"
 
 namespace {
 
@@ -40,7 +39,9 @@ PHudBattlezone& PHudBattlezone::Build(platform::GameObject& grid) {
 }
 
 bool PHudBattlezone::IsOpen() {
-  return PWorldMapManager::Inst().Lv() >= PConfig::BATTLEZONE_OPEN_LV;
+  // The player level as the map's start took it from the progress store: read on every fixed
+  // step, the protected stage index would draw from the game's random source each time.
+  return PUserManager::Inst().Nowlevel() >= PConfig::BATTLEZONE_OPEN_LV;
 }
 
 void PHudBattlezone::ShowIcon() {

@@ -72,7 +72,7 @@ TEST_F(PHudBattlezoneTest, ReachingLevel21OpensTheItemAndAnnouncesTheBattleZoneO
   EXPECT_FALSE(Shows(item().sub));
   EXPECT_TRUE(Shows(item().notOpen)) << "locked below level 21";
   EXPECT_FALSE(notice().IsShowing());
-  progress().nowStageIndex(PConfig::BATTLEZONE_OPEN_LV - 1);
+  user().Nowlevel(PConfig::BATTLEZONE_OPEN_LV);  // a level cleared, as the map's start reads it
   Step();
   EXPECT_TRUE(Shows(item().sub));
   EXPECT_FALSE(Shows(item().notOpen));
@@ -92,7 +92,7 @@ TEST_F(PHudBattlezoneTest, ReachingLevel21OpensTheItemAndAnnouncesTheBattleZoneO
 
 // The back key answers no: the announcement still counts as seen, stored at once.
 TEST_F(PHudBattlezoneTest, TheBackKeyOnTheAnnouncementStoresItAsSeen) {
-  progress().nowStageIndex(40);
+  user().Nowlevel(40);
   Step();
   ASSERT_TRUE(notice().IsShowing());
   user().IsBattlePopOut(false);  // whatever happened since, the answer sets it again

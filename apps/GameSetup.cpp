@@ -12,6 +12,7 @@
 #include "framework/GCryptPlayerPrefs.h"
 #include "framework/GameSettings.h"
 #include "framework/RewardAdsManager.h"
+#include "meta/PBattleZoneManager.h"
 #include "meta/PMailBoxManager.h"
 #include "meta/PQuestManager.h"
 #include "meta/ui/PMetaTemplates.h"
@@ -99,6 +100,7 @@ void GameSetup::InstallSaveCycle() {
   // Every persistent manager joins here; the meta features' managers join their slots as they come.
   PStorage::Join(PStorage::User, PStorage::SavedMember<PUserManager>());
   PStorage::Join(PStorage::WorldMap, PStorage::SavedMember<PWorldMapManager>());
+  PStorage::Join(PStorage::BattleZone, PStorage::SavedMember<PBattleZoneManager>());
   PStorage::Join(PStorage::Item, PStorage::SavedMember<PItemManager>());
   PStorage::Join(PStorage::Quest, PStorage::SavedMember<PQuestManager>());
   PStorage::Join(PStorage::MailBox, PStorage::SavedMember<PMailBoxManager>());

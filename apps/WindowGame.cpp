@@ -3,6 +3,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "apps/BattleZoneCommands.h"
 #include "apps/GameSetup.h"
 #include "apps/LevelCommands.h"
 #include "apps/MailCommands.h"
@@ -50,6 +51,7 @@ int RunScreenshot(const GameOptions& options, platform::Engine& engine,
     AddQuestCommands(runner, std::cout);
     AddMailCommands(runner, std::cout);
     AddWorldCommands(runner, backend, std::cout);
+    AddBattleZoneCommands(runner, std::cout);
     if (const int status = runner.RunFile(options.script.string()); status != 0) {
       return status;
     }

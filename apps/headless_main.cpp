@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "apps/BattleZoneCommands.h"
 #include "apps/BoardCommands.h"
 #include "apps/GameSetup.h"
 #include "apps/HeadlessOptions.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
   AddQuestCommands(runner, std::cout);
   AddMailCommands(runner, std::cout);
   AddWorldCommands(runner, backend, std::cout);
+  AddBattleZoneCommands(runner, std::cout);
 
   if (options->help) {
     std::cout << HeadlessOptions::Usage() << "\nScript commands (one per line, # comments):\n"

@@ -21,6 +21,7 @@
 #include "platform/World.h"
 #include "puzzle/PTestPanelSlot.h"
 #include "worldmap/PBattleWorldTemplates.h"
+#include "worldmap/PHudBattlezone.h"
 #include "worldmap/PHudBoosterBag.h"
 #include "worldmap/PHudCurrency.h"
 #include "worldmap/PHudFeature.h"
@@ -148,9 +149,7 @@ void BuildBoosterBag(GameObject& uiRoot, GameObject& top) {
       },
       kCloseButton, "Button (Close)");
   GameObject& grid = Child(Child(drawer, "Animation"), "Grid", {0, -20, 0});
-  GameObject& battle = AddFeature(grid, "BattleZone", {}, "Hud_BattleZone",
-                                  PHudFeature::E_POPUP::BattleZone, E_BADGE::BattleZone);
-  Child(Child(battle, "BattleZone"), "Location (BattleZome Counter)", {48, 32, 0});
+  PHudBattlezone::Build(grid);
 
   GameObject& bag = AddButton(top, "BoosterBag", {290, -120, 0}, {}, kFeatureButton);
   AddClickable<PHudBoosterBag>(bag).boosterBagPopup = popup;

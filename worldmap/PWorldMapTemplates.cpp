@@ -14,6 +14,7 @@
 #include "worldmap/PMapTutorialTemplates.h"
 #include "worldmap/PTestPanelTemplates.h"
 #include "worldmap/PUIPopupAppOptionTemplates.h"
+#include "worldmap/PUIPopupNotification.h"
 #include "worldmap/PWorldMapNoticeTemplates.h"
 #include "worldmap/PWorldMapPopup.h"
 #include "worldmap/PWorldMapSceneContent.h"
@@ -46,6 +47,7 @@ void RegisterWorldMapTemplates(platform::TemplateRegistry& registry) {
   RegisterNoticeTemplates(registry);
   RegisterLevelPopupTemplates(registry);
   RegisterAppOptionTemplates(registry);
+  PUIPopupNotification::RegisterTemplate(registry);
   RegisterTestPanelTemplates(registry);
   PItemManager::RegisterIconTemplates(registry);
   registry.Register(PWorldMapUIManager::kCounterTemplate, BuildCounter);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/PUILayout.h"
+#include "meta/ui/PBattleZoneTemplates.h"
 #include "meta/ui/PQuestTemplates.h"
 #include "meta/ui/PUIPopupMailBox.h"
 #include "meta/ui/PUIPopupMailBoxConfirm.h"
@@ -101,4 +102,5 @@ void RegisterMetaTemplates(platform::TemplateRegistry& registry) {
   PWorldMapPopup::Register(registry, E_ID::CheckMailBox,
                            Window("Popup (Notice)", BuildCheckMailBox));
   RegisterQuestTemplates(registry);
+  RegisterBattleZoneTemplates(registry);
 }

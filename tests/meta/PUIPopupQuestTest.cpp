@@ -41,6 +41,7 @@ class PUIPopupQuestTest : public StoredStateFixture {
     PUserManager::Inst().Load(false);
     progress().Load(false);
     PUserManager::Inst().IsFirstPlay(false);
+    PUserManager::Inst().IsBattlePopOut(true);  // the battle zone was announced on a visit before
     progress().SetWorldOpen("1", true);
   }
   void TearDown() override {

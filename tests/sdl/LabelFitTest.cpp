@@ -14,6 +14,8 @@
 #include "data/PCsvManager.h"
 #include "framework/GText.h"
 #include "meta/PMailBoxManager.h"
+#include "meta/ui/PUIBattleZoneDefeat.h"
+#include "meta/ui/PUIBattleZoneWin.h"
 #include "meta/ui/PUIPopupMailBoxNode.h"
 #include "meta/ui/PUIPopupQuestNode.h"
 #include "platform/Label.h"
@@ -53,6 +55,14 @@ std::vector<std::string> MailTitles() {
     titles.push_back(GText::LocalText(PMailBoxManager::TitleKey(source), {"372"}));
   }
   return titles;
+}
+
+// Every message of a won or lost battle, in the language the table was read in.
+std::vector<std::string> BattleMessages() {
+  const PBattleZoneMessageCsv& messages = PCsvManager::Inst().csvBattlezoneMsg();
+  std::vector<std::string> texts = messages.listWin;
+  texts.insert(texts.end(), messages.listLose.begin(), messages.listLose.end());
+  return texts;
 }
 
 std::vector<Sample> Samples() {
@@ -104,6 +114,12 @@ std::vector<Sample> Samples() {
       {"Disable Change World(Clone)/Label (Message)",
        {GText::LocalText("nowInWorld"), GText::LocalText("disableChageWorld")}},
       {"MailBox List(Clone)/Label (Desc)", MailTitles()},
+      {"Timeline (Win)(Clone)/Label (Msg)", BattleMessages()},
+      {"Timeline (Defeat)(Clone)/Label (Msg)", BattleMessages()},
+      {"BattleZone(Clone)/Label (Time)", {"35:01"}},
+      {"Button (Activity)/Label (Clover)", {"-10"}},
+      {"Group (Fight)/Label (Clover)", {"-20"}},
+      {"HUD Activity (Notification)(Clone)/Label (Message)", {GText::LocalText("PopBattle_open")}},
       {"Confirm (MailBox)(Clone)/Label (Message)",
        {GText::LocalText("PopMail_recieved"), GText::LocalText("PopMail_confirm")}},
   };
@@ -214,6 +230,8 @@ TEST_P(LabelFitTest, EveryTextOfTheHudThePopupsAndTheMapFitsItsLabel) {
     templates.emplace_back(popup.path);
   }
   templates.emplace_back(PUIPopupMailBoxNode::kTemplate);
+  templates.emplace_back(PUIBattleZoneWin::kTemplate);
+  templates.emplace_back(PUIBattleZoneDefeat::kTemplate);
   templates.emplace_back(PTestPanelSlot::kLevelTemplate);
   for (int stage = 1; stage <= 5; ++stage) {
     templates.push_back(std::string(PUIManager::kTutorialPath) + std::to_string(stage));

@@ -12,6 +12,7 @@
 #include "framework/GCryptPlayerPrefs.h"
 #include "framework/GameSettings.h"
 #include "framework/RewardAdsManager.h"
+#include "meta/PLabManager.h"
 #include "meta/PMailBoxManager.h"
 #include "meta/ui/PMetaTemplates.h"
 #include "platform/DebugLog.h"
@@ -96,6 +97,7 @@ void GameSetup::InstallSaveCycle() {
   PStorage::Join(PStorage::User, PStorage::SavedMember<PUserManager>());
   PStorage::Join(PStorage::WorldMap, PStorage::SavedMember<PWorldMapManager>());
   PStorage::Join(PStorage::Item, PStorage::SavedMember<PItemManager>());
+  PStorage::Join(PStorage::Lab, PStorage::SavedMember<PLabManager>());
   PStorage::Join(PStorage::MailBox, PStorage::SavedMember<PMailBoxManager>());
   PStorage::Inst();
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "apps/GameSetup.h"
+#include "apps/LabCommands.h"
 #include "apps/LevelCommands.h"
 #include "apps/MailCommands.h"
 #include "apps/ProgressCommands.h"
@@ -46,6 +47,7 @@ int RunScreenshot(const GameOptions& options, platform::Engine& engine,
     RegisterLevelCommands(runner, backend, std::cout);
     AddProgressCommands(runner, std::cout);
     AddMailCommands(runner, std::cout);
+    AddLabCommands(runner, std::cout);
     if (const int status = runner.RunFile(options.script.string()); status != 0) {
       return status;
     }

@@ -2,14 +2,15 @@
 
 #include "apps/BoardCommands.h"
 #include "apps/GameSetup.h"
-#include "worldmap/PSceneIntro.h"
 #include "apps/HeadlessOptions.h"
+#include "apps/LabCommands.h"
 #include "apps/LevelAutoplay.h"
 #include "apps/LevelCommands.h"
 #include "apps/MailCommands.h"
 #include "apps/ProfileCommands.h"
 #include "apps/ProgressCommands.h"
 #include "apps/ScriptRunner.h"
+#include "worldmap/PSceneIntro.h"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
   RegisterLevelCommands(runner, backend, std::cout);
   AddProgressCommands(runner, std::cout);
   AddMailCommands(runner, std::cout);
+  AddLabCommands(runner, std::cout);
 
   if (options->help) {
     std::cout << HeadlessOptions::Usage() << "\nScript commands (one per line, # comments):\n"

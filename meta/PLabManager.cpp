@@ -21,6 +21,8 @@ constexpr std::string_view kKeyNotification = "LapNotification";
 }  // namespace
 
 void PLabManager::OnCreate() {
+  const platform::ScopedGameRandom masking(m_maskRandom);
+  m_cvOpenPopup.emplace(false);
   m_listStatus.resize(kNodeCount);
   m_listTimer.resize(kNodeCount);
 }
@@ -43,11 +45,13 @@ bool PLabManager::IsIn(int n, PLabStatus::E_TYPE type) const {
 }
 
 int PLabManager::GetBadgeCount() const {
+  const platform::ScopedGameRandom masking(m_maskRandom);
   return static_cast<int>(
       std::ranges::count_if(m_listStatus, [](const PLabStatus& status) { return status.isEnd(); }));
 }
 
 int PLabManager::IsNewNode() {
+  const platform::ScopedGameRandom masking(m_maskRandom);
   const int level = PlayerLevel();
   int opened = 0;
   for (int n = 0; n < kNodeCount; ++n) {
@@ -67,6 +71,7 @@ int PLabManager::IsNewNode() {
 }
 
 void PLabManager::ClearNewNode() {
+  const platform::ScopedGameRandom masking(m_maskRandom);
   const int level = PlayerLevel();
   for (int n = 0; n < kNodeCount; ++n) {
     const PLab* row = Row(n);
@@ -114,11 +119,13 @@ void PLabManager::FixedUpdate() {
 }
 
 void PLabManager::DrawExpired() {
+  platform::RandomSource& game = platform::GameRandom();
+  const platform::ScopedGameRandom masking(m_maskRandom);
   for (int n = 0; n < kNodeCount; ++n) {
     if (!IsIn(n, PLabStatus::PENDING) || GetRemainSeconds(n) > 0) {
       continue;
     }
-    const float r = platform::GameRandom().Range(0.0f, 100.0f);
+    const float r = game.Range(0.0f, 100.0f);
     SetStatus(n, r <= Row(n)->ratio.value() ? PLabStatus::FINISH : PLabStatus::FAIL, false);
   }
 }
@@ -226,6 +233,7 @@ void PLabManager::Load(bool cloud) {
     // Cloud saves are switched off: there is nothing to read, and the laboratory stays as it is.
     return;
   }
+  const platform::ScopedGameRandom masking(m_maskRandom);
   isOpenPopup(GCryptPlayerPrefs::GetBool(kKeyIsOpenPopup, false));
   String2Value(m_listStatus, PRecordText::Texts(GCryptPlayerPrefs::GetList(kKeyListStatus), kWhat));
   if (m_listStatus.size() > static_cast<std::size_t>(kNodeCount)) {
@@ -246,6 +254,7 @@ bool PLabManager::Save(bool cloud) {
   if (!changed) {
     return false;
   }
+  const platform::ScopedGameRandom masking(m_maskRandom);
   GCryptPlayerPrefs::SetBool(kKeyIsOpenPopup, isOpenPopup());
   for (int n = 0; n < kNodeCount; ++n) {
     m_listStatus[static_cast<std::size_t>(n)].expireTime(

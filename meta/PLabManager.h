@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "framework/GSingletonMono.h"
 #include "framework/PRemainTime.h"
 #include "meta/PLabStatus.h"
+#include "platform/RandomSource.h"
 
 // The laboratory: nine timed production nodes, node n making the product of row n of the lab
 // table. A node opens when the player level reaches its row's level (or earlier, for berries),
@@ -37,8 +39,8 @@ class PLabManager : public GSingletonMono<PLabManager> {
   bool changed = false;
 
   // Stored and loaded; nothing else reads it.
-  bool isOpenPopup() const { return m_cvOpenPopup.value(); }
-  void isOpenPopup(bool value) { m_cvOpenPopup.value(value); }
+  bool isOpenPopup() const { return m_cvOpenPopup->value(); }
+  void isOpenPopup(bool value) { m_cvOpenPopup->value(value); }
 
   // The nodes that succeeded or failed, all nine counted.
   int GetBadgeCount() const;
@@ -98,7 +100,12 @@ class PLabManager : public GSingletonMono<PLabManager> {
   // The node is in the state and has a row.
   bool IsIn(int n, PLabStatus::E_TYPE type) const;
 
-  GCryptValue<bool> m_cvOpenPopup;
+  // The masking draws of the laboratory's protected values: the laboratory is made, loaded,
+  // saved and polled in every scene, and must not shift the play's draws. The outcome draw is the
+  // game's.
+  mutable platform::RandomSource m_maskRandom;
+  // Made with the manager, masked by its own source.
+  std::optional<GCryptValue<bool>> m_cvOpenPopup;
   std::vector<PLabStatus> m_listStatus;
   std::vector<PRemainTime> m_listTimer;
 };

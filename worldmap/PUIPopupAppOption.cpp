@@ -5,6 +5,7 @@
 #include "data/PStorage.h"
 #include "data/PUserManager.h"
 #include "framework/GVBNotificationManager.h"
+#include "meta/PLabManager.h"
 #include "platform/Engine.h"
 #include "worldmap/IntroUIManager.h"
 #include "worldmap/PSceneIntro.h"
@@ -118,6 +119,7 @@ void PUIPopupAppOption::OnPushChanged(bool isOn) {
   user.push(isOn);
   if (user.push()) {
     user.Notification();
+    PLabManager::Inst().Notification();
   } else {
     GVBNotificationManager::Inst().RemoveAll();
   }

@@ -22,6 +22,7 @@
 #include "worldmap/PHudFeature.h"
 #include "worldmap/PHudGameNotice.h"
 #include "worldmap/PHudHeart.h"
+#include "worldmap/PHudLab.h"
 #include "worldmap/PHudPlay.h"
 #include "worldmap/PSceneWorldMap.h"
 #include "worldmap/PUIHeartShopTimer.h"
@@ -124,7 +125,8 @@ void BuildCurrencies(GameObject& top) {
   }
 }
 
-// The booster bag's drawer: the battle zone, closed by its button or the back key.
+// The booster bag's drawer: the battle zone and the laboratory, closed by its button or the back
+// key.
 void BuildBoosterBag(GameObject& uiRoot, GameObject& top) {
   GameObject& drawer = Child(Child(uiRoot, "Panel (BoosterBag)"), "BoosterBag",
                              {PUIPopupBoosterBag::kOffScreenX, 0, 0});
@@ -143,6 +145,7 @@ void BuildBoosterBag(GameObject& uiRoot, GameObject& top) {
   GameObject& battle = AddFeature(grid, "BattleZone", {}, "Hud_BattleZone",
                                   PHudFeature::E_POPUP::BattleZone, E_BADGE::BattleZone);
   Child(Child(battle, "BattleZone"), "Location (BattleZome Counter)", {48, 32, 0});
+  PHudLab::AddTo(grid, {160, 0, 0});
 
   GameObject& bag = AddButton(top, "BoosterBag", {290, -120, 0}, {}, kFeatureButton);
   AddClickable<PHudBoosterBag>(bag).boosterBagPopup = popup;
@@ -165,8 +168,6 @@ void BuildWorldStat(GameObject& worldInfo) {
       ->countSource = [] { return PMailBoxManager::Inst().AlertCount(); };
   AddFeature(row, "Quest", {}, "Hud_Quest", E_POPUP::Quest, E_BADGE::Quest,
              "Location (Quest Counter)");
-  GameObject& lab = AddFeature(row, "Lab", {}, "Hud_Lab", E_POPUP::Lab, E_BADGE::Lab);
-  Child(Child(lab, "Lab"), "Location (Lab Counter)", {48, 32, 0});
 }
 
 void OnClickWorldButton() {

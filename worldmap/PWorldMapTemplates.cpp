@@ -12,6 +12,7 @@
 #include "worldmap/PHudCount.h"
 #include "worldmap/PLevelPopupTemplates.h"
 #include "worldmap/PUIPopupAppOptionTemplates.h"
+#include "worldmap/PUIPopupNotification.h"
 #include "worldmap/PWorldMapNoticeTemplates.h"
 #include "worldmap/PWorldMapPopup.h"
 #include "worldmap/PWorldMapSceneContent.h"
@@ -50,6 +51,7 @@ void RegisterWorldMapTemplates(platform::TemplateRegistry& registry) {
   RegisterNoticeTemplates(registry);
   RegisterLevelPopupTemplates(registry);
   RegisterAppOptionTemplates(registry);
+  PUIPopupNotification::RegisterTemplate(registry);
   PItemManager::RegisterIconTemplates(registry);
   registry.Register(PWorldMapUIManager::kCounterTemplate, BuildCounter);
   for (const auto& [stageID, type] : kMapTutorials) {

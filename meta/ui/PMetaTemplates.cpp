@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/PUILayout.h"
+#include "meta/ui/PLabTemplates.h"
 #include "meta/ui/PUIPopupMailBox.h"
 #include "meta/ui/PUIPopupMailBoxConfirm.h"
 #include "meta/ui/PUIPopupMailBoxNode.h"
@@ -102,4 +103,5 @@ void RegisterMetaTemplates(platform::TemplateRegistry& registry) {
   registry.Register(PUIPopupMailBoxNode::kTemplate, BuildMailRow);
   Register(registry, E_ID::MailBoxConfirm, Window("Popup (Notice)", BuildMailBoxConfirm));
   Register(registry, E_ID::CheckMailBox, Window("Popup (Notice)", BuildCheckMailBox));
+  RegisterLabTemplates(registry);
 }

@@ -11,8 +11,10 @@
 
 #include "SdlFixture.h"
 #include "apps/GameSetup.h"
+#include "data/PCsvManager.h"
 #include "framework/GText.h"
 #include "meta/PMailBoxManager.h"
+#include "meta/ui/PUIPopupLabNode.h"
 #include "meta/ui/PUIPopupMailBoxNode.h"
 #include "platform/Label.h"
 #include "platform/Localization.h"
@@ -39,6 +41,15 @@ std::vector<std::string> MailTitles() {
     titles.push_back(GText::LocalText(PMailBoxManager::TitleKey(source), {"372"}));
   }
   return titles;
+}
+
+// The laboratory's text of the key about each product of the lab table.
+std::vector<std::string> LabTexts(std::string_view key) {
+  std::vector<std::string> texts;
+  for (const PLab& row : PCsvManager::Inst().csvLab().list) {
+    texts.push_back(GText::LocalText(key, {PUIPopupLabNode::Description(row)}));
+  }
+  return texts;
 }
 
 std::vector<Sample> Samples() {
@@ -78,6 +89,14 @@ std::vector<Sample> Samples() {
       {"MailBox List(Clone)/Label (Desc)", MailTitles()},
       {"Confirm (MailBox)(Clone)/Label (Message)",
        {GText::LocalText("PopMail_recieved"), GText::LocalText("PopMail_confirm")}},
+      {"HUD Activity (Notification)(Clone)/Label (Message)",
+       {GText::LocalText("PopLab_lookaround"), GText::LocalText("PopLab_checkout")}},
+      {"Confirm (Lab)(Clone)/Label (Message)", LabTexts("PopLab_needclover")},
+      {"Laboratory (Pending)/Label (Making Msg)", LabTexts("LabPending")},
+      {"Laboratory (Finish)/Label (Recieve Msg)", LabTexts("LabFinish")},
+      {"Laboratory (Fail)/Label (Fail Msg)", LabTexts("LabFail")},
+      {"Lock/Label (Lock Msg)", {GText::LocalText("PopLab_openlevel", {"373"})}},
+      {"Progress/Label (Time)", {"120:00"}},
   };
 }
 

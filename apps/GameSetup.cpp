@@ -14,6 +14,7 @@
 #include "framework/RewardAdsManager.h"
 #include "meta/PLabManager.h"
 #include "meta/PMailBoxManager.h"
+#include "meta/PQuestManager.h"
 #include "meta/ui/PMetaTemplates.h"
 #include "platform/DebugLog.h"
 #include "platform/ReachabilityOfHost.h"
@@ -21,6 +22,8 @@
 #include "puzzle/PHudTemplates.h"
 #include "puzzle/PPuzzleTemplates.h"
 #include "puzzle/PScenePlay.h"
+#include "puzzle/PTutorialManager.h"
+#include "puzzle/PTutorialTemplates.h"
 #include "worldmap/PIntroSceneContent.h"
 #include "worldmap/PSceneIntro.h"
 #include "worldmap/PSceneWorldMap.h"
@@ -85,6 +88,7 @@ void GameSetup::RegisterContent(platform::Engine& engine) {
   PSceneWorldMap::RegisterScene(engine.scenes());
   RegisterPuzzleTemplates(engine.templates());
   RegisterHudTemplates(engine.templates());
+  RegisterTutorialTemplates(engine.templates());
   RegisterWorldMapTemplates(engine.templates());
   RegisterMetaTemplates(engine.templates());
   RegisterIntroTemplates(engine.templates());
@@ -98,7 +102,9 @@ void GameSetup::InstallSaveCycle() {
   PStorage::Join(PStorage::WorldMap, PStorage::SavedMember<PWorldMapManager>());
   PStorage::Join(PStorage::Item, PStorage::SavedMember<PItemManager>());
   PStorage::Join(PStorage::Lab, PStorage::SavedMember<PLabManager>());
+  PStorage::Join(PStorage::Quest, PStorage::SavedMember<PQuestManager>());
   PStorage::Join(PStorage::MailBox, PStorage::SavedMember<PMailBoxManager>());
+  PStorage::Join(PStorage::Tutorial, PStorage::SavedMember<PTutorialManager>());
   PStorage::Inst();
 }
 

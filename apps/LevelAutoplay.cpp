@@ -16,6 +16,7 @@
 #include "puzzle/PBlockManager.h"
 #include "puzzle/PLevelHudLink.h"
 #include "puzzle/PPlayManager.h"
+#include "puzzle/PTutorialStep.h"
 
 namespace {
 
@@ -258,6 +259,13 @@ std::optional<LevelAutoplay::Move> LevelAutoplay::HintMove(const PSlotList& hint
   return std::nullopt;
 }
 
+std::vector<LevelAutoplay::Move> LevelAutoplay::Candidates() {
+  if (const auto swap = PTutorialStep::Showing(platform::Engine::Current().world())) {
+    return {{swap->x1, swap->y1, swap->x2, swap->y2}};
+  }
+  return RankedMoves();
+}
+
 std::vector<LevelAutoplay::Move> LevelAutoplay::RankedMoves() {
   std::vector<std::pair<int, Move>> ranked;
   for (const PSlotList& hint : PBlockManager::Inst().SearchHint()) {
@@ -304,7 +312,7 @@ int LevelAutoplay::Run(platform::HeadlessBackend& backend, const std::string& le
   int nMove = 1;
   for (; !play.IsLevelOver() && nMove <= giveUp; ++nMove) {
     std::optional<Move> made;
-    for (const Move& move : RankedMoves()) {
+    for (const Move& move : Candidates()) {
       const int before = play.moveLimit();
       if (!driver.Swap(move.x1, move.y1, move.x2, move.y2)) {
         continue;

@@ -37,4 +37,7 @@ class LevelAutoplay {
   // obstacles and zombies, clear grills and boards, carry seeds and vaccines towards
   // mission target cells or spread water to bottles, then lower lines before higher ones.
   static std::vector<Move> RankedMoves();
+  // The moves a player tries: the swap a tutorial step leads while one shows, else the ranked
+  // moves.
+  static std::vector<Move> Candidates();
 };

@@ -13,6 +13,7 @@
 #include "puzzle/PUIPopupLevelFail.h"
 #include "puzzle/PUIPopupOutOfMoves.h"
 #include "worldmap/PWorldMapManager.h"
+#include "worldmap/TestEditLevel.h"
 
 namespace {
 
@@ -98,17 +99,13 @@ bool LevelDriver::CloseGift() {
   return true;
 }
 
-bool LevelDriver::WriteFromIdle(PPlayManager::E_STATE eState, int maxFrames) {
-  PPlayManager& play = PPlayManager::Inst();
-  if (UntilIdle(maxFrames) < 0 || !play.waitingForInput()) {
-    return false;
-  }
-  play.WriteState(eState, play.runID());
-  return true;
+bool LevelDriver::WinFromIdle(int maxFrames) {
+  return UntilIdle(maxFrames) >= 0 && PPlayManager::Inst().waitingForInput() &&
+         TestEditLevel::SetStateClear();
 }
 
 int LevelDriver::Win(int maxFrames) {
-  if (!WriteFromIdle(PPlayManager::E_STATE::Success, maxFrames)) {
+  if (!WinFromIdle(maxFrames)) {
     return -1;
   }
   const PPlayManager& play = PPlayManager::Inst();

@@ -39,11 +39,11 @@ class LevelDriver {
   // Closes the mid-level gift when it shows, as a player who does not want it would: a tap on its
   // close button. True when it did.
   bool CloseGift();
-  // Test aids. Win: the running level is won as the test panel of cheat builds wins it (its state
-  // set to Success while it waits for input), through its bonus phase to the clear popup. Lose:
-  // its moves are spent (set to 0 and Failure, as that panel does) and every offer of more moves
-  // is closed, up to the fail popup; early stages give free moves instead and play goes on. The
-  // frames run, or -1 when the level did not get there within maxFrames.
+  // Test aids. Win: the running level is won by the test panel's win operation while it waits
+  // for input, through its bonus phase to the clear popup. Lose: its moves are spent (set to 0
+  // and the level put into Failure) and every offer of more moves is closed, up to the fail popup;
+  // early stages give free moves instead and play goes on. The frames run, or -1 when the level did
+  // not get there within maxFrames.
   int Win(int maxFrames);
   int Lose(int maxFrames);
   // State, score, moves left, combo, mission counts and targets, success.
@@ -54,8 +54,8 @@ class LevelDriver {
   // Runs frames until done() holds; the frames run, or -1 after maxFrames.
   template <class Done>
   int RunUntil(int maxFrames, Done done);
-  // Brings the level to wait for input and writes the state as the test panel does.
-  bool WriteFromIdle(PPlayManager::E_STATE eState, int maxFrames);
+  // Brings the level to wait for input and wins it through the test panel's operation.
+  bool WinFromIdle(int maxFrames);
 
   platform::HeadlessBackend& m_backend;
 };

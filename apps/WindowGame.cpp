@@ -8,6 +8,7 @@
 #include "apps/LevelCommands.h"
 #include "apps/MailCommands.h"
 #include "apps/ProgressCommands.h"
+#include "apps/QuestCommands.h"
 #include "apps/ScriptRunner.h"
 #include "framework/GameSettings.h"
 #include "framework/RewardAdsManager.h"
@@ -46,6 +47,7 @@ int RunScreenshot(const GameOptions& options, platform::Engine& engine,
     ScriptRunner runner(backend, std::cout, std::cerr);
     RegisterLevelCommands(runner, backend, std::cout);
     AddProgressCommands(runner, std::cout);
+    AddQuestCommands(runner, std::cout);
     AddMailCommands(runner, std::cout);
     AddLabCommands(runner, std::cout);
     if (const int status = runner.RunFile(options.script.string()); status != 0) {

@@ -9,6 +9,7 @@
 #include "apps/MailCommands.h"
 #include "apps/ProfileCommands.h"
 #include "apps/ProgressCommands.h"
+#include "apps/QuestCommands.h"
 #include "apps/ScriptRunner.h"
 #include "worldmap/PSceneIntro.h"
 
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
   RegisterBoardCommands(runner, backend, std::cout);
   RegisterLevelCommands(runner, backend, std::cout);
   AddProgressCommands(runner, std::cout);
+  AddQuestCommands(runner, std::cout);
   AddMailCommands(runner, std::cout);
   AddLabCommands(runner, std::cout);
 

@@ -11,5 +11,10 @@ bool PQuest::IsEqual(std::string_view questType, std::string_view questSubType) 
 }
 
 std::string PQuest::GetPrefabName() const {
-  return GText::Format("Prefabs/Quest Icon/QuestIcon ({0})-{1}", {type.value(), subType.value()});
+  return PrefabName(type.value(), subType.value());
+}
+
+std::string PQuest::PrefabName(std::string_view questType, std::string_view questSubType) {
+  return GText::Format("Prefabs/Quest Icon/QuestIcon ({0})-{1}",
+                       {std::string(questType), std::string(questSubType)});
 }

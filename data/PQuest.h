@@ -22,4 +22,6 @@ struct PQuest {
   bool IsEqual(std::string_view questType, std::string_view questSubType) const;
   // The quest icon's resource path, "Prefabs/Quest Icon/QuestIcon (<type>)-<subType>".
   std::string GetPrefabName() const;
+  // The icon's resource path of a kind and sub-kind.
+  static std::string PrefabName(std::string_view questType, std::string_view questSubType);
 };

@@ -9,6 +9,7 @@
 #include "framework/GText.h"
 #include "framework/GVBNotificationManager.h"
 #include "meta/PMailBoxManager.h"
+#include "meta/PQuestManager.h"
 #include "platform/DebugLog.h"
 #include "platform/GameRandom.h"
 #include "puzzle/PLevelProgress.h"
@@ -21,7 +22,7 @@ constexpr std::string_view kKeyNotification = "LapNotification";
 }  // namespace
 
 void PLabManager::OnCreate() {
-  const platform::ScopedGameRandom masking(m_maskRandom);
+  const auto masking = Masking();
   m_cvOpenPopup.emplace(false);
   m_listStatus.resize(kNodeCount);
   m_listTimer.resize(kNodeCount);
@@ -45,13 +46,13 @@ bool PLabManager::IsIn(int n, PLabStatus::E_TYPE type) const {
 }
 
 int PLabManager::GetBadgeCount() const {
-  const platform::ScopedGameRandom masking(m_maskRandom);
+  const auto masking = Masking();
   return static_cast<int>(
       std::ranges::count_if(m_listStatus, [](const PLabStatus& status) { return status.isEnd(); }));
 }
 
 int PLabManager::IsNewNode() {
-  const platform::ScopedGameRandom masking(m_maskRandom);
+  const auto masking = Masking();
   const int level = PlayerLevel();
   int opened = 0;
   for (int n = 0; n < kNodeCount; ++n) {
@@ -71,7 +72,7 @@ int PLabManager::IsNewNode() {
 }
 
 void PLabManager::ClearNewNode() {
-  const platform::ScopedGameRandom masking(m_maskRandom);
+  const auto masking = Masking();
   const int level = PlayerLevel();
   for (int n = 0; n < kNodeCount; ++n) {
     const PLab* row = Row(n);
@@ -120,7 +121,7 @@ void PLabManager::FixedUpdate() {
 
 void PLabManager::DrawExpired() {
   platform::RandomSource& game = platform::GameRandom();
-  const platform::ScopedGameRandom masking(m_maskRandom);
+  const auto masking = Masking();
   for (int n = 0; n < kNodeCount; ++n) {
     if (!IsIn(n, PLabStatus::PENDING) || GetRemainSeconds(n) > 0) {
       continue;
@@ -161,6 +162,7 @@ PLabManager::E_RESULT PLabManager::Receive(int n) {
   if (!IsIn(n, PLabStatus::FINISH)) {
     return E_RESULT::Refused;
   }
+  PQuestManager::Inst().AddCount("Contents", "Lab", 1);
   const PLab& row = *Row(n);
   const std::string product = row.templateName.value();
   PMailBoxManager::Inst().Add(PMailBoxManager::E_LAB, PItemManager::GetTypeByPrefabName(product),
@@ -233,7 +235,7 @@ void PLabManager::Load(bool cloud) {
     // Cloud saves are switched off: there is nothing to read, and the laboratory stays as it is.
     return;
   }
-  const platform::ScopedGameRandom masking(m_maskRandom);
+  const auto masking = Masking();
   isOpenPopup(GCryptPlayerPrefs::GetBool(kKeyIsOpenPopup, false));
   String2Value(m_listStatus, PRecordText::Texts(GCryptPlayerPrefs::GetList(kKeyListStatus), kWhat));
   if (m_listStatus.size() > static_cast<std::size_t>(kNodeCount)) {
@@ -254,7 +256,7 @@ bool PLabManager::Save(bool cloud) {
   if (!changed) {
     return false;
   }
-  const platform::ScopedGameRandom masking(m_maskRandom);
+  const auto masking = Masking();
   GCryptPlayerPrefs::SetBool(kKeyIsOpenPopup, isOpenPopup());
   for (int n = 0; n < kNodeCount; ++n) {
     m_listStatus[static_cast<std::size_t>(n)].expireTime(

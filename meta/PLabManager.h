@@ -11,6 +11,7 @@
 #include "framework/GSingletonMono.h"
 #include "framework/PRemainTime.h"
 #include "meta/PLabStatus.h"
+#include "platform/GameRandom.h"
 #include "platform/RandomSource.h"
 
 // The laboratory: nine timed production nodes, node n making the product of row n of the lab
@@ -74,6 +75,13 @@ class PLabManager : public GSingletonMono<PLabManager> {
   E_RESULT Receive(int n);
   // Starts a failed node again, for free.
   E_RESULT Retry(int n);
+
+  // For its lifetime the protected values read and written are masked with the laboratory's own
+  // draws: the screen reads the nodes and their rows on every step in every scene, and that must
+  // never shift the play's draws.
+  [[nodiscard]] platform::ScopedGameRandom Masking() const {
+    return platform::ScopedGameRandom(m_maskRandom);
+  }
 
   // The key of the node's notice id.
   static std::string _GetPlayerPrefsID(int idx);

@@ -14,10 +14,13 @@ Engine::Engine(EngineOptions options)
     : m_resources(std::move(options.resources)),
       m_clock(options.clock),
       m_preferences(options.saveDir),
+      m_plainPreferences(options.saveDir, PreferenceStore::kPlainFileName,
+                         PreferenceStore::Entries::Plain),
       m_deviceLanguage(std::move(options.deviceLanguage)),
       m_localization(m_resources, m_deviceLanguage) {
   AddSystem(m_animation);
   AddSystem(m_audio);
+  AddSystem(m_triggers);
   if (options.seed) {
     m_random.Seed(*options.seed);
   }

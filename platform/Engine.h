@@ -22,6 +22,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Screen.h"
 #include "platform/TemplateRegistry.h"
+#include "platform/TriggerSystem2D.h"
 #include "platform/World.h"
 
 namespace platform {
@@ -39,10 +40,11 @@ struct EngineOptions {
 // routines, scenes, templates, resources, input, animation, audio, the localised texts, the device
 // clock, language, the random source, the preference store, the device services and the screen).
 // One engine runs at a time; it makes itself current while it lives, and tests make their own. The
-// animation and audio systems are its first systems.
+// animation, audio and trigger systems are its first systems.
 //
 // One frame, in this order:
 //   1. the fixed steps due (each 0.02 s of game time): starts, fixed updates, then AfterFixedStep
+//      (the 2D trigger areas' enter, stay and exit)
 //   2. input (touches to the objects they hit) and the back key, then systems' ProcessInput
 //   3. starts, then updates
 //   4. step routines resumed, in start order
@@ -73,9 +75,12 @@ class Engine {
   RandomSource& random() { return m_random; }
   AnimationSystem& animation() { return m_animation; }
   AudioSystem& audio() { return m_audio; }
+  TriggerSystem2D& triggers() { return m_triggers; }
   Localization& localization() { return m_localization; }
   const std::string& deviceLanguage() const { return m_deviceLanguage; }
   PreferenceStore& preferences() { return m_preferences; }
+  // The few values the game keeps unencrypted, in a file of their own beside the preferences.
+  PreferenceStore& plainPreferences() { return m_plainPreferences; }
   DeviceServices& services() { return m_services; }
   // The screen and its safe area; backends set it.
   Screen& screen() { return m_screen; }
@@ -98,6 +103,7 @@ class Engine {
   DeviceClock m_clock;
   RandomSource m_random;
   PreferenceStore m_preferences;
+  PreferenceStore m_plainPreferences;
   GameTime m_time;
   World m_world;
   SceneManager m_scenes{m_world};
@@ -109,6 +115,7 @@ class Engine {
   Localization m_localization;
   AnimationSystem m_animation;
   AudioSystem m_audio{m_resources, m_time};
+  TriggerSystem2D m_triggers;
   DeviceServices m_services{m_clock, m_time};
   Screen m_screen;
   std::vector<EngineSystem*> m_systems;

@@ -178,9 +178,11 @@ std::string Tally(std::initializer_list<std::pair<int, std::string_view>> counts
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(const std::filesystem::path& folder) {
+PreferenceStore::PreferenceStore(const std::filesystem::path& folder, std::string_view fileName,
+                                 Entries entries)
+    : m_entries(entries) {
   if (!folder.empty()) {
-    m_file = folder / kFileName;
+    m_file = folder / fileName;
     Load();
   }
 }
@@ -280,7 +282,7 @@ void PreferenceStore::Adopt(const std::string& text) {
   int tooLong = 0;
   int pastTheLimit = 0;
   for (const auto& [key, value] : reader.entries()) {
-    if (!IsSealed(key) || !(value.empty() || IsSealed(value))) {
+    if (m_entries == Entries::Sealed && (!IsSealed(key) || !(value.empty() || IsSealed(value)))) {
       ++notEncrypted;
       continue;
     }

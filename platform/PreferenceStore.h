@@ -24,19 +24,26 @@ namespace platform {
 // The file never grows past kMaxFileSize and no key or value is longer than kMaxTextSize: Set
 // refuses what does not fit, and reading drops it.
 //
+// A plain store (Entries::Plain, in a file of its own) keeps texts as they are: reading keeps every
+// entry whose value is a text.
+//
 // Flush replaces the file atomically: the text goes to a temporary file beside it, which is synced
 // and then renamed over the old one, so a crash at any moment leaves either the previous file or
 // the new one.
 class PreferenceStore {
  public:
   static constexpr std::string_view kFileName = "prefs.json";
+  static constexpr std::string_view kPlainFileName = "plain_prefs.json";
+  enum class Entries { Sealed, Plain };
   static constexpr std::size_t kMaxFileSize = 4 << 20;
   static constexpr std::size_t kMaxTextSize = 256 << 10;
 
   // A store kept in memory only: nothing is read or written.
   PreferenceStore() = default;
   // The store of the file in the folder; with an empty folder, a store kept in memory only.
-  explicit PreferenceStore(const std::filesystem::path& folder);
+  explicit PreferenceStore(const std::filesystem::path& folder,
+                           std::string_view fileName = kFileName,
+                           Entries entries = Entries::Sealed);
 
   bool HasKey(std::string_view key) const { return m_values.find(key) != m_values.end(); }
   std::optional<std::string> Get(std::string_view key) const;
@@ -74,6 +81,7 @@ class PreferenceStore {
   std::string Text() const;
 
   std::filesystem::path m_file;
+  Entries m_entries = Entries::Sealed;
   std::map<std::string, std::string, std::less<>> m_values;
   std::size_t m_entriesSize = 0;  // the entries' length in the file, a separator after each
   bool m_keepOff = false;         // the file is not to be written over during this run

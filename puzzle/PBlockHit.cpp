@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/GSoundManager.h"
+#include "meta/PQuestManager.h"
 #include "platform/GameRandom.h"
 #include "puzzle/PBlockItem.h"
 #include "puzzle/PBlockItemDamage.h"
@@ -106,7 +107,7 @@ void PBlockHit::Remove(PBlockSlot& slot, PBlockItem& item) {
   const E_MAP eType = item.mapType();
   PRandomSkillManager::Inst().AddMatched(item.value);
   if (item.timeBomb) {
-    play.Quest("Obstacle", "TimeBomb");
+    PQuestManager::Inst().AddCount("Obstacle", "TimeBomb", 1);
   }
   slot.DeleteItemPool();
   switch (eType) {
@@ -122,7 +123,7 @@ void PBlockHit::Remove(PBlockSlot& slot, PBlockItem& item) {
       break;
     case E_MAP::SPET1:
       slot.bubble(true);
-      play.Quest("Pet", "Bubble");
+      PQuestManager::Inst().AddCount("Pet", "Bubble", 1);
       break;
     case E_MAP::SPET3:
       slot.shield(true);
@@ -141,7 +142,7 @@ bool PBlockHit::Delete(PBlockItem& item, bool IsNear) {
   }
   switch (item.mapType()) {
     case E_MAP::VIRUS:
-      play.Quest("Obstacle", "Virus");
+      PQuestManager::Inst().AddCount("Obstacle", "Virus", 1);
       Play("Sounds/Obstacle (Virus Break)");
       Debris(*slot, "Virus");
       return true;
@@ -165,7 +166,7 @@ bool PBlockHit::Delete(PBlockItem& item, bool IsNear) {
   if (item.isBox()) {
     Play("Sounds/Obstacle (Box Break)");
     const bool IsTwoStep = item.maxHP() == 1;
-    play.Quest("Obstacle", IsTwoStep ? "Box2Step" : "Box");
+    PQuestManager::Inst().AddCount("Obstacle", IsTwoStep ? "Box2Step" : "Box", 1);
     play.UpdateMission(IsTwoStep ? EMission::BOX2 : EMission::BOX);
     Debris(*slot, "Box");
     return true;
@@ -180,7 +181,7 @@ bool PBlockHit::Delete(PBlockItem& item, bool IsNear) {
   }
   if (item.isIce()) {
     Play("Sounds/Obstacle (Ice Break)");
-    play.Quest("Obstacle", "Ice");
+    PQuestManager::Inst().AddCount("Obstacle", "Ice", 1);
     play.UpdateMission(EMission::ICE);
     Effect(*slot, "Ice");
     return true;
@@ -190,7 +191,7 @@ bool PBlockHit::Delete(PBlockItem& item, bool IsNear) {
   }
   if (item.grill()) {
     Play("Sounds/Obstacle (Grill Break)");
-    play.Quest("Obstacle", "Grill");
+    PQuestManager::Inst().AddCount("Obstacle", "Grill", 1);
     play.UpdateMission(EMission::GRILL);
     item.grill(false);
     Effect(*slot, "Grill");
@@ -203,14 +204,14 @@ bool PBlockHit::DeleteWithCell(PBlockItem& item, PBlockSlot& slot) {
   PPlayManager& play = PPlayManager::Inst();
   if (slot.board()) {
     Play("Sounds/Obstacle (Board Break)");
-    play.Quest("Obstacle", "Board");
+    PQuestManager::Inst().AddCount("Obstacle", "Board", 1);
     play.UpdateMission(EMission::BOARD);
     slot.board(false);
     Debris(slot, "Board");
   }
   if (slot.bubble()) {
     Play("Sounds/Obstacle (Bubble Break)");
-    play.Quest("Obstacle", "Bubble");
+    PQuestManager::Inst().AddCount("Obstacle", "Bubble", 1);
     play.UpdateMission(EMission::BUBBLE);
     slot.bubble(false);
     Effect(slot, "Bubble");
@@ -246,16 +247,16 @@ bool PBlockHit::DeletePet(PBlockItem& item, PBlockSlot& slot) {
   switch (item.pet) {
     case E_PET::Arrow:
       ShootArrow(slot);
-      play.Quest("Pet", "Arrow");
+      PQuestManager::Inst().AddCount("Pet", "Arrow", 1);
       break;
     case E_PET::Shield:
-      play.Quest("Pet", "Shield");
+      PQuestManager::Inst().AddCount("Pet", "Shield", 1);
       break;
     case E_PET::Candy:
       play.UpdateMission(EMission::CANDY);
       break;
     case E_PET::Total:
-      play.Quest("Pet", std::to_string(item.value));
+      PQuestManager::Inst().AddCount("Pet", std::to_string(item.value), 1);
       CountByColour(EMission::PET1, item.value);
       break;
     default:
@@ -286,7 +287,7 @@ void PBlockHit::Damage(PBlockItem& item, PBlockSlot& slot) {
     return;
   }
   Play("Sounds/Zombie (Die)");
-  play.Quest("Zombie", std::to_string(kind));
+  PQuestManager::Inst().AddCount("Zombie", std::to_string(kind), 1);
   play.UpdateMission(static_cast<EMission>(static_cast<int>(EMission::ZOMBIE1) + kind - 1));
   slot.item(nullptr);
   item.slot(nullptr);
@@ -323,7 +324,7 @@ bool PBlockHit::DeleteArrive(PBlockSlot& slot) {
   }
   PPlayManager& play = PPlayManager::Inst();
   const bool IsSeed = eType == E_MAP::SEED;
-  play.Quest("Obstacle", IsSeed ? "Seed" : "Vaccine");
+  PQuestManager::Inst().AddCount("Obstacle", IsSeed ? "Seed" : "Vaccine", 1);
   play.UpdateMission(IsSeed ? EMission::SEED : EMission::VACCINE);
   Play("Sounds/MissionObject (GET)");
   item->ReleaseSpawnCount();

@@ -25,6 +25,7 @@
 #include "puzzle/PRandomSkillManager.h"
 #include "puzzle/PScenePlay.h"
 #include "puzzle/PSwapCombo.h"
+#include "puzzle/PTutorialManager.h"
 
 namespace {
 
@@ -111,7 +112,11 @@ void PPlayManager::Init() {
   // A run left in the middle of a cascade leaves nothing to the next one.
   m_IsUpdateTurn = false;
   m_fDeleteDelay = 0;
-  m_IsTutorialOpen = false;
+  // A run started again forgets the tutorial of the run before, which no move leads any more.
+  if (PUIPopupTutorial* tutorial = OpenTutorial()) {
+    tutorial->Hide();
+  }
+  uiPopupTutorial.reset();
   m_nShuffleCount = 0;
   score(-1);
   score(0);
@@ -184,6 +189,11 @@ void PPlayManager::HookBoard() {
   board.matchEnded = [](PBlockSlot& slot, int nValue) { slot.DeleteItem(nValue, true, false); };
   board.arrived = [](PBlockSlot& slot) { return slot.DeleteArrive(); };
   board.madeCounts = [this] { return PSpawnBudget::MadeCounts{virusCount, seedCount}; };
+}
+
+PUIPopupTutorial* PPlayManager::OpenTutorial() const {
+  PUIPopupTutorial* tutorial = uiPopupTutorial.get();
+  return tutorial != nullptr && tutorial->IsShowing() ? tutorial : nullptr;
 }
 
 int PPlayManager::StageID() const {
@@ -317,8 +327,8 @@ platform::Routine PPlayManager::OnStartState() {
   while (hooks.missionPopupShown && hooks.missionPopupShown()) {
     co_await platform::NextFrame{};
   }
-  if (PBlockManager::Inst().map().header.tutorial && hooks.openTutorial) {
-    m_IsTutorialOpen = hooks.openTutorial(StageID());
+  if (PBlockManager::Inst().map().header.tutorial) {
+    uiPopupTutorial = PTutorialManager::Inst().Show(StageID());
   }
   QueueEveryCell();
   co_await platform::NextFrame{};
@@ -415,15 +425,19 @@ void PPlayManager::OnDragItem(PBlockItem& /*item*/, platform::Vec2 delta) {
   }
   int x = selected->x;
   int y = selected->y;
-  if (std::fabs(delta.x) >= std::fabs(delta.y)) {
-    x += delta.x > 0 ? 1 : -1;
-  } else {
-    y += delta.y > 0 ? -1 : 1;
-  }
+  DragTarget(delta, x, y);
   PBlockSlot* target = PBlockManager::Inst().GetEnableSwapItem(selected->x, selected->y, x, y);
   if (target != nullptr) {
     m_slotDrag = target;
     m_eState = E_STATE::BlockDragBegin;
+  }
+}
+
+void PPlayManager::DragTarget(platform::Vec2 delta, int& x, int& y) {
+  if (std::fabs(delta.x) >= std::fabs(delta.y)) {
+    x += delta.x > 0 ? 1 : -1;
+  } else {
+    y += delta.y > 0 ? -1 : 1;
   }
 }
 
@@ -875,8 +889,8 @@ platform::Routine PPlayManager::OnClearCheckState() {
 
 void PPlayManager::SpendMove() {
   moveLimit(std::max(moveLimit() - 1, 0));
-  if (m_IsTutorialOpen && hooks.tutorialNext) {
-    hooks.tutorialNext();
+  if (PUIPopupTutorial* tutorial = OpenTutorial()) {
+    tutorial->OnClickNext();
   }
   if (moveLimit() <= 0) {
     m_IsFailure = true;
@@ -915,8 +929,8 @@ platform::Routine PPlayManager::OnSuccessState() {
     fxStartTime = Now();
     countIntoOnSuccess = 1;
   }
-  if (m_IsTutorialOpen && hooks.tutorialConfirm) {
-    hooks.tutorialConfirm();
+  if (PUIPopupTutorial* tutorial = OpenTutorial()) {
+    tutorial->OnClickConfirm();
   }
   PBlockManager::Inst().GetSpecialAllItem(m_listSuccess);
   if (moveLimit() > 0) {
@@ -1137,12 +1151,6 @@ void PPlayManager::UpdateMission(EMission eMission) {
     if (hooks.showMission) {
       hooks.showMission(static_cast<int>(i), count->value());
     }
-  }
-}
-
-void PPlayManager::Quest(std::string_view strType, std::string_view strSubType) {
-  if (hooks.quest) {
-    hooks.quest(strType, strSubType, 1);
   }
 }
 

@@ -6,7 +6,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "data/PItemManager.h"
@@ -21,6 +20,7 @@
 #include "puzzle/PBoardTypes.h"
 #include "puzzle/PLevelEffects.h"
 #include "puzzle/PSpecialBlast.h"
+#include "puzzle/PUIPopupTutorial.h"
 
 // The play of one level, from the moment its board is built until it is won, failed or left: the
 // state machine (each state a step routine that chooses the next), the player's swaps, the
@@ -70,14 +70,8 @@ class PPlayManager : public GSingletonMono<PPlayManager> {
     std::function<bool()> missionPopupShown;
     std::function<void(bool)> showNoMoreMatch;
     std::function<void()> offerInGameReward;
-    // Tutorials: open the stage's popup, advance it by one move, confirm it at the win.
-    std::function<bool(int)> openTutorial;
-    std::function<void()> tutorialNext;
-    std::function<void()> tutorialConfirm;
     // A restart in place: the random skill and the mission HUD start again.
     std::function<void()> onReset;
-    // Quest progress (type, sub-type, amount).
-    std::function<void(std::string_view, std::string_view, int)> quest;
   };
   Hooks hooks;
 
@@ -91,6 +85,9 @@ class PPlayManager : public GSingletonMono<PPlayManager> {
   // Block input, from the board's touch handlers.
   void OnPressItem(PBlockItem& item, bool isDown);
   void OnDragItem(PBlockItem& item, platform::Vec2 delta);
+  // Moves the cell (x, y) one step to the neighbour a drag by the delta points at: along the
+  // larger of its two components, up for a drag upwards on the screen.
+  static void DragTarget(platform::Vec2 delta, int& x, int& y);
   // Queues the cell for a check and sets BlockCheck without starting it (the settle picks it up).
   void ChangeBlockState(PBlockSlot& blockSlot);
   // Starts the handler of the current state.
@@ -105,7 +102,6 @@ class PPlayManager : public GSingletonMono<PPlayManager> {
   void AddRandomBox(PBlockSlot* slot);
   void AddWaterBottle(PBlockSlot* slot);
   bool _EndAnimationMatchItem();
-  void Quest(std::string_view strType, std::string_view strSubType);
 
   // --- Special blasts ---
   // Fires the special in the cell (a hit special, or a swap combo's pair).
@@ -242,6 +238,8 @@ class PPlayManager : public GSingletonMono<PPlayManager> {
   void MakeSpecials();
   void SpendMove();
   int StageID() const;
+  // The run's tutorial popup while it is shown; none otherwise.
+  PUIPopupTutorial* OpenTutorial() const;
 
   E_STATE m_eState = E_STATE::Total;
   platform::Ref<PBlockSlot> m_slotSelect;
@@ -270,12 +268,13 @@ class PPlayManager : public GSingletonMono<PPlayManager> {
   bool m_IsCheckMoving = false;
   bool m_IsOutOfMoves = false;
   bool m_IsInputOpen = false;
-  bool m_IsTutorialOpen = false;
   bool m_IsInputHeld = false;
   bool m_IsBoosterPicking = false;
   PItemManager::E_TYPE m_eUseItem = PItemManager::Total;
   platform::Ref<PBlockSlot> m_slotUseSelect;
   platform::Ref<PBlockSlot> m_slotUseChange;
+  // The tutorial popup of this run, while it is shown.
+  platform::Ref<PUIPopupTutorial> uiPopupTutorial;
   int m_nRunID = 0;
   std::unique_ptr<PLevelEffects> m_effects;
   PSpecialBlast m_blast{*this};

@@ -16,6 +16,7 @@
 #include "puzzle/PLevelHudLink.h"
 #include "puzzle/PLevelProgress.h"
 #include "puzzle/PPlayManager.h"
+#include "puzzle/PTestPanelSlot.h"
 
 PScenePlay::Choice& PScenePlay::NextLevel() {
   static Choice choice;
@@ -29,6 +30,7 @@ void PScenePlay::RegisterScene(platform::SceneManager& scenes) {
     if (platform::GameObject* uiRoot = world.Find("/UI Root (2D)")) {
       anchors = BuildLevelHud(*uiRoot);
       BuildLevelGround(*uiRoot, kGroundName);
+      PTestPanelSlot::Place(*uiRoot, PTestPanelSlot::kLevelTemplate);
     }
     platform::GameObject& controller = world.Create(kObjectName);
     controller.AddComponent<PLevelHudLink>();

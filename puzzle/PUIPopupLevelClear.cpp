@@ -8,6 +8,7 @@
 #include "data/PUserManager.h"
 #include "framework/GText.h"
 #include "framework/RewardAdsManager.h"
+#include "meta/PQuestManager.h"
 #include "meta/PMailBoxManager.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
@@ -118,7 +119,7 @@ void PUIPopupLevelClear::CountClear(int level, int grade) {
   }
   const int nSavedGrade = progress != nullptr ? progress->GetStageClearGrade(level) : 0;
   if (grade == MAX_GRADE && nSavedGrade != MAX_GRADE) {
-    PPlayManager::Inst().Quest("Level", "Flower");
+    PQuestManager::Inst().AddCount("Level", "Flower", 1);
     if (events != nullptr) {
       events->AddFlower();
     }

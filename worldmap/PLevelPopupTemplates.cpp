@@ -3,13 +3,17 @@
 #include <string>
 #include <utility>
 
+#include "data/PItemManager.h"
 #include "framework/PUILayout.h"
 #include "platform/GameObject.h"
 #include "platform/HitArea.h"
 #include "platform/Label.h"
 #include "platform/TemplateRegistry.h"
+#include "worldmap/PStageMapContent.h"
 #include "worldmap/PUIPopupLevel.h"
+#include "worldmap/PUIPopupLevelLocked.h"
 #include "worldmap/PUIPopupLevelReward.h"
+#include "worldmap/PUIPopupUnlockConfirm.h"
 #include "worldmap/PUIStage.h"
 #include "worldmap/PWorldMapPopup.h"
 
@@ -31,6 +35,11 @@ constexpr Look kSectionTitle = {480, 26};
 constexpr Look kCount = {110, 26};
 constexpr Look kBuy = {120, 24};
 constexpr Look kNotice = {560, 22};
+constexpr Look kPriceText = {80, 24};
+constexpr Vec2 kReleaseButton = {280, 96};
+constexpr Look kReleaseText = {250, 22};
+constexpr Look kLockedMessage = {620, 22};
+constexpr const char* kFlowerIcon = "Icon (Flower)";
 
 float SlotX(int slot) {
   return static_cast<float>(slot - 2) * kSlotPitch;
@@ -98,6 +107,47 @@ void BuildLevelReward(GameObject& root) {
                  PUIPopupLevelReward::kEscapeFunc);
 }
 
+// A price inside a button: the icon of what is paid and the amount beside it, under the caption.
+platform::Label& AddPrice(GameObject& button, std::string icon) {
+  button.FindChild("Label")->transform().SetLocalPosition({0, 16, 0});
+  return AddIconAmount(button, "Sprite (Icon)", std::move(icon), {28, 28}, "Label (Price)",
+                       {-30, -20, 0}, kPriceText);
+}
+
+// The gate's flower count, the flower button (or its greyed look while too few flowers are owned),
+// the berry button and the line that tells a berry shortfall.
+void BuildLevelLocked(GameObject& root) {
+  auto& popup = root.AddComponent<PUIPopupLevelLocked>();
+  GameObject& animation = Child(root, "Animation");
+  AddTitleRow(animation, root, 200, "PopLocked_title");
+  AddLabel(animation, "Label (Message)", {0, 120, 0}, "PopLocked_text", kLockedMessage);
+  popup.lbFlower = AddIconAmount(Child(animation, "Flower", {-50, 50, 0}), "Sprite (Icon)",
+                                 kFlowerIcon, {48, 48}, "Label (Flower)", {}, kCount);
+  GameObject& byFlower =
+      AddPopupButton(animation, root, "Button (Release by Flower)", {0, -40, 0},
+                     "PopLocked_byflower", "OnReleaseByFlower", kReleaseButton, kReleaseText);
+  popup.lbNeedFlower = AddPrice(byFlower, kFlowerIcon);
+  GameObject& disabled =
+      Child(animation, "Button (Release by Flower)_Disable", byFlower.transform().localPosition());
+  AddSprite(disabled, "Button (Disabled)", kReleaseButton);
+  AddLabel(disabled, "Label", {0, 16, 0}, "PopLocked_needflower", kReleaseText);
+  GameObject& byBerry =
+      AddPopupButton(animation, root, "Button (Release by Berry)", {0, -150, 0},
+                     "PopLocked_byberry", "OnReleaseByBerry", kReleaseButton, kReleaseText);
+  popup.lbNeedBerry = AddPrice(byBerry, PItemManager::IconSpriteName(PItemManager::Berry));
+  AddLabel(animation, "Label (Shortfall)", {0, -240, 0}, {}, kSmallBody)
+      .gameObject()
+      .SetActive(false);
+}
+
+void BuildUnlockConfirm(GameObject& root) {
+  root.AddComponent<PUIPopupUnlockConfirm>();
+  AddLabel(root, "Label (Message)", {0, 60, 0}, "PopLocked_confirm", kSmallBody);
+  AddPopupButton(root, root, "Button (Yes)", {-120, -60, 0}, "PopLocked_yes", "OnYes");
+  AddPopupButton(root, root, "Button (No)", {120, -60, 0}, "PopLocked_no",
+                 PUIPopupUnlockConfirm::kEscapeFunc);
+}
+
 // A stage's rating on the map: as many lit stars as its grade, in a small row over the node.
 void BuildRatingOnMap(GameObject& root, int grade) {
   AddStarRow(root, kGrades, grade, "Score Rating", {28, 28}, 30);
@@ -129,6 +179,8 @@ void Register(platform::TemplateRegistry& registry, E_ID popup,
 void RegisterLevelPopupTemplates(platform::TemplateRegistry& registry) {
   Register(registry, E_ID::Level, Window("Popup (Level)", BuildLevel));
   Register(registry, E_ID::LevelReward, Window("Popup (Notice)", BuildLevelReward));
+  Register(registry, E_ID::LevelLocked, Window("Popup (Level)", BuildLevelLocked));
+  Register(registry, E_ID::UnlockConfirm, Window("Popup (Notice)", BuildUnlockConfirm));
   for (int grade = 1; grade <= kGrades; ++grade) {
     registry.Register(PUIStage::kRatingTemplate + std::to_string(grade),
                       [grade](GameObject& root) { BuildRatingOnMap(root, grade); });
@@ -138,4 +190,5 @@ void RegisterLevelPopupTemplates(platform::TemplateRegistry& registry) {
   });
   registry.Register(kStageNodeTemplate, [](GameObject& root) { BuildNode(root, false); });
   registry.Register(kLockNodeTemplate, [](GameObject& root) { BuildNode(root, true); });
+  RegisterStageMapTemplates(registry);
 }

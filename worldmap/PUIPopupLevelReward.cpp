@@ -2,6 +2,7 @@
 
 #include "data/PCsvManager.h"
 #include "meta/PMailBoxManager.h"
+#include "meta/PQuestManager.h"
 
 PUIPopupLevelReward::PUIPopupLevelReward() : PUIPopup(kEscapeFunc) {}
 
@@ -11,5 +12,6 @@ void PUIPopupLevelReward::OnConfirm() {
   if (row != nullptr) {
     PMailBoxManager::Inst().Add(PMailBoxManager::E_REWARD_LV, m_nRewardType, 1, lv);
   }
+  PQuestManager::Inst().AddCount("Level", "Reward", 1);
   Hide();
 }

@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "worldmap/PUIPopupLevel.h"
+#include "worldmap/PUIPopupLevelLocked.h"
 #include "worldmap/PWorldMapManager.h"
 #include "worldmap/PWorldMapUIManager.h"
 
@@ -49,8 +50,9 @@ void PUIStage::OnClickStage() {
   PWorldMapUIManager& registry = PWorldMapUIManager::Inst();
   if (lockStage) {
     if (frontier == stageIndex) {
-      if (PUIPopup* locked = registry.uiPopupLevelLocked()) {
-        locked->Show();
+      if (auto* locked =
+              registry.PopupOf<PUIPopupLevelLocked>(PWorldMapUIManager::E_POPUP::LevelLocked)) {
+        locked->Init(m_stageID);
       }
     }
     return;

@@ -7,6 +7,7 @@
 #include "framework/GText.h"
 #include "framework/PUILayout.h"
 #include "meta/PMailBoxManager.h"
+#include "meta/PQuestManager.h"
 #include "platform/Anchor.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
@@ -17,6 +18,7 @@
 #include "platform/Sprite.h"
 #include "platform/TemplateRegistry.h"
 #include "platform/World.h"
+#include "puzzle/PTestPanelSlot.h"
 #include "worldmap/PHudBoosterBag.h"
 #include "worldmap/PHudCurrency.h"
 #include "worldmap/PHudFeature.h"
@@ -24,7 +26,9 @@
 #include "worldmap/PHudHeart.h"
 #include "worldmap/PHudLab.h"
 #include "worldmap/PHudPlay.h"
+#include "worldmap/PHudQuest.h"
 #include "worldmap/PSceneWorldMap.h"
+#include "worldmap/PStageMapContent.h"
 #include "worldmap/PUIHeartShopTimer.h"
 #include "worldmap/PUIPopupAppClose.h"
 #include "worldmap/PUIPopupBoosterBag.h"
@@ -166,8 +170,12 @@ void BuildWorldStat(GameObject& worldInfo) {
              "Location (Mail Counter)")
       .GetComponent<PHudFeature>()
       ->countSource = [] { return PMailBoxManager::Inst().AlertCount(); };
-  AddFeature(row, "Quest", {}, "Hud_Quest", E_POPUP::Quest, E_BADGE::Quest,
-             "Location (Quest Counter)");
+  GameObject& quest = AddFeature(row, "Quest", {}, "Hud_Quest", E_POPUP::Quest, E_BADGE::Quest,
+                                 "Location (Quest Counter)");
+  quest.GetComponent<PHudFeature>()->countSource = [] {
+    return PQuestManager::Inst().GetBadgeCount();
+  };
+  quest.AddComponent<PHudQuest>();
 }
 
 void OnClickWorldButton() {
@@ -211,6 +219,7 @@ void BuildHud(GameObject& uiRoot, PSceneWorldMap& controller) {
   AddFeature(column, "Button (DailyGift)", {}, "Hud_DailyGift", E_POPUP::DailyGift);
   AddFeature(column, "Button (Roulette)", {}, "Hud_Roulette", E_POPUP::Roulette);
   AddFeature(column, "Button (Shop)", {}, "Hud_Shop", E_POPUP::ItemShop);
+  AddStageMap(uiRoot, bottom);
 }
 
 void BuildLevelLoading(GameObject& uiRoot, PSceneWorldMap& controller) {
@@ -315,6 +324,7 @@ void BuildWorldMapScene(platform::World& world) {
   Child(Child(uiRoot, "Panel (Popup)"), "Popup");
   Child(Child(uiRoot, "Panel (Popup upper)"), "Popup");
   BuildLevelLoading(uiRoot, controller);
+  PTestPanelSlot::Place(uiRoot, PTestPanelSlot::kMapTemplate);
 }
 
 void RegisterMapPopupTemplates(platform::TemplateRegistry& registry) {

@@ -11,6 +11,8 @@
 #include "platform/World.h"
 #include "worldmap/PHudCount.h"
 #include "worldmap/PLevelPopupTemplates.h"
+#include "worldmap/PMapTutorialTemplates.h"
+#include "worldmap/PTestPanelTemplates.h"
 #include "worldmap/PUIPopupAppOptionTemplates.h"
 #include "worldmap/PUIPopupNotification.h"
 #include "worldmap/PWorldMapNoticeTemplates.h"
@@ -19,12 +21,6 @@
 #include "worldmap/PWorldMapUIManager.h"
 
 namespace {
-
-// The map tutorials: the stage each one belongs to and its type.
-constexpr std::pair<int, const char*> kMapTutorials[] = {
-    {1, "Roulette"}, {2, "LandChange"}, {3, "FreeReward"}, {4, "Quest"}, {5, "Lab"}, {8, "Lab"},
-};
-constexpr const char* kTutorialBackKey = "OnClickSkip";
 
 void RegisterPopup(platform::TemplateRegistry& registry, std::string path,
                    std::string backKeyFunc) {
@@ -52,9 +48,8 @@ void RegisterWorldMapTemplates(platform::TemplateRegistry& registry) {
   RegisterLevelPopupTemplates(registry);
   RegisterAppOptionTemplates(registry);
   PUIPopupNotification::RegisterTemplate(registry);
+  RegisterTestPanelTemplates(registry);
   PItemManager::RegisterIconTemplates(registry);
   registry.Register(PWorldMapUIManager::kCounterTemplate, BuildCounter);
-  for (const auto& [stageID, type] : kMapTutorials) {
-    RegisterPopup(registry, PWorldMapUIManager::TutorialPath(stageID, type), kTutorialBackKey);
-  }
+  RegisterMapTutorialTemplates(registry);
 }

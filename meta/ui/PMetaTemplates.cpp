@@ -5,6 +5,7 @@
 
 #include "framework/PUILayout.h"
 #include "meta/ui/PLabTemplates.h"
+#include "meta/ui/PQuestTemplates.h"
 #include "meta/ui/PUIPopupMailBox.h"
 #include "meta/ui/PUIPopupMailBoxConfirm.h"
 #include "meta/ui/PUIPopupMailBoxNode.h"
@@ -104,4 +105,5 @@ void RegisterMetaTemplates(platform::TemplateRegistry& registry) {
   Register(registry, E_ID::MailBoxConfirm, Window("Popup (Notice)", BuildMailBoxConfirm));
   Register(registry, E_ID::CheckMailBox, Window("Popup (Notice)", BuildCheckMailBox));
   RegisterLabTemplates(registry);
+  RegisterQuestTemplates(registry);
 }

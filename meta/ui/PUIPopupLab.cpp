@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "meta/PLabManager.h"
 #include "meta/ui/PUIPopupLabNode.h"
 #include "platform/GameObject.h"
 
@@ -15,6 +16,7 @@ void PUIPopupLab::OnEnable() {
 }
 
 void PUIPopupLab::nodeAdd() {
+  const auto masking = PLabManager::Inst().Masking();
   for (int k = 1; k <= kShownNodes; ++k) {
     platform::GameObject* slot = gameObject().Find(kNodePath + std::to_string(k));
     if (slot == nullptr) {

@@ -138,6 +138,7 @@ std::array<platform::GameObject*, 4> PUIPopupLabNode::StateViews() const {
 
 void PUIPopupLabNode::FixedUpdate() {
   PLabManager& lab = PLabManager::Inst();
+  const auto masking = lab.Masking();
   const PLabStatus* status = lab.Get(m_nSeq);
   if (status == nullptr) {
     return;

@@ -7,12 +7,15 @@
 
 #include "PLabRunFixture.h"
 #include "framework/GCryptPlayerPrefs.h"
+#include "meta/PQuestManager.h"
 #include "platform/ScriptedNotifications.h"
 
 namespace {
 
 using E_RESULT = PLabManager::E_RESULT;
 using E_ITEM = PItemManager::E_TYPE;
+// The quest of the shipped table that counts collected lab products.
+constexpr int kLabQuest = 7;
 
 class PLabManagerTest : public PLabRunFixture {
  protected:
@@ -136,6 +139,7 @@ TEST_F(PLabManagerTest, CollectingPostsOneMailAndStartsTheNodeAgain) {
   ASSERT_EQ(State(0), PLabStatus::FINISH);
   EXPECT_EQ(lab().Receive(0), E_RESULT::Done);
   EXPECT_EQ(lab().Receive(0), E_RESULT::Refused) << "a second tap";
+  EXPECT_EQ(PQuestManager::Inst().Get(kLabQuest).count(), 1) << "the lab quest counted once";
   ASSERT_EQ(box().AlertCount(), 1);
   const PMail& mail = box().dic().begin()->second;
   EXPECT_EQ(mail.rewardType(), PMailBoxManager::E_LAB);

@@ -7,6 +7,7 @@
 
 #include "LevelFixture.h"
 #include "framework/GSound.h"
+#include "meta/PQuestProgress.h"
 #include "platform/GameRandom.h"
 #include "puzzle/PBlockChangeProgress.h"
 #include "puzzle/PBlockTimeBomb.h"
@@ -18,6 +19,9 @@ namespace {
 using E = PMapData::E_TYPE;
 using E_STATE = PPlayManager::E_STATE;
 using E_ATTACK = PBlockItem::E_ATTACK;
+
+// The player level from which the shipped quest table counts defused time bombs.
+constexpr int kTimeBombQuestLevel = 130;
 
 // kThree with rocks around (0,4) and (4,6): the swap of (0,2) and (1,2) lines up colour 1 in row
 // 2; a block at (0,4) can only trade places with (1,4), and nothing lines up with (4,6).
@@ -101,7 +105,6 @@ TEST_F(PBoardTurnTest, EachActorOfTheBoardTurnActsOnItsTurnsAndTheLevelComesBack
   };
   // Blocks remembered by a row's set-up for its check.
   static std::vector<PBlockItem*> kept;
-  static std::vector<std::pair<std::string, std::string>> quests;
   const Case cases[] = {
       {"a bomb at 1 explodes at the next swap and fails the level (no effect to wait on)",
        false,
@@ -133,15 +136,11 @@ TEST_F(PBoardTurnTest, EachActorOfTheBoardTurnActsOnItsTurnsAndTheLevelComesBack
          EXPECT_EQ(play().state(), E_STATE::Failure);
          EXPECT_FALSE(Block(4, 3)->timeBomb->fxAnimation->activeInHierarchy());
        }},
-      {"a bomb defused by a match stops counting and counts for the quests",
+      {"a bomb defused by a match stops counting",
        false,
        false,
        {},
        [this] {
-         quests.clear();
-         play().hooks.quest = [](std::string_view type, std::string_view sub, int) {
-           quests.emplace_back(type, sub);
-         };
          PBlockTimeBomb::Create(*Block(2, 2), 1, 1);
          PBlockTimeBomb::Create(*Block(4, 3), 3, 3);
        },
@@ -150,18 +149,13 @@ TEST_F(PBoardTurnTest, EachActorOfTheBoardTurnActsOnItsTurnsAndTheLevelComesBack
          EXPECT_EQ(play().state(), E_STATE::Idle);
          EXPECT_EQ(Block(4, 3)->timeBomb->count(), 2);
          EXPECT_EQ(PBlockTimeBomb::shownCount(), 1);
-         EXPECT_EQ(std::count(quests.begin(), quests.end(),
-                              std::pair<std::string, std::string>{"Obstacle", "TimeBomb"}),
-                   1);
          GSound* tick = PBlockTimeBomb::tickSound();
          ASSERT_NE(tick, nullptr) << "one bomb is left";
          EXPECT_TRUE(tick->gameObject().activeSelf());
-         const std::size_t reported = quests.size();
          Block(4, 3)->slot()->DeleteItemPool();
          EXPECT_EQ(PBlockTimeBomb::shownCount(), 0);
          EXPECT_EQ(PBlockTimeBomb::tickSound(), nullptr);
          EXPECT_FALSE(tick->gameObject().activeSelf()) << "the last bomb stops the tick";
-         EXPECT_EQ(quests.size(), reported) << "a bomb returned to the pool is no defused bomb";
        }},
       {"a conveyor loop of four carries each block one cell on", false, false,
        [](PMapData& map) {
@@ -335,8 +329,23 @@ TEST_F(PBoardTurnTest, EachActorOfTheBoardTurnActsOnItsTurnsAndTheLevelComesBack
     c.check();
     EXPECT_TRUE(play().waitingForInput() || play().IsLevelOver());
     EXPECT_EQ(HighestWait(), 0);
-    play().hooks.quest = nullptr;
   }
+}
+
+// The quest of defused bombs, on a player level that has it open: the bomb a match takes counts,
+// the bomb whose pet goes back to the pool does not.
+TEST_F(PBoardTurnTest, ABombDefusedByAMatchCountsForItsQuestAndAPooledOneDoesNot) {
+  play().SetEffects(nullptr);
+  Start(Map(false));
+  StandAtStage(kTimeBombQuestLevel);
+  PBlockTimeBomb::Create(*Block(2, 2), 1, 1);
+  PBlockTimeBomb::Create(*Block(4, 3), 3, 3);
+  Swaps(1);
+  ASSERT_EQ(play().state(), E_STATE::Idle);
+  EXPECT_EQ(QuestProgress("Obstacle", "TimeBomb"), 1);
+  Block(4, 3)->slot()->DeleteItemPool();
+  EXPECT_EQ(QuestProgress("Obstacle", "TimeBomb"), 1)
+      << "a bomb returned to the pool is no defused bomb";
 }
 
 // The virus spread alone, turn after turn on one board: one virus among pets, put back as it was

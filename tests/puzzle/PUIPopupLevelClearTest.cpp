@@ -10,6 +10,7 @@
 #include "framework/GCryptPlayerPrefs.h"
 #include "framework/GText.h"
 #include "framework/PCommon.h"
+#include "meta/PQuestProgress.h"
 #include "meta/PMailBoxManager.h"
 #include "puzzle/PChestnutBar.h"
 #include "puzzle/PUIPopupInGameRewards_confirm.h"
@@ -76,9 +77,6 @@ class PUIPopupLevelClearTest : public LevelEndFixture {
     LevelEndFixture::SetUp();
     PMapData map = Level("1 2 3\n2 3 1\n3 1 2");
     StartStage(map, 6);
-    play().hooks.quest = [this](std::string_view type, std::string_view sub, int n) {
-      quests.push_back(std::string(type) + "/" + std::string(sub) + "/" + std::to_string(n));
-    };
   }
   PUIPopupLevelClear& clear() { return *ui().uiPopupLevelClear(); }
   // A win of the stage index with the grade, the furthest stage being at now.
@@ -102,8 +100,6 @@ class PUIPopupLevelClearTest : public LevelEndFixture {
     }
     return shown;
   }
-
-  std::vector<std::string> quests;
 };
 
 TEST_F(PUIPopupLevelClearTest, AWinRecordsItsGradePaysItsCloversAndCountsItsFlower) {
@@ -116,12 +112,12 @@ TEST_F(PUIPopupLevelClearTest, AWinRecordsItsGradePaysItsCloversAndCountsItsFlow
     const int stageID = index + 1;
     progress().UpdateStageClearGrade(stageID, c.saved);
     events().flowers = events().levelClears = 0;
-    const std::size_t questsBefore = quests.size();
+    const int flowersBefore = QuestProgress("Level", "Flower");
     const int before = Clover();
     Win(index, 40, c.grade);
     EXPECT_EQ(Clover() - before, c.clover) << c.saved << "->" << c.grade;
     EXPECT_EQ(events().flowers, c.flowers) << c.saved << "->" << c.grade;
-    EXPECT_EQ(quests.size() - questsBefore, static_cast<std::size_t>(c.flowers))
+    EXPECT_EQ(QuestProgress("Level", "Flower") - flowersBefore, c.flowers)
         << c.saved << "->" << c.grade;
     EXPECT_EQ(events().levelClears, 1) << "every win counts";
     EXPECT_EQ(progress().GetStageClearGrade(stageID), std::max(c.saved, c.grade))
@@ -133,7 +129,7 @@ TEST_F(PUIPopupLevelClearTest, AWinRecordsItsGradePaysItsCloversAndCountsItsFlow
     EXPECT_EQ(clear().lbLevel->text(), "Level " + std::to_string(stageID));
     ++index;
   }
-  EXPECT_EQ(quests, (std::vector<std::string>{"Level/Flower/1", "Level/Flower/1"}));
+  EXPECT_EQ(QuestProgress("Level", "Flower"), 2) << "the open flower quest counted both";
   EXPECT_EQ(clear().lbScore->text(), "Score: 12,345");
 }
 

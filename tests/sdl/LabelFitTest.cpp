@@ -16,13 +16,16 @@
 #include "meta/PMailBoxManager.h"
 #include "meta/ui/PUIPopupLabNode.h"
 #include "meta/ui/PUIPopupMailBoxNode.h"
+#include "meta/ui/PUIPopupQuestNode.h"
 #include "platform/Label.h"
 #include "platform/Localization.h"
 #include "platform/TemplateRegistry.h"
 #include "platform/Utf8.h"
 #include "puzzle/PHudTemplates.h"
+#include "puzzle/PTestPanelSlot.h"
 #include "puzzle/PUIManager.h"
 #include "worldmap/PWorldMapPopup.h"
+#include "worldmap/PWorldMapUIManager.h"
 
 namespace {
 
@@ -33,6 +36,15 @@ struct Sample {
   std::string_view where;
   std::vector<std::string> texts;
 };
+
+// Every quest text of the current language's table.
+std::vector<std::string> QuestTexts() {
+  std::vector<std::string> texts;
+  for (const PQuest& quest : PCsvManager::Inst().csvQuestOfLanguage().list) {
+    texts.push_back(quest.ToString());
+  }
+  return texts;
+}
 
 // The title of every source of mail, a stage reward's with the last stage.
 std::vector<std::string> MailTitles() {
@@ -84,6 +96,14 @@ std::vector<Sample> Samples() {
       {"Top/Clover/Label (Count)", {GText::Grouped(99'999)}},
       {"Top/Strawberry/Label (Count)", {GText::Grouped(99'999)}},
       {"Top/Heart/Label (ChargeTime)", {"29:59", GText::LocalText("Manager_heart")}},
+      {"Label (Flower)", {"999/150"}},
+      {"Label (Price)", {"150"}},
+      {"Label (Shortfall)", {GText::LocalText("BerryShop_notenough", {"20"})}},
+      {"Stage Map/Label (Title)", {GText::LocalText("StageMap_title", {"271", "300"})}},
+      {"Quest List(Clone)/Pending/Label (Desc)", QuestTexts()},
+      {"Quest List(Clone)/Recved/Label (Desc)", QuestTexts()},
+      {"Quest List(Clone)/Pending/Label (Count)", {"300/300"}},
+      {"Quest List(Clone)/Pending/Label (Clover)", {"x100"}},
       {"Disable Change World(Clone)/Label (Message)",
        {GText::LocalText("nowInWorld"), GText::LocalText("disableChageWorld")}},
       {"MailBox List(Clone)/Label (Desc)", MailTitles()},
@@ -205,6 +225,16 @@ TEST_P(LabelFitTest, EveryTextOfTheHudThePopupsAndTheMapFitsItsLabel) {
     templates.emplace_back(popup.path);
   }
   templates.emplace_back(PUIPopupMailBoxNode::kTemplate);
+  templates.emplace_back(PTestPanelSlot::kLevelTemplate);
+  for (int stage = 1; stage <= 5; ++stage) {
+    templates.push_back(std::string(PUIManager::kTutorialPath) + std::to_string(stage));
+  }
+  for (const char* type : {"Roulette", "LandChange", "FreeReward", "Quest", "Lab"}) {
+    for (int stage = 1; stage <= 8; ++stage) {
+      templates.push_back(PWorldMapUIManager::TutorialPath(stage, type));
+    }
+  }
+  templates.emplace_back(PUIPopupQuestNode::kTemplate);
   for (const std::string& path : templates) {
     if (engine().templates().Has(path)) {
       engine().templates().Instantiate(world(), path, &world().Create(path));

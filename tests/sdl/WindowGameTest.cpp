@@ -41,6 +41,9 @@ void PlayFirstStage(platform::Engine& engine, platform::HeadlessBackend& backend
   LevelDriver driver(backend);
   ASSERT_TRUE(driver.PlayStage(kStage));
   ASSERT_GE(driver.UntilIdle(kMaxFrames), 0);
+  // Stage 1 opens its tutorial: the player skips it with the back key.
+  engine.input().QueueBackKey();
+  backend.StepFrame();
   engine.random().Seed(2);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -10,10 +12,15 @@
 #include "WorldMapFixture.h"
 #include "data/PItemManager.h"
 #include "data/PUserManager.h"
+#include "framework/GameSettings.h"
 #include "meta/PMailBoxManager.h"
 #include "platform/GameObject.h"
+#include "platform/HeadlessBackend.h"
 #include "platform/Label.h"
 #include "puzzle/PHudTemplates.h"
+#include "support/LevelFixture.h"
+#include "support/TempDir.h"
+#include "tools/LevelFileWriter.h"
 #include "worldmap/PUIPopupLevelReward.h"
 #include "worldmap/PWorldMapTemplates.h"
 #include "worldmap/PWorldMapUIManager.h"
@@ -221,6 +228,76 @@ TEST_F(PUIPopupLevelTest, TheLevelRewardMailsARowOfTheRewardTableAndCloses) {
   EXPECT_GT(drawn.size(), 4U);
   EXPECT_FALSE(drawn.contains(PItemManager::Total));
   EXPECT_FALSE(drawn.contains(PItemManager::Clover));
+}
+
+// The level popup over resources of its own: the game's texts and one stage whose level file the
+// test writes.
+class PUIPopupLevelFileTest : public ::testing::Test {
+ protected:
+  static constexpr int kStageID = 1;
+
+  void WriteStage(std::vector<std::int32_t> boosters) {
+    PMapData map = testing_support::FullLevel();
+    map.extSetting.booster = std::move(boosters);
+    dir.Write("Map/" + std::to_string(kStageID) + ".txt", LevelFileWriter::WriteText(map));
+  }
+  void Start() {
+    std::filesystem::copy_file(std::filesystem::path(MOSSBURY_RESOURCES_DIR) / "Localization.csv",
+                               dir.path() / "Localization.csv");
+    platform::EngineOptions options;
+    options.resources = dir.path();
+    options.clock = platform::DeviceClock::Virtual(platform::DateTime::FromFields(2026, 1, 1, 9));
+    options.seed = 12345;
+    options.deviceLanguage = "English";
+    engine = std::make_unique<platform::Engine>(options);
+    backend = std::make_unique<platform::HeadlessBackend>(*engine);
+    GameSettings().Set("aes_key", "0123456789abcdef0123456789ABCDEF");
+    RegisterHudTemplates(engine->templates());
+    RegisterWorldMapTemplates(engine->templates());
+    engine->scenes().Register("Map", [](platform::World& w) {
+      GameObject& root = w.Create("UI Root (2D)");
+      w.Create("Popup", &w.Create("Panel (Popup)", &root));
+    });
+    engine->scenes().LoadScene("Map");
+    backend->StepFrames(1);
+  }
+  void TearDown() override {
+    backend.reset();
+    engine.reset();
+  }
+
+  testing_support::TempDir dir;
+  std::unique_ptr<platform::Engine> engine;
+  std::unique_ptr<platform::HeadlessBackend> backend;
+};
+
+TEST_F(PUIPopupLevelFileTest, BoosterTypesOutsideTheSixBoostersAreLockedSlots) {
+  WriteStage({6, -1, PItemManager::Bomb});
+  Start();
+  PItemManager::Inst().Set(PItemManager::Bomb, 2);
+  auto* popup = PWorldMapUIManager::Inst().PopupOf<PUIPopupLevel>(E_POPUP::Level);
+  ASSERT_NE(popup, nullptr);
+  popup->Init(kStageID, 0, false);
+  backend->StepFrames(2);
+  ASSERT_EQ(popup->map().extSetting.booster, (std::vector<std::int32_t>{6, -1, 4}));
+  const auto shown = [&](int slot, const char* rest) {
+    GameObject* object =
+        popup->gameObject().Find(PUIPopupLevel::SlotPath(PUIPopupLevel::kBooster, slot) + rest);
+    return object != nullptr && object->activeInHierarchy();
+  };
+  for (int slot = 1; slot <= 2; ++slot) {
+    SCOPED_TRACE(slot);
+    EXPECT_TRUE(shown(slot, "/Sprite (Lock)"));
+    EXPECT_FALSE(shown(slot, "/Item Qty"));
+    EXPECT_FALSE(shown(slot, "/Item Add"));
+    EXPECT_EQ(
+        popup->gameObject()
+            .Find(PUIPopupLevel::SlotPath(PUIPopupLevel::kBooster, slot) + "/Location (Booster)")
+            ->childCount(),
+        0U);
+  }
+  EXPECT_FALSE(shown(3, "/Sprite (Lock)"));
+  EXPECT_TRUE(shown(3, "/Item Qty"));
 }
 
 }  // namespace

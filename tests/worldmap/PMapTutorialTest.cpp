@@ -1,0 +1,189 @@
+#include "worldmap/PMapTutorial.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/PUserManager.h"
+#include "data/StoredStateFixture.h"
+#include "framework/GCryptPlayerPrefs.h"
+#include "framework/GVBNotificationManager.h"
+#include "platform/Camera.h"
+#include "platform/HitArea.h"
+#include "platform/Input.h"
+#include "platform/TemplateRegistry.h"
+#include "puzzle/PTutorialManager.h"
+#include "puzzle/PUIPopupTutorial.h"
+#include "worldmap/PWorldMapManager.h"
+#include "worldmap/PWorldMapPopup.h"
+#include "worldmap/PWorldMapTemplates.h"
+
+namespace {
+
+using platform::GameObject;
+using UI = PWorldMapUIManager;
+
+// The map's two popup layers.
+void BuildMap(platform::World& world) {
+  GameObject& root = world.Create("UI Root (2D)");
+  for (const char* panel : {"Panel (Popup)", "Panel (Popup upper)"}) {
+    world.Create("Popup", &world.Create(panel, &root));
+  }
+}
+
+class PMapTutorialTest : public StoredStateFixture {
+ protected:
+  void SetUp() override {
+    RegisterWorldMapTemplates(engine().templates());
+    engine().scenes().Register("Map", BuildMap);
+    engine().scenes().LoadScene("Map");
+    Frames(1);
+    progress().Load(false);
+    progress()._Init();
+    PTutorialManager::Inst().Load(false);
+  }
+
+  static UI& ui() { return UI::Inst(); }
+  static PWorldMapManager& progress() { return PWorldMapManager::Inst(); }
+  static void Frontier(int nStageID) { progress().nowStageIndex(nStageID - 1); }
+  // The laboratory as a feature the game has: its popup with content of its own.
+  void BuildLab() {
+    engine().templates().Register(std::string(PWorldMapPopup::Of(PWorldMapPopup::E_ID::Lab).path),
+                                  [](GameObject& root) {
+                                    root.AddComponent<PUIPopup>("OnClose");
+                                    root.world().Create("Window", &root);
+                                  });
+  }
+  void Tap(const GameObject& button) {
+    const platform::Vec2 point = button.GetComponent<platform::HitArea>()->SceneCenter();
+    for (auto kind : {platform::Input::TouchKind::Press, platform::Input::TouchKind::Release,
+                      platform::Input::TouchKind::Click}) {
+      engine().input().Queue({kind, point, {}});
+    }
+    Frames(1);
+  }
+  static GameObject* Child(const PUIPopupTutorial& popup, const std::string& path) {
+    return popup.gameObject().Find(path);
+  }
+};
+
+// Each map tutorial shows once, at its stage only; one asked for at another stage stays for a later
+// moment at its own, and the stage and type together name it: the laboratory's of stage 8 is
+// another than that of stage 5.
+TEST_F(PMapTutorialTest, EachIdAndKindShowsOnceAndOnlyAtItsStage) {
+  BuildLab();
+  struct Case {
+    int frontier;
+    int stageID;
+    const char* type;
+    bool shown;
+  };
+  const Case cases[] = {
+      {1, 2, "LandChange", false},                               // not yet at its stage
+      {2, 2, "LandChange", true},  {2, 2, "LandChange", false},  // once only
+      {5, 5, "Lab", true},         {5, 8, "Lab", false},        {5, 5, "Lab", false},
+      {8, 8, "Lab", true},         {8, 8, "Lab", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.frontier) + " " + std::to_string(c.stageID) + c.type);
+    Frontier(c.frontier);
+    PUIPopupTutorial* tutorial = PMapTutorial::Show(c.stageID, c.type);
+    EXPECT_EQ(tutorial != nullptr, c.shown);
+    if (tutorial != nullptr) {
+      EXPECT_TRUE(tutorial->IsShowing());
+      tutorial->Hide();
+    }
+  }
+  // Kept across a restart: what was shown stays shown.
+  ASSERT_TRUE(PTutorialManager::Inst().Save(false));
+  EXPECT_EQ(GCryptPlayerPrefs::GetString(PTutorialManager::kStoreKey, ""),
+            "2_LandChange@False 5_Lab@False 8_Lab@False");
+  PTutorialManager::Inst().Load(false);
+  Frontier(2);
+  EXPECT_EQ(PMapTutorial::Show(2, "LandChange"), nullptr);
+}
+
+// A tutorial of a feature the map does not show yet never points at the missing button: it waits,
+// still to be shown, until the game has the feature.
+TEST_F(PMapTutorialTest, AFeatureNotInTheGameKeepsItsTutorialWaiting) {
+  struct Case {
+    int stageID;
+    const char* type;
+  };
+  for (const Case& c : {Case{1, "Roulette"}, Case{3, "FreeReward"}, Case{4, "Quest"}}) {
+    SCOPED_TRACE(c.type);
+    Frontier(c.stageID);
+    EXPECT_EQ(PMapTutorial::Show(c.stageID, c.type), nullptr);
+    EXPECT_TRUE(PTutorialManager::Inst().IsPending(PTutorialManager::MapKey(c.stageID, c.type)));
+  }
+  Frontier(5);
+  EXPECT_EQ(PMapTutorial::Show(5, "Lab"), nullptr);
+  // A later version of the game, with the laboratory.
+  BuildLab();
+  engine().scenes().LoadScene("Map");
+  Frames(1);
+  EXPECT_NE(PMapTutorial::Show(5, "Lab"), nullptr) << "once the laboratory is in the game";
+}
+
+// Next shows the second step; its button confirms and closes the tutorial, the laboratory's asking
+// for notifications as it does; skip and the back key close it at once.
+TEST_F(PMapTutorialTest, NextSkipAndConfirmButtonsAct) {
+  BuildLab();
+  Frontier(5);
+  PUIPopupTutorial* lab = PMapTutorial::Show(5, "Lab");
+  ASSERT_NE(lab, nullptr);
+  Frames(1);
+  EXPECT_EQ(lab->step(), 0);
+  EXPECT_FALSE(Child(*lab, "Step 2")->activeSelf());
+  Tap(*Child(*lab, "Step 1/Button (Next)"));
+  EXPECT_EQ(lab->step(), 1);
+  EXPECT_FALSE(Child(*lab, "Step 1")->activeSelf());
+  EXPECT_TRUE(Child(*lab, "Step 2")->activeSelf());
+  EXPECT_FALSE(GVBNotificationManager::Inst().enableRemote());
+  Tap(*Child(*lab, "Step 2/Button (CheckPush)"));
+  EXPECT_FALSE(lab->IsShowing());
+  EXPECT_TRUE(GVBNotificationManager::Inst().enableRemote());
+
+  const std::string keys[] = {"skip", "back"};
+  for (const std::string& how : keys) {
+    SCOPED_TRACE(how);
+    PTutorialManager::Inst().Load(false);
+    Frontier(2);
+    PUIPopupTutorial* tutorial = PMapTutorial::Show(2, "LandChange");
+    ASSERT_NE(tutorial, nullptr);
+    Frames(1);
+    if (how == "skip") {
+      Tap(*Child(*tutorial, "Step 1/Button (Skip)"));
+    } else {
+      engine().input().QueueBackKey();
+      Frames(1);
+    }
+    EXPECT_FALSE(tutorial->IsShowing());
+    EXPECT_EQ(tutorial->step(), 0);
+  }
+}
+
+// On a screen narrower than 0.55 the popup's root object moves up as it is shown, by the board's
+// offset rule and the notch; on a wider one it stays.
+TEST_F(PMapTutorialTest, ATallScreenMovesTheRootUp) {
+  auto& camera = world().Create("Main Camera").AddComponent<platform::Camera>();
+  PUserManager::Inst().NotchSpace = 10;
+  struct Case {
+    float aspect;
+    float rise;
+  };
+  const Case cases[] = {{0.5f, 105 / 0.5f + 10}, {0.5625f, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.aspect);
+    camera.aspect = c.aspect;
+    auto* tutorial = dynamic_cast<PUIPopupTutorial*>(ui().GetPopupTutorial(2, "LandChange"));
+    ASSERT_NE(tutorial, nullptr);
+    tutorial->Hide();
+    GameObject& root = world().Create("Root", &tutorial->gameObject());
+    tutorial->rootPos = &root;
+    tutorial->Show();
+    EXPECT_FLOAT_EQ(root.transform().localPosition().y, c.rise);
+  }
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "framework/GameSettings.h"
 #include "framework/RewardAdsManager.h"
 #include "meta/PBattleZoneManager.h"
+#include "meta/PLabManager.h"
 #include "meta/PMailBoxManager.h"
 #include "meta/PQuestManager.h"
 #include "meta/ui/PMetaTemplates.h"
@@ -102,6 +103,7 @@ void GameSetup::InstallSaveCycle() {
   PStorage::Join(PStorage::WorldMap, PStorage::SavedMember<PWorldMapManager>());
   PStorage::Join(PStorage::BattleZone, PStorage::SavedMember<PBattleZoneManager>());
   PStorage::Join(PStorage::Item, PStorage::SavedMember<PItemManager>());
+  PStorage::Join(PStorage::Lab, PStorage::SavedMember<PLabManager>());
   PStorage::Join(PStorage::Quest, PStorage::SavedMember<PQuestManager>());
   PStorage::Join(PStorage::MailBox, PStorage::SavedMember<PMailBoxManager>());
   PStorage::Join(PStorage::Tutorial, PStorage::SavedMember<PTutorialManager>());

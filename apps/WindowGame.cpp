@@ -5,6 +5,7 @@
 
 #include "apps/BattleZoneCommands.h"
 #include "apps/GameSetup.h"
+#include "apps/LabCommands.h"
 #include "apps/LevelCommands.h"
 #include "apps/MailCommands.h"
 #include "apps/ProgressCommands.h"
@@ -52,6 +53,7 @@ int RunScreenshot(const GameOptions& options, platform::Engine& engine,
     AddMailCommands(runner, std::cout);
     AddWorldCommands(runner, backend, std::cout);
     AddBattleZoneCommands(runner, std::cout);
+    AddLabCommands(runner, std::cout);
     if (const int status = runner.RunFile(options.script.string()); status != 0) {
       return status;
     }

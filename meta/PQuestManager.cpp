@@ -15,27 +15,12 @@ namespace {
 
 constexpr std::string_view kWhat = "quests";
 
-// For its lifetime the game's random source is the given one: the protected values read and
-// written meanwhile are masked with its draws.
-class ScopedRandom {
- public:
-  explicit ScopedRandom(platform::RandomSource& source) : m_previous(platform::GameRandom()) {
-    platform::SetGameRandom(&source);
-  }
-  ~ScopedRandom() { platform::SetGameRandom(&m_previous); }
-  ScopedRandom(const ScopedRandom&) = delete;
-  ScopedRandom& operator=(const ScopedRandom&) = delete;
-
- private:
-  platform::RandomSource& m_previous;
-};
-
 }  // namespace
 
 void PQuestManager::AddCount(std::string_view type, std::string_view subType, int addCount) {
   // Reports come from the board in the middle of its cascades: the masking of what they read and
   // write draws from the quests' own source, so that a report never shifts the play's draws.
-  const ScopedRandom masking(m_maskRandom);
+  const platform::ScopedGameRandom masking(m_maskRandom);
   const int level = PlayerLevel();
   for (const PQuest& quest : SetPQuest()) {
     if (level < quest.lv.value() || !quest.IsEqual(type, subType)) {

@@ -35,6 +35,10 @@ PRecordText::Writer& PRecordText::Writer::Time(const platform::DateTime& value) 
   return Field(value.ToInvariantString());
 }
 
+PRecordText::Writer& PRecordText::Writer::Text(std::string_view value) {
+  return Field(value);
+}
+
 PRecordText::Reader::Reader(std::string_view text) {
   std::size_t start = 0;
   while (true) {
@@ -73,6 +77,10 @@ int PRecordText::Reader::Enum(Members members) {
 
 platform::DateTime PRecordText::Reader::Time() {
   return platform::DateTime::ParseStamp(Next()).value_or(platform::DateTime());
+}
+
+std::string PRecordText::Reader::Text() {
+  return std::string(Next());
 }
 
 std::string PRecordText::EnumText(int value, Members members) {

@@ -35,6 +35,8 @@ class PRecordText {
     Writer& Bool(bool value);
     Writer& Enum(int value, Members members);
     Writer& Time(const platform::DateTime& value);
+    // A text field as it is; it must hold no "&".
+    Writer& Text(std::string_view value);
     const std::string& text() const { return m_strText; }
 
    private:
@@ -55,6 +57,7 @@ class PRecordText {
     bool Bool();
     int Enum(Members members);
     platform::DateTime Time();
+    std::string Text();
     // Every field was there and readable, and none is left over.
     bool IsWhole() const { return !m_IsBroken && m_nNext == m_fields.size(); }
 

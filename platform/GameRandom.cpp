@@ -22,4 +22,12 @@ void SetGameRandom(RandomSource* source) {
   Override() = source;
 }
 
+ScopedGameRandom::ScopedGameRandom(RandomSource& source) : m_previous(Override()) {
+  Override() = &source;
+}
+
+ScopedGameRandom::~ScopedGameRandom() {
+  Override() = m_previous;
+}
+
 }  // namespace platform

@@ -12,4 +12,18 @@ RandomSource& GameRandom();
 // it.
 void SetGameRandom(RandomSource* source);
 
+// For its lifetime GameRandom is the given source, then the one before it again: a feature's
+// bookkeeping (the masking of the protected values it reads) draws from a source of its own, so
+// that polling it never shifts the play's draws.
+class ScopedGameRandom {
+ public:
+  explicit ScopedGameRandom(RandomSource& source);
+  ~ScopedGameRandom();
+  ScopedGameRandom(const ScopedGameRandom&) = delete;
+  ScopedGameRandom& operator=(const ScopedGameRandom&) = delete;
+
+ private:
+  RandomSource* m_previous;
+};
+
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "data/PUserManager.h"
 #include "framework/GVBNotificationManager.h"
 #include "meta/PBattleZoneManager.h"
+#include "meta/PLabManager.h"
 #include "platform/Engine.h"
 #include "worldmap/IntroUIManager.h"
 #include "worldmap/PSceneIntro.h"
@@ -120,6 +121,7 @@ void PUIPopupAppOption::OnPushChanged(bool isOn) {
   if (user.push()) {
     user.Notification();
     PBattleZoneManager::Inst().Notification();
+    PLabManager::Inst().Notification();
   } else {
     GVBNotificationManager::Inst().RemoveAll();
   }

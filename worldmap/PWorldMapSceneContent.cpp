@@ -27,6 +27,7 @@
 #include "worldmap/PHudFeature.h"
 #include "worldmap/PHudGameNotice.h"
 #include "worldmap/PHudHeart.h"
+#include "worldmap/PHudLab.h"
 #include "worldmap/PHudPlay.h"
 #include "worldmap/PHudQuest.h"
 #include "worldmap/PSceneWorldMap.h"
@@ -133,7 +134,8 @@ void BuildCurrencies(GameObject& top) {
   }
 }
 
-// The booster bag's drawer: the battle zone, closed by its button or the back key.
+// The booster bag's drawer: the battle zone and the laboratory, closed by its button or the back
+// key.
 void BuildBoosterBag(GameObject& uiRoot, GameObject& top) {
   GameObject& drawer = Child(Child(uiRoot, "Panel (BoosterBag)"), "BoosterBag",
                              {PUIPopupBoosterBag::kOffScreenX, 0, 0});
@@ -150,6 +152,7 @@ void BuildBoosterBag(GameObject& uiRoot, GameObject& top) {
       kCloseButton, "Button (Close)");
   GameObject& grid = Child(Child(drawer, "Animation"), "Grid", {0, -20, 0});
   PHudBattlezone::Build(grid);
+  PHudLab::AddTo(grid, {160, 0, 0});
 
   GameObject& bag = AddButton(top, "BoosterBag", {290, -120, 0}, {}, kFeatureButton);
   AddClickable<PHudBoosterBag>(bag).boosterBagPopup = popup;
@@ -176,8 +179,6 @@ void BuildWorldStat(GameObject& worldInfo) {
     return PQuestManager::Inst().GetBadgeCount();
   };
   quest.AddComponent<PHudQuest>();
-  GameObject& lab = AddFeature(row, "Lab", {}, "Hud_Lab", E_POPUP::Lab, E_BADGE::Lab);
-  Child(Child(lab, "Lab"), "Location (Lab Counter)", {48, 32, 0});
 }
 
 void OnClickWorldButton() {

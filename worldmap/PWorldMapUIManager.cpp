@@ -15,8 +15,7 @@ constexpr std::array<std::string_view, 6> kBadgeAnchors = {
     "Location (Mail Counter)",
     "Panel (HUD)/HUD/Bottom/World Info/WorldStat/Buttons/Panel (Scroll)/Grid/Quest/"
     "Location (Quest Counter)",
-    "Panel (HUD)/HUD/Bottom/World Info/WorldStat/Buttons/Panel (Scroll)/Grid/Lab/Lab/"
-    "Location (Lab Counter)",
+    "Panel (BoosterBag)/BoosterBag/Animation/Grid/Lab/Lab/Location (Lab Counter)",
     "Panel (BoosterBag)/BoosterBag/Animation/Grid/BattleZone/BattleZone/"
     "Location (BattleZome Counter)",
     "Panel (HUD)/HUD/Top/BoosterBag/Location (Hud Counter)",

@@ -5,6 +5,7 @@
 
 #include "framework/PUILayout.h"
 #include "meta/ui/PBattleZoneTemplates.h"
+#include "meta/ui/PLabTemplates.h"
 #include "meta/ui/PQuestTemplates.h"
 #include "meta/ui/PUIPopupMailBox.h"
 #include "meta/ui/PUIPopupMailBoxConfirm.h"
@@ -101,6 +102,7 @@ void RegisterMetaTemplates(platform::TemplateRegistry& registry) {
                            Window("Popup (Notice)", BuildMailBoxConfirm));
   PWorldMapPopup::Register(registry, E_ID::CheckMailBox,
                            Window("Popup (Notice)", BuildCheckMailBox));
+  RegisterLabTemplates(registry);
   RegisterQuestTemplates(registry);
   RegisterBattleZoneTemplates(registry);
 }

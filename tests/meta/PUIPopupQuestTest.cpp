@@ -151,6 +151,9 @@ TEST_F(PUIPopupQuestTest, AnUnfinishedQuestsButtonTakesThePlayerBackToTheMap) {
 TEST_F(PUIPopupQuestTest, ALongListScrollsByDragWithinItsEnds) {
   EnterMap(40);
   ui().uiPopupQuestNotify()->Hide();
+  // The laboratory's new recipes are announced once the quest notice is gone.
+  Step();
+  ui().uiPopupNotification()->Hide();
   Click(kQuestButton);
   ASSERT_EQ(popup().listNode().size(), 20u);
   auto drag = [this](float dy) {

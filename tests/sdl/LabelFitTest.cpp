@@ -16,6 +16,7 @@
 #include "meta/PMailBoxManager.h"
 #include "meta/ui/PUIBattleZoneDefeat.h"
 #include "meta/ui/PUIBattleZoneWin.h"
+#include "meta/ui/PUIPopupLabNode.h"
 #include "meta/ui/PUIPopupMailBoxNode.h"
 #include "meta/ui/PUIPopupQuestNode.h"
 #include "platform/Label.h"
@@ -62,6 +63,15 @@ std::vector<std::string> BattleMessages() {
   const PBattleZoneMessageCsv& messages = PCsvManager::Inst().csvBattlezoneMsg();
   std::vector<std::string> texts = messages.listWin;
   texts.insert(texts.end(), messages.listLose.begin(), messages.listLose.end());
+  return texts;
+}
+
+// The laboratory's text of the key about each product of the lab table.
+std::vector<std::string> LabTexts(std::string_view key) {
+  std::vector<std::string> texts;
+  for (const PLab& row : PCsvManager::Inst().csvLab().list) {
+    texts.push_back(GText::LocalText(key, {PUIPopupLabNode::Description(row)}));
+  }
   return texts;
 }
 
@@ -122,6 +132,14 @@ std::vector<Sample> Samples() {
       {"HUD Activity (Notification)(Clone)/Label (Message)", {GText::LocalText("PopBattle_open")}},
       {"Confirm (MailBox)(Clone)/Label (Message)",
        {GText::LocalText("PopMail_recieved"), GText::LocalText("PopMail_confirm")}},
+      {"HUD Activity (Notification)(Clone)/Label (Message)",
+       {GText::LocalText("PopLab_lookaround"), GText::LocalText("PopLab_checkout")}},
+      {"Confirm (Lab)(Clone)/Label (Message)", LabTexts("PopLab_needclover")},
+      {"Laboratory (Pending)/Label (Making Msg)", LabTexts("LabPending")},
+      {"Laboratory (Finish)/Label (Recieve Msg)", LabTexts("LabFinish")},
+      {"Laboratory (Fail)/Label (Fail Msg)", LabTexts("LabFail")},
+      {"Lock/Label (Lock Msg)", {GText::LocalText("PopLab_openlevel", {"373"})}},
+      {"Progress/Label (Time)", {"120:00"}},
   };
 }
 

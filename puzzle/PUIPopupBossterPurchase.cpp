@@ -1,6 +1,7 @@
 #include "puzzle/PUIPopupBossterPurchase.h"
 
 #include "data/PCsvManager.h"
+#include "data/PRowDescription.h"
 #include "data/PUserManager.h"
 #include "framework/PUIPopup.h"
 #include "platform/DebugLog.h"
@@ -16,20 +17,7 @@ PUIPopupBossterPurchase::PUIPopupBossterPurchase() : PUIPopup(kEscapeFunc) {
 }
 
 std::string PUIPopupBossterPurchase::Description(const PBooster& row) {
-  const std::string& language = platform::Engine::Current().localization().language();
-  if (language == "Korean") {
-    return row.desc.value();
-  }
-  if (language == "Japanese") {
-    return row.descJp.value();
-  }
-  if (language == "Chinese") {
-    return row.descCn.value();
-  }
-  if (language == "Portuguese") {
-    return row.descBr.value();
-  }
-  return row.descEn.value();
+  return PRowDescription::Of(row);
 }
 
 void PUIPopupBossterPurchase::type(PItemManager::E_TYPE eType) {

@@ -1,6 +1,7 @@
 #include "meta/ui/PUIPopupLabNode.h"
 
 #include "data/PItemManager.h"
+#include "data/PRowDescription.h"
 #include "data/PUserManager.h"
 #include "framework/GPoolManager.h"
 #include "framework/GText.h"
@@ -55,23 +56,7 @@ void Bind(platform::Ref<View>& view, std::function<void()> View::*callback, PUIP
 }  // namespace
 
 std::string PUIPopupLabNode::Description(const PLab& row) {
-  const std::string& language = platform::Engine::Current().localization().language();
-  if (language == "Korean") {
-    return row.desc.value();
-  }
-  if (language == "Japanese") {
-    return row.descJp.value();
-  }
-  if (language == "Chinese") {
-    return row.descCn.value();
-  }
-  if (language == "Portuguese") {
-    return row.descBr.value();
-  }
-  if (language == "Thai") {
-    return row.descThai.value();
-  }
-  return row.descEn.value();
+  return PRowDescription::Of(row);
 }
 
 void PUIPopupLabNode::BindViews() {

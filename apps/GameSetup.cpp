@@ -13,6 +13,7 @@
 #include "framework/GameSettings.h"
 #include "framework/RewardAdsManager.h"
 #include "meta/PBattleZoneManager.h"
+#include "meta/PGameEventManager.h"
 #include "meta/PLabManager.h"
 #include "meta/PMailBoxManager.h"
 #include "meta/PQuestManager.h"
@@ -107,6 +108,7 @@ void GameSetup::InstallSaveCycle() {
   PStorage::Join(PStorage::Quest, PStorage::SavedMember<PQuestManager>());
   PStorage::Join(PStorage::MailBox, PStorage::SavedMember<PMailBoxManager>());
   PStorage::Join(PStorage::Tutorial, PStorage::SavedMember<PTutorialManager>());
+  PStorage::Join(PStorage::GameEvent, {[](bool cloud) { PGameEventManager::Inst().Load(cloud); }});
   PStorage::Inst();
 }
 

@@ -25,6 +25,9 @@ const std::vector<SettingDecl>& GameSettingDecls() {
       // Offer-wall ad service.
       {"TAPJOY_SDK_KEY", SettingType::Text, "", true},
 
+      // The dated events run in the month of this date (MM-dd-yyyy); empty: the current month.
+      {"event_calendar", SettingType::Text, "", false},
+
       // Addresses the game fetches or opens.
       {"version_table_url", SettingType::Text, "", false},
       // The version table's download: the certificate authorities to trust (empty: the

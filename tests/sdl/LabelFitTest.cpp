@@ -140,6 +140,13 @@ std::vector<Sample> Samples() {
       {"Laboratory (Fail)/Label (Fail Msg)", LabTexts("LabFail")},
       {"Lock/Label (Lock Msg)", {GText::LocalText("PopLab_openlevel", {"373"})}},
       {"Progress/Label (Time)", {"120:00"}},
+      {"Events (Detail)(Clone)/Label (Desc)",
+       {GText::LocalText("EventInfo_1"), GText::LocalText("EventInfo_2"),
+        GText::LocalText("EventInfo_3")}},
+      {"Events (Detail)(Clone)/Label (Period)",
+       {GText::LocalText("Event1_period"), GText::LocalText("Event2_period"),
+        GText::LocalText("Event3_period")}},
+      {"Label (BerryQty)", {"x99", "CLEAR!"}},
   };
 }
 

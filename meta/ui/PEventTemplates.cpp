@@ -44,7 +44,7 @@ constexpr Vec2 kStage = {200, 150};
 constexpr Look kStageText = {180, 26};
 constexpr float kStagePitch = 160;
 
-// A row of reward slots centred on the parent at the height.
+// A row of reward slots centred on the parent at the height, locked until rewards are laid out.
 std::vector<platform::Ref<RewardList>> AddRewardSlots(GameObject& parent, float y) {
   GameObject& row = Child(parent, "Rewards", {0, y, 0});
   std::vector<platform::Ref<RewardList>> slots;
@@ -57,6 +57,7 @@ std::vector<platform::Ref<RewardList>> AddRewardSlots(GameObject& parent, float 
     AddSprite(count, "Reward Count", kCountBack);
     view.CountSprite = count;
     view.textLabel = AddLabel(count, "Label (Count)", {}, {}, kCountText);
+    view.Lock();
     slots.emplace_back(view);
   }
   return slots;

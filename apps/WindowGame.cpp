@@ -11,6 +11,7 @@
 #include "apps/ProgressCommands.h"
 #include "apps/QuestCommands.h"
 #include "apps/ScriptRunner.h"
+#include "apps/StrawberryCommands.h"
 #include "apps/WorldCommands.h"
 #include "framework/GameSettings.h"
 #include "framework/RewardAdsManager.h"
@@ -54,6 +55,7 @@ int RunScreenshot(const GameOptions& options, platform::Engine& engine,
     AddWorldCommands(runner, backend, std::cout);
     AddBattleZoneCommands(runner, std::cout);
     AddLabCommands(runner, std::cout);
+    AddStrawberryCommands(runner, backend, std::cout);
     if (const int status = runner.RunFile(options.script.string()); status != 0) {
       return status;
     }

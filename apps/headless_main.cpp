@@ -12,6 +12,7 @@
 #include "apps/ProgressCommands.h"
 #include "apps/QuestCommands.h"
 #include "apps/ScriptRunner.h"
+#include "apps/StrawberryCommands.h"
 #include "apps/WorldCommands.h"
 #include "worldmap/PSceneIntro.h"
 
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
   AddWorldCommands(runner, backend, std::cout);
   AddBattleZoneCommands(runner, std::cout);
   AddLabCommands(runner, std::cout);
+  AddStrawberryCommands(runner, backend, std::cout);
 
   if (options->help) {
     std::cout << HeadlessOptions::Usage() << "\nScript commands (one per line, # comments):\n"

@@ -37,11 +37,13 @@ constexpr Look kCountText = {52, 24};
 constexpr Vec2 kEventRow = {580, 120};
 constexpr float kEventRowPitch = 136;
 constexpr Vec2 kRowButton = {150, 70};
-constexpr Look kRowText = {300, 22};
+constexpr Look kRowText = {380, 20};
 constexpr Look kRowButtonText = {140, 24};
 constexpr Vec2 kTitleImg = {420, 120};
 constexpr Vec2 kStage = {200, 150};
 constexpr Look kStageText = {180, 26};
+// A reward popup has no close button beside its title.
+constexpr Look kRewardTitle = {560, 36};
 constexpr float kStagePitch = 160;
 
 // A row of reward slots centred on the parent at the height, locked until rewards are laid out.
@@ -68,9 +70,9 @@ void AddEventRow(GameObject& grid, PUIPopupEventList& popup, const char* eventNa
                  const char* textKey, int index) {
   GameObject& row = Child(grid, eventName, {0, -index * kEventRowPitch, 0});
   AddSprite(row, "Panel (Event Row)", kEventRow);
-  AddLabel(row, "Label (Event)", {-90, 0, 0}, textKey, kRowText);
+  AddLabel(row, "Label (Event)", {-100, 0, 0}, textKey, kRowText);
   GameObject& button = AddButton(
-      row, "Button (Detail)", {200, 0, 0},
+      row, "Button (Detail)", {210, 0, 0},
       [target = platform::Ref<PUIPopupEventList>(popup), name = std::string(eventName)] {
         if (target) {
           target->OnClickDetail(name);
@@ -138,7 +140,7 @@ void BuildEventLevel(GameObject& root) {
 // button.
 template <class Popup>
 void BuildReward(GameObject& root, Popup& popup, std::string titleKey) {
-  AddLabel(root, "Label (Title)", {0, 200, 0}, std::move(titleKey), kNarrowTitle);
+  AddLabel(root, "Label (Title)", {0, 200, 0}, std::move(titleKey), kRewardTitle);
   AddLabel(root, "Label (Message)", {0, 110, 0}, "PopEventReward_msg", kSmallBody);
   popup.Rewardlist = AddRewardSlots(root, -10);
   AddPopupButton(root, root, "Button (Get)", {0, -150, 0}, "PopMail_get", Popup::kEscapeFunc);

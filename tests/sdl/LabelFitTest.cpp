@@ -146,7 +146,7 @@ std::vector<Sample> Samples() {
       {"Events (Detail)(Clone)/Label (Period)",
        {GText::LocalText("Event1_period"), GText::LocalText("Event2_period"),
         GText::LocalText("Event3_period")}},
-      {"Label (BerryQty)", {"x99", "CLEAR!"}},
+      {"Stages/Event Level-", {"x99", "CLEAR!"}},
   };
 }
 

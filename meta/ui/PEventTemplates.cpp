@@ -70,7 +70,7 @@ void AddEventRow(GameObject& grid, PUIPopupEventList& popup, const char* eventNa
                  const char* textKey, int index) {
   GameObject& row = Child(grid, eventName, {0, -index * kEventRowPitch, 0});
   AddSprite(row, "Panel (Event Row)", kEventRow);
-  AddLabel(row, "Label (Event)", {-100, 0, 0}, textKey, kRowText);
+  AddLabel(row, "Label (Event)", {-85, 0, 0}, textKey, kRowText);
   GameObject& button = AddButton(
       row, "Button (Detail)", {210, 0, 0},
       [target = platform::Ref<PUIPopupEventList>(popup), name = std::string(eventName)] {

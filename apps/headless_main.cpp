@@ -2,6 +2,7 @@
 
 #include "apps/BattleZoneCommands.h"
 #include "apps/BoardCommands.h"
+#include "apps/EventCommands.h"
 #include "apps/GameSetup.h"
 #include "apps/HeadlessOptions.h"
 #include "apps/LabCommands.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
   AddWorldCommands(runner, backend, std::cout);
   AddBattleZoneCommands(runner, std::cout);
   AddLabCommands(runner, std::cout);
+  AddEventCommands(runner, std::cout);
 
   if (options->help) {
     std::cout << HeadlessOptions::Usage() << "\nScript commands (one per line, # comments):\n"

@@ -17,6 +17,7 @@
 #include "platform/HeadlessBackend.h"
 #include "support/TempDir.h"
 #include "worldmap/PCheckEvent.h"
+#include "worldmap/PHudExchange.h"
 #include "worldmap/PSceneWorldMap.h"
 #include "worldmap/PWorldMapManager.h"
 #include "worldmap/PWorldMapTemplates.h"
@@ -272,6 +273,39 @@ TEST_F(PGameEventManagerTest, ADatedObjectHidesOutsideItsWindow) {
     setting.EndTime = "03-31-2026";
     Step();
     EXPECT_EQ(object.activeSelf(), c.shown) << c.now.ToInvariantString();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The exchange, when the game has its popup, runs inside its window only: outside a window that
+// is over, the nut points and chestnuts are gone; a window that does not parse changes nothing.
+TEST_F(PGameEventManagerTest, TheExchangeOutsideItsWindowTakesTheChestnuts) {
+  struct Case {
+    const char* end;
+    bool nutTime;
+    int chestnuts;
+  };
+  EnterMap();
+  PUIPopup& popup = *PWorldMapUIManager::Inst().uiPopupExchange();
+  if (popup.gameObject().childCount() == 0) {
+    platform::Engine::Current().world().Create("Content", &popup.gameObject());
+  }
+  for (const Case& c :
+       {Case{"03-31-2026", true, 4}, Case{"03-09-2026", false, 0}, Case{"03-xx-2026", false, 4}}) {
+    PUserManager::Inst().Chestnut(4);
+    PUserManager::Inst().NutPoint(0.5f);
+    platform::GameObject& object = platform::Engine::Current().world().Create("Exchange");
+    auto& exchange = object.AddComponent<PHudExchange>();
+    exchange.StartTime = "03-01-2026";
+    exchange.EndTime = c.end;
+    Step();
+    EXPECT_EQ(PUserManager::Inst().nutTime, c.nutTime) << c.end;
+    EXPECT_EQ(PUserManager::Inst().Chestnut(), c.chestnuts) << c.end;
+    EXPECT_EQ(PUserManager::Inst().NutPoint() > 0, c.chestnuts > 0) << c.end;
+    EXPECT_EQ(object.activeSelf(), c.nutTime) << c.end;
   }
 }
 

@@ -160,6 +160,10 @@ TEST_F(PGameEventManagerTest, TheInfiniteHeartDaysGrowFromTheirSeedsUpToTheEnd) 
       EXPECT_EQ(events().HeratEvent.TargetDays, days);
     }
   }
+  events().HeratEvent.EndDate = "02-27-2026 23:00";
+  events().HeratEvent.TargetDays = {2, 4, 6};
+  events().SetUp();
+  EXPECT_EQ(events().HeratEvent.TargetDays, days) << "the end's own day is one";
 }
 
 // Every change of a counter or a stage's state is stored at once: a run killed right after keeps

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "apps/BattleZoneCommands.h"
+#include "apps/EventCommands.h"
 #include "apps/GameSetup.h"
 #include "apps/LabCommands.h"
 #include "apps/LevelCommands.h"
@@ -56,6 +57,7 @@ int RunScreenshot(const GameOptions& options, platform::Engine& engine,
     AddBattleZoneCommands(runner, std::cout);
     AddLabCommands(runner, std::cout);
     AddStrawberryCommands(runner, backend, std::cout);
+    AddEventCommands(runner, std::cout);
     if (const int status = runner.RunFile(options.script.string()); status != 0) {
       return status;
     }

@@ -2,6 +2,7 @@
 
 #include "apps/BattleZoneCommands.h"
 #include "apps/BoardCommands.h"
+#include "apps/EventCommands.h"
 #include "apps/GameSetup.h"
 #include "apps/HeadlessOptions.h"
 #include "apps/LabCommands.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
   AddBattleZoneCommands(runner, std::cout);
   AddLabCommands(runner, std::cout);
   AddStrawberryCommands(runner, backend, std::cout);
+  AddEventCommands(runner, std::cout);
 
   if (options->help) {
     std::cout << HeadlessOptions::Usage() << "\nScript commands (one per line, # comments):\n"

@@ -43,13 +43,16 @@ platform::DateTime PGameEventCalendar::Anchor(platform::DateTime now) {
   return platform::DateTime::FromFields(day.year(), day.month(), 1);
 }
 
-void PGameEventCalendar::Fill(PGameEventManager& manager, platform::DateTime now) {
+PGameEventCalendar::Window PGameEventCalendar::MonthWindow(platform::DateTime now) {
   const platform::DateTime anchor = Anchor(now);
   const platform::DateTime next = platform::DateTime::FromFields(
       anchor.month() == 12 ? anchor.year() + 1 : anchor.year(), anchor.month() % 12 + 1, 1);
-  const std::string start = PEventDate::Text(anchor);
-  const std::string end = PEventDate::Text(next.AddSeconds(-1));
-  manager.EventCount = EditionOf(anchor);
+  return {PEventDate::Text(anchor), PEventDate::Text(next.AddSeconds(-1))};
+}
+
+void PGameEventCalendar::Fill(PGameEventManager& manager, platform::DateTime now) {
+  const auto [start, end] = MonthWindow(now);
+  manager.EventCount = EditionOf(Anchor(now));
   manager.EL = {
       Event(EType::LevelClear, kLevelClearCount,
             {{RewardType::Item_Clover, 20}, {RewardType::Booster0, 1}}, start, end),

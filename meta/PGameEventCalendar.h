@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/DateTime.h"
 
 class PGameEventManager;
@@ -11,6 +13,12 @@ class PGameEventManager;
 // strawberry stages are "Strawberry-A" to "Strawberry-E".
 class PGameEventCalendar {
  public:
+  // The edition's month as date texts: its first second and its last.
+  struct Window {
+    std::string start;
+    std::string end;
+  };
+  static Window MonthWindow(platform::DateTime now);
   static void Fill(PGameEventManager& manager, platform::DateTime now);
   // The first day of the edition's month.
   static platform::DateTime Anchor(platform::DateTime now);

@@ -31,10 +31,10 @@ class PHudFeature : public PUIBase {
  protected:
   void Start() override;
   void FixedUpdate() override;
-
- private:
   // Lays out the HUD row the button sits in again, without the hidden buttons.
   void RepositionRow();
+
+ private:
   void DrawBadge(int count);
 
   E_POPUP m_popup;

@@ -21,9 +21,13 @@
 #include "platform/World.h"
 #include "puzzle/PTestPanelSlot.h"
 #include "worldmap/PBattleWorldTemplates.h"
+#include "worldmap/PCheckEvent.h"
 #include "worldmap/PHudBattlezone.h"
 #include "worldmap/PHudBoosterBag.h"
 #include "worldmap/PHudCurrency.h"
+#include "worldmap/PHudEventLevel.h"
+#include "worldmap/PHudEventList.h"
+#include "worldmap/PHudExchange.h"
 #include "worldmap/PHudFeature.h"
 #include "worldmap/PHudGameNotice.h"
 #include "worldmap/PHudHeart.h"
@@ -187,6 +191,18 @@ void OnClickWorldButton() {
   }
 }
 
+// The event check, with the infinite-heart icon in place of the heart timer on its days.
+void AddCheckEvent(GameObject& hud, GameObject& top, GameObject& notice) {
+  auto& check = hud.AddComponent<PCheckEvent>();
+  GameObject& heart = *top.FindChild("Heart");
+  GameObject& icon = Child(heart, "Infinity Heart", {0, -58, 0});
+  AddSprite(icon, PUIHeartShopTimer::kLit, {40, 40});
+  icon.SetActive(false);
+  check.InfinityHeartIcon = icon;
+  check.HeartTime = heart.FindChild("Label (ChargeTime)");
+  check.GameNotice = notice.GetComponent<PHudGameNotice>();
+}
+
 void BuildHud(GameObject& uiRoot, PSceneWorldMap& controller) {
   using E_POPUP = PHudFeature::E_POPUP;
   GameObject& hud = Child(Child(uiRoot, "Panel (HUD)"), "HUD");
@@ -222,6 +238,10 @@ void BuildHud(GameObject& uiRoot, PSceneWorldMap& controller) {
   AddFeature(column, "Button (DailyGift)", {}, "Hud_DailyGift", E_POPUP::DailyGift);
   AddFeature(column, "Button (Roulette)", {}, "Hud_Roulette", E_POPUP::Roulette);
   AddFeature(column, "Button (Shop)", {}, "Hud_Shop", E_POPUP::ItemShop);
+  PHudEventDated::AddTo<PHudEventLevel>(column, "Button (EventLevel)", "Hud_EventLevel");
+  PHudEventDated::AddTo<PHudEventList>(column, "Button (EventList)", "Hud_EventList");
+  PHudEventDated::AddTo<PHudExchange>(column, "Button (Exchange)", "Hud_Exchange");
+  AddCheckEvent(hud, top, notice);
   AddStageMap(uiRoot, bottom);
 }
 

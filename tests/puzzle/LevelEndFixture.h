@@ -7,32 +7,18 @@
 #include "LevelFixture.h"
 #include "framework/GameSettings.h"
 #include "framework/RewardAdsManager.h"
+#include "meta/PGameEventManager.h"
 #include "platform/Engine.h"
 #include "platform/HitArea.h"
 #include "platform/Input.h"
 #include "platform/ScriptedRewardedVideos.h"
 #include "puzzle/PBoardScene.h"
 #include "puzzle/PHudTemplates.h"
-#include "puzzle/PLevelEvents.h"
 #include "puzzle/PLevelHudLink.h"
 #include "puzzle/PUIManager.h"
 #include "worldmap/PWorldMapManager.h"
 #include "worldmap/PWorldMapTemplates.h"
 #include "worldmap/PWorldMapUIManager.h"
-
-// The event manager as a level sees it; the game has none yet.
-class StandInEvents : public platform::Component, public PLevelEvents {
- public:
-  bool IsStrawberry = false;
-  std::vector<std::string> cleared;
-  int levelClears = 0;
-  int flowers = 0;
-
-  bool CheckStrawBerryLevel() const override { return IsStrawberry; }
-  void ClearStrawberryStage(const std::string& name) override { cleared.push_back(name); }
-  void AddLevelClear() override { ++levelClears; }
-  void AddFlower() override { ++flowers; }
-};
 
 // A level in play in a "Level" scene with its HUD and popups, over the game's own progress store
 // (its stage table built as the map builds it) and rewarded-video wrapper. A video is ready; the
@@ -53,9 +39,6 @@ class LevelEndFixture : public LevelFixture {
     engine().scenes().Register("Admob", [](platform::World& w) { w.Create("AdmobStandIn"); });
     engine().scenes().LoadScene("Level");
     engine().scenes().ApplyPendingLoad();
-    platform::GameObject& events = world().Create("Events");
-    world().KeepAcrossLoads(events);  // as the manager it stands in for
-    m_events = &events.AddComponent<StandInEvents>();
     progress()._Init();
     videos().SetReady(RewardAdsManager::myPlacementId, true);
   }
@@ -102,7 +85,7 @@ class LevelEndFixture : public LevelFixture {
   }
 
   PWorldMapManager& progress() { return PWorldMapManager::Inst(); }
-  StandInEvents& events() { return *m_events; }
+  static PGameEventManager& events() { return PGameEventManager::Inst(); }
   PUIManager& ui() { return PUIManager::Inst(); }
   PWorldMapUIManager& mapUi() { return PWorldMapUIManager::Inst(); }
   platform::ScriptedRewardedVideos& videos() {
@@ -118,5 +101,4 @@ class LevelEndFixture : public LevelFixture {
   int frame = 0;
 
  private:
-  StandInEvents* m_events = nullptr;
 };

@@ -132,11 +132,15 @@ TEST_F(PLevelEndTest, TheBonusPhaseLeavesACrossAndEndsOnAGrilledSpecial) {
 
 TEST_F(PLevelEndTest, AWonStrawberryStageIsMarkedAndGoesBackThroughTheTransition) {
   StartStage(Winnable(2), 30);
-  events().IsStrawberry = true;
-  progress().eventStageIndex("Strawberry-2");
+  events().CheckStrawBerryLevel(true);
+  progress().eventStageIndex("Strawberry-B");
   Drag(0, 2, 1, 2);
   ASSERT_TRUE(StepUntil([this] { return engine().scenes().activeScene() == "Admob"; }));
-  EXPECT_EQ(events().cleared, std::vector<std::string>{"Strawberry-2"});
+  for (int i = 0; i < PGameEventManager::kStrawberryStageCount; ++i) {
+    EXPECT_EQ(events().IsClearStrawberry(i),
+              i == 1 ? StrawberryClearState::Cleared : StrawberryClearState::NotCleared)
+        << i;
+  }
   EXPECT_EQ(speed(), 1.0f);
   EXPECT_EQ(play().countIntoOnSuccess, 0);
 }

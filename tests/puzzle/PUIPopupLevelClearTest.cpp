@@ -111,15 +111,16 @@ TEST_F(PUIPopupLevelClearTest, AWinRecordsItsGradePaysItsCloversAndCountsItsFlow
                         Case{0, 2, 50, 0}}) {
     const int stageID = index + 1;
     progress().UpdateStageClearGrade(stageID, c.saved);
-    events().flowers = events().levelClears = 0;
+    events().GetFlower(0);
+    events().LevelClear(0);
     const int flowersBefore = QuestProgress("Level", "Flower");
     const int before = Clover();
     Win(index, 40, c.grade);
     EXPECT_EQ(Clover() - before, c.clover) << c.saved << "->" << c.grade;
-    EXPECT_EQ(events().flowers, c.flowers) << c.saved << "->" << c.grade;
+    EXPECT_EQ(events().GetFlower(), c.flowers) << c.saved << "->" << c.grade;
     EXPECT_EQ(QuestProgress("Level", "Flower") - flowersBefore, c.flowers)
         << c.saved << "->" << c.grade;
-    EXPECT_EQ(events().levelClears, 1) << "every win counts";
+    EXPECT_EQ(events().LevelClear(), 1) << "every win counts";
     EXPECT_EQ(progress().GetStageClearGrade(stageID), std::max(c.saved, c.grade))
         << "the best grade stays";
     EXPECT_EQ(clear().goClearReward->activeSelf(), c.clover > 0);

@@ -13,6 +13,7 @@
 #include "data/PItemManager.h"
 #include "data/PUserManager.h"
 #include "framework/GameSettings.h"
+#include "meta/PGameEventManager.h"
 #include "meta/PMailBoxManager.h"
 #include "platform/GameObject.h"
 #include "platform/HeadlessBackend.h"
@@ -181,14 +182,15 @@ TEST_F(PUIPopupLevelTest, BoosterSlotsShowTheOwnedAmountAndFollowAPurchaseAtOnce
 }
 
 TEST_F(PUIPopupLevelTest, GoPlaysTheStageShownAsARegularStageAndSpendsNoHeart) {
-  auto& events = Add<StandInEventManager>();
+  PGameEventManager& events = PGameEventManager::Inst();
+  events.CheckStrawBerryLevel(true);
   PUserManager& user = PUserManager::Inst();
   const int hearts = user.Heart();
   Popup().Init(23, 22, false);
   Frames(1);
   Popup().gameObject().SendMessage("OnGo");  // the go button
   // Read before the level's scene replaces the map's objects, the event manager with them.
-  EXPECT_FALSE(events.CheckStrawBerryLevel);
+  EXPECT_FALSE(events.CheckStrawBerryLevel());
   Frames(1);
   EXPECT_EQ(engine().scenes().activeScene(), "Level");
   EXPECT_EQ(progress().playStageIndex(), 22);

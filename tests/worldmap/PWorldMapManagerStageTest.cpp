@@ -7,6 +7,7 @@
 
 #include "WorldMapFixture.h"
 #include "data/PUserManager.h"
+#include "meta/PGameEventManager.h"
 
 namespace {
 
@@ -52,7 +53,8 @@ TEST_F(PWorldMapManagerStageTest, ThePlayButtonPlaysTheFrontierOrPastTheFixedSta
   for (const Case& c : std::vector<Case>{{0, false}, {299, false}, {300, true}, {371, true}}) {
     PWorldMapManager& p = FreshProgress();
     platform::Label& caption = AddPlayButtonCaption();
-    StandInEventManager& events = Add<StandInEventManager>();
+    PGameEventManager& events = PGameEventManager::Inst();
+    events.CheckStrawBerryLevel(true);
     p.nowStageIndex(c.frontier);
     p._Init();
 
@@ -62,7 +64,7 @@ TEST_F(PWorldMapManagerStageTest, ThePlayButtonPlaysTheFrontierOrPastTheFixedSta
         << "frontier " << c.frontier;
     p.OnStartLv();
     EXPECT_EQ(p.playStageIndex(), played) << "frontier " << c.frontier;
-    EXPECT_FALSE(events.CheckStrawBerryLevel) << "a regular stage is started";
+    EXPECT_FALSE(events.CheckStrawBerryLevel()) << "a regular stage is started";
     Frames(1);
     EXPECT_EQ(engine().scenes().activeScene(), "Level");
     EXPECT_EQ(p.nowStageIndex(), c.frontier) << "starting a stage moves no frontier";

@@ -8,7 +8,6 @@
 #include "platform/Label.h"
 #include "worldmap/PBattleWorldTemplates.h"
 #include "worldmap/PState.h"
-#include "worldmap/PStrawberryLevelFlag.h"
 #include "worldmap/PWorldMapArea.h"
 #include "worldmap/PWorldMapManager.h"
 #include "worldmap/PWorldMapScene.h"
@@ -31,13 +30,6 @@ class StandInMapScene : public platform::Component, public PWorldMapScene {
     changedTo.push_back(worldID);
   }
   void ShowLevelMaxClear() override { ++levelMaxShown; }
-};
-
-// The event manager's strawberry-level flag.
-class StandInEventManager : public platform::Component, public PStrawberryLevelFlag {
- public:
-  bool CheckStrawBerryLevel = true;
-  void ClearStrawBerryLevel() override { CheckStrawBerryLevel = false; }
 };
 
 class WorldMapFixture : public StoredStateFixture {

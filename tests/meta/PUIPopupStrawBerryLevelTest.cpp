@@ -163,11 +163,11 @@ TEST_F(PUIPopupStrawBerryLevelTest, AWonStageKeepsItsRewardThroughARestartAndThe
   events().ClearStrawberryStage(PWorldMapManager::Inst().eventStageIndex());
   RestartOnMap();
   EXPECT_EQ(events().IsClearStrawberry(1), StrawberryClearState::Cleared);
+  EXPECT_TRUE(RewardPopup(1).IsShowing()) << "the map's event check offers the reward";
   EXPECT_EQ(Button(1).rewardBerryQty->text(), PUIPopupStrawBerryLevel::kClearMark);
   PressGo(1);
   EXPECT_EQ(engine().scenes().activeScene(), PSceneWorldMap::kSceneName) << "a stage not rewarded";
-
-  RewardPopup(1).Show();
+  PWorldMapUIManager::Inst().uiPopupEventLevel()->Hide();
   Frames(1);
   engine().input().QueueBackKey();
   Frames(1);

@@ -1,6 +1,7 @@
 #include "worldmap/PCheckEvent.h"
 
 #include "meta/PGameEventManager.h"
+#include "worldmap/PEventRewardPopup.h"
 #include "worldmap/PWorldMapUIManager.h"
 
 namespace {
@@ -12,10 +13,15 @@ constexpr E_POPUP kStrawberryRewards[PGameEventManager::kStrawberryStageCount] =
     E_POPUP::RewardStrawberryLevel_C, E_POPUP::RewardStrawberryLevel_D,
     E_POPUP::RewardStrawberryLevel_E};
 
-PUIPopup* ShowPopup(E_POPUP popup) {
+// Shows the reward popup with the rewards it pays, laid out in its slots.
+PUIPopup* ShowPopup(E_POPUP popup, const std::vector<EventReward>& rewards) {
   PUIPopup* shown = PWorldMapUIManager::Inst().Popup(popup);
-  if (shown != nullptr) {
-    shown->Show();
+  if (shown == nullptr) {
+    return nullptr;
+  }
+  shown->Show();
+  if (auto* offer = dynamic_cast<PEventRewardPopup*>(shown)) {
+    offer->OfferRewards(rewards);
   }
   return shown;
 }
@@ -45,7 +51,8 @@ bool PCheckEvent::OfferStrawberry() {
   const PGameEventManager& events = PGameEventManager::Inst();
   for (int i = 0; i < PGameEventManager::kStrawberryStageCount; ++i) {
     if (events.IsClearStrawberry(i) == StrawberryClearState::Cleared) {
-      RewardStrawBerryPopup = ShowPopup(kStrawberryRewards[i]);
+      RewardStrawBerryPopup = ShowPopup(
+          kStrawberryRewards[i], events.StrawberryClearList[static_cast<std::size_t>(i)].Rewards);
       return true;
     }
   }
@@ -63,9 +70,9 @@ bool PCheckEvent::OfferEvent() {
       continue;
     }
     if (entry.Type == EType::GetFlower) {
-      RewardGetFlowerPopup = ShowPopup(E_POPUP::RewardGetFlower);
+      RewardGetFlowerPopup = ShowPopup(E_POPUP::RewardGetFlower, entry.reward);
     } else {
-      RewardLevelClearPopup = ShowPopup(E_POPUP::RewardLevelClear);
+      RewardLevelClearPopup = ShowPopup(E_POPUP::RewardLevelClear, entry.reward);
     }
     return true;
   }

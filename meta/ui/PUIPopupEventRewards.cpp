@@ -14,6 +14,11 @@ void PUIPopupEventRewards::ListChange() {
   }
 }
 
+void PUIPopupEventRewards::OfferRewards(const std::vector<EventReward>& rewards) {
+  Rewards = rewards;
+  ListChange();
+}
+
 void PUIPopupEventRewards::MailRewards(int mailSource,
                                        const std::vector<EventReward>& rewards) const {
   PMailBoxManager& mailBox = PMailBoxManager::Inst();

@@ -7,10 +7,11 @@
 #include "meta/PGameEvent.h"
 #include "meta/ui/RewardList.h"
 #include "platform/Object.h"
+#include "worldmap/PEventRewardPopup.h"
 
 // A popup that shows an event's rewards in its reward slots: the event details and the reward
 // popups. Rewards beyond the slots are not shown.
-class PUIPopupEventRewards : public PUIPopup {
+class PUIPopupEventRewards : public PUIPopup, public PEventRewardPopup {
  public:
   using PUIPopup::PUIPopup;
 
@@ -19,6 +20,8 @@ class PUIPopupEventRewards : public PUIPopup {
 
   // Lays the rewards out in the slots, in order.
   void ListChange();
+  // Holds the rewards and lays them out.
+  void OfferRewards(const std::vector<EventReward>& rewards) override;
 
  protected:
   // Posts a mail of the source for every reward that is one.

@@ -17,6 +17,7 @@
 #include "platform/GameObject.h"
 #include "platform/Label.h"
 #include "platform/Sprite.h"
+#include "worldmap/PCheckEvent.h"
 #include "worldmap/PSceneWorldMap.h"
 #include "worldmap/PWorldMapManager.h"
 #include "worldmap/PWorldMapTemplates.h"
@@ -152,24 +153,30 @@ TEST_F(PUIPopupEventListTest, TheDetailsFollowTheEventsOfTheManagerAndAMissingOn
   EXPECT_EQ(Slots(details), std::vector<std::string>(4, "ItemBox-Chain"));
 }
 
+// The map's event check hands the due event's rewards to its popup, which lays them out and mails
+// them once.
 TEST_F(PUIPopupEventListTest, TakingAnEventRewardMailsItOnceAndKeepsItTakenOverARestart) {
   struct Case {
     E_POPUP popup;
     int source;
+    std::size_t entry;
+    void (PGameEventManager::*count)(int);
     bool (PGameEventManager::*taken)() const;
   };
   const Case cases[] = {
-      {E_POPUP::RewardLevelClear, PMailBoxManager::E_LEVELCLEAR,
+      {E_POPUP::RewardLevelClear, PMailBoxManager::E_LEVELCLEAR, 0, &PGameEventManager::LevelClear,
        &PGameEventManager::IsRewardLevelClear},
-      {E_POPUP::RewardGetFlower, PMailBoxManager::E_GETFLOWER,
+      {E_POPUP::RewardGetFlower, PMailBoxManager::E_GETFLOWER, 1, &PGameEventManager::GetFlower,
        &PGameEventManager::IsRewardGetFlower},
   };
   for (const Case& c : cases) {
-    auto& popup = PopupOf<PUIPopupRewardEvent>(c.popup);
-    popup.Rewards = {
+    EventList& entry = events().EL[c.entry];
+    entry.reward = {
         {RewardType::Item_StarwBerry, 10}, {RewardType::None, 0}, {RewardType::Booster2, 1}};
-    popup.Show();
-    popup.ListChange();
+    (events().*c.count)(entry.ClearCount);
+    platform::Engine::Current().world().FindComponent<PCheckEvent>()->CheckEvent();
+    auto& popup = PopupOf<PUIPopupRewardEvent>(c.popup);
+    ASSERT_TRUE(popup.IsShowing());
     EXPECT_EQ(Slots(popup), (std::vector<std::string>{"Strawberry 10", "ItemBox-Chain", "Item-2 1",
                                                       "ItemBox-Chain"}));
     Frames(1);

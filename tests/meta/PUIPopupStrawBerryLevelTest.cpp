@@ -14,6 +14,7 @@
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
+#include "platform/Sprite.h"
 #include "puzzle/PHudTemplates.h"
 #include "puzzle/PPuzzleTemplates.h"
 #include "puzzle/PScenePlay.h"
@@ -164,6 +165,8 @@ TEST_F(PUIPopupStrawBerryLevelTest, AWonStageKeepsItsRewardThroughARestartAndThe
   RestartOnMap();
   EXPECT_EQ(events().IsClearStrawberry(1), StrawberryClearState::Cleared);
   EXPECT_TRUE(RewardPopup(1).IsShowing()) << "the map's event check offers the reward";
+  EXPECT_EQ(RewardPopup(1).Rewardlist[0]->Icon->spriteName, "Strawberry") << "laid out";
+  EXPECT_EQ(RewardPopup(1).Rewardlist[0]->textLabel->text(), "4");
   EXPECT_EQ(Button(1).rewardBerryQty->text(), PUIPopupStrawBerryLevel::kClearMark);
   PressGo(1);
   EXPECT_EQ(engine().scenes().activeScene(), PSceneWorldMap::kSceneName) << "a stage not rewarded";

@@ -69,7 +69,7 @@ void PDailyGiftBoard::AddReward() {
   const auto masking = Masking();
   PUserManager& user = PUserManager::Inst();
   user.DailyGiftCnt(user.DailyGiftCnt() + 1);
-  if (user.DailyGiftCnt() > kDays || user.listDailyGiftStatus.size() >= kDays) {
+  if (user.DailyGiftCnt() > kDays) {
     MailUntaken();
     user.listDailyGiftStatus.clear();
     user.DailyGiftCnt(1);

@@ -28,7 +28,7 @@ constexpr Vec2 kButtonIcon = {32, 32};
 constexpr float kIconScale = 0.55f;
 constexpr float kButtonX = 205;
 constexpr Look kDayText = {60, 34};
-constexpr Look kGiftText = {220, 22};
+constexpr Look kGiftText = {250, 22};
 constexpr Look kTimeText = {100, 20};
 constexpr Look kStateText = {420, 26};
 constexpr Look kRowButtonText = {130, 24};
@@ -82,6 +82,8 @@ void BuildDailyGift(GameObject& root) {
     }
   });
   popup.nextRewardCounting = AddLabel(root, "Label (Next Reward)", {0, -top - 100, 0}, {}, kBody);
+  // Made hidden: showing the board grants the gift of the day, and making it must not.
+  root.SetActive(false);
 }
 
 }  // namespace

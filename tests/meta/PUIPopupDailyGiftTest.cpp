@@ -68,6 +68,15 @@ class PUIPopupDailyGiftTest : public StoredStateFixture {
   static bool Shown(const platform::Ref<GameObject>& part) { return part && part->activeSelf(); }
 };
 
+TEST_F(PUIPopupDailyGiftTest, OnlyShowingTheBoardGrantsTheGiftOfTheDayNotMakingIt) {
+  ASSERT_TRUE(PWorldMapUIManager::Inst().IsBuilt(E_POPUP::DailyGift));
+  Frames(2);
+  EXPECT_TRUE(PUserManager::Inst().StrDailyGift().empty());
+  EXPECT_TRUE(PUserManager::Inst().listDailyGiftStatus.empty());
+  OpenFromTheMap();
+  EXPECT_EQ(PUserManager::Inst().listDailyGiftStatus.size(), 1u);
+}
+
 TEST_F(PUIPopupDailyGiftTest, TheFirstOpeningShowsOneWaitingGiftThatTurnsFreeAndIsTakenByMail) {
   OpenFromTheMap();
   ASSERT_TRUE(board().IsShowing());

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "apps/BattleZoneCommands.h"
+#include "apps/DailyGiftCommands.h"
 #include "apps/EventCommands.h"
 #include "apps/GameSetup.h"
 #include "apps/LabCommands.h"
@@ -58,6 +59,7 @@ int RunScreenshot(const GameOptions& options, platform::Engine& engine,
     AddLabCommands(runner, std::cout);
     AddStrawberryCommands(runner, backend, std::cout);
     AddEventCommands(runner, std::cout);
+    AddDailyGiftCommands(runner, std::cout);
     if (const int status = runner.RunFile(options.script.string()); status != 0) {
       return status;
     }

@@ -2,6 +2,7 @@
 
 #include "apps/BattleZoneCommands.h"
 #include "apps/BoardCommands.h"
+#include "apps/DailyGiftCommands.h"
 #include "apps/EventCommands.h"
 #include "apps/GameSetup.h"
 #include "apps/HeadlessOptions.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
   AddLabCommands(runner, std::cout);
   AddStrawberryCommands(runner, backend, std::cout);
   AddEventCommands(runner, std::cout);
+  AddDailyGiftCommands(runner, std::cout);
 
   if (options->help) {
     std::cout << HeadlessOptions::Usage() << "\nScript commands (one per line, # comments):\n"

@@ -8,6 +8,7 @@
 #include "meta/ui/PEventTemplates.h"
 #include "meta/ui/PLabTemplates.h"
 #include "meta/ui/PQuestTemplates.h"
+#include "meta/ui/PUIPopupDailyGiftTemplates.h"
 #include "meta/ui/PUIPopupMailBox.h"
 #include "meta/ui/PUIPopupMailBoxConfirm.h"
 #include "meta/ui/PUIPopupMailBoxNode.h"
@@ -107,4 +108,5 @@ void RegisterMetaTemplates(platform::TemplateRegistry& registry) {
   RegisterQuestTemplates(registry);
   RegisterBattleZoneTemplates(registry);
   RegisterEventTemplates(registry);
+  RegisterDailyGiftTemplates(registry);
 }

@@ -12,6 +12,7 @@
 #include "SdlFixture.h"
 #include "apps/GameSetup.h"
 #include "data/PCsvManager.h"
+#include "data/PRowDescription.h"
 #include "framework/GText.h"
 #include "meta/PMailBoxManager.h"
 #include "meta/ui/PUIBattleZoneDefeat.h"
@@ -71,6 +72,16 @@ std::vector<std::string> LabTexts(std::string_view key) {
   std::vector<std::string> texts;
   for (const PLab& row : PCsvManager::Inst().csvLab().list) {
     texts.push_back(GText::LocalText(key, {PUIPopupLabNode::Description(row)}));
+  }
+  return texts;
+}
+
+// The name and amount of every gift of the daily gift table.
+std::vector<std::string> DailyGiftTexts() {
+  std::vector<std::string> texts;
+  for (const PDailyGift& row : PCsvManager::Inst().csvDailyGift().list) {
+    texts.push_back(
+        GText::Format("{0} x{1}", {PRowDescription::Of(row), std::to_string(row.count.value())}));
   }
   return texts;
 }
@@ -147,6 +158,10 @@ std::vector<Sample> Samples() {
        {GText::LocalText("Event1_period"), GText::LocalText("Event2_period"),
         GText::LocalText("Event3_period")}},
       {"Stages/Event Level-", {"x99", "CLEAR!"}},
+      {"Gift Release/Label (Gift)", DailyGiftTexts()},
+      {"Gift Release/Label (RemainTime)", {"120:00"}},
+      {"Label (Clover Count)", {"x99"}},
+      {"Label (Next Reward)", {GText::LocalText("DG_remaintime") + "23:59:60"}},
   };
 }
 

@@ -5,6 +5,7 @@
 
 #include "apps/BattleZoneCommands.h"
 #include "apps/GameSetup.h"
+#include "apps/FreeRewardCommands.h"
 #include "apps/LabCommands.h"
 #include "apps/LevelCommands.h"
 #include "apps/MailCommands.h"
@@ -54,6 +55,7 @@ int RunScreenshot(const GameOptions& options, platform::Engine& engine,
     AddWorldCommands(runner, backend, std::cout);
     AddBattleZoneCommands(runner, std::cout);
     AddLabCommands(runner, std::cout);
+    AddFreeRewardCommands(runner, std::cout);
     if (const int status = runner.RunFile(options.script.string()); status != 0) {
       return status;
     }

@@ -4,6 +4,7 @@
 #include "apps/BoardCommands.h"
 #include "apps/GameSetup.h"
 #include "apps/HeadlessOptions.h"
+#include "apps/FreeRewardCommands.h"
 #include "apps/LabCommands.h"
 #include "apps/LevelAutoplay.h"
 #include "apps/LevelCommands.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
   AddWorldCommands(runner, backend, std::cout);
   AddBattleZoneCommands(runner, std::cout);
   AddLabCommands(runner, std::cout);
+  AddFreeRewardCommands(runner, std::cout);
 
   if (options->help) {
     std::cout << HeadlessOptions::Usage() << "\nScript commands (one per line, # comments):\n"

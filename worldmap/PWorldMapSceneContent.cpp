@@ -25,11 +25,13 @@
 #include "worldmap/PHudBoosterBag.h"
 #include "worldmap/PHudCurrency.h"
 #include "worldmap/PHudFeature.h"
+#include "worldmap/PHudFreeReward.h"
 #include "worldmap/PHudGameNotice.h"
 #include "worldmap/PHudHeart.h"
 #include "worldmap/PHudLab.h"
 #include "worldmap/PHudPlay.h"
 #include "worldmap/PHudQuest.h"
+#include "worldmap/PRandomAds.h"
 #include "worldmap/PSceneWorldMap.h"
 #include "worldmap/PStageMapContent.h"
 #include "worldmap/PUIHeartShopTimer.h"
@@ -221,8 +223,10 @@ void BuildHud(GameObject& uiRoot, PSceneWorldMap& controller) {
   AddFeature(column, "Button (Option)", {}, "Hud_Option", E_POPUP::AppOption);
   AddFeature(column, "Button (DailyGift)", {}, "Hud_DailyGift", E_POPUP::DailyGift);
   AddFeature(column, "Button (Roulette)", {}, "Hud_Roulette", E_POPUP::Roulette);
+  PHudFreeReward::Build(column);
   AddFeature(column, "Button (Shop)", {}, "Hud_Shop", E_POPUP::ItemShop);
   AddStageMap(uiRoot, bottom);
+  PRandomAds::Build(hud);
 }
 
 // --- The pet world's pieces of the map ---

@@ -5,6 +5,7 @@
 
 #include "framework/PUILayout.h"
 #include "meta/ui/PBattleZoneTemplates.h"
+#include "meta/ui/PFreeRewardTemplates.h"
 #include "meta/ui/PLabTemplates.h"
 #include "meta/ui/PQuestTemplates.h"
 #include "meta/ui/PUIPopupMailBox.h"
@@ -105,4 +106,5 @@ void RegisterMetaTemplates(platform::TemplateRegistry& registry) {
   RegisterLabTemplates(registry);
   RegisterQuestTemplates(registry);
   RegisterBattleZoneTemplates(registry);
+  RegisterFreeRewardTemplates(registry);
 }

@@ -123,7 +123,7 @@ TEST_F(PFreeRewardLadderTest, TheLadderClimbsItsTenPrizesAndStartsAgain) {
     SCOPED_TRACE(step);
     EXPECT_EQ(PFreeRewardLadder::NextStep(), step);
     ClaimAt(At(step + 2, 12));
-    const PMail& mail = Mails().back();
+    const PMail mail = Mails().back();
     EXPECT_EQ(mail.itemType(), PFreeRewardLadder::kPrizes[step].item);
     EXPECT_EQ(mail.count(), PFreeRewardLadder::kPrizes[step].amount);
   }

@@ -13,9 +13,11 @@
 #include "apps/GameSetup.h"
 #include "data/PCsvManager.h"
 #include "framework/GText.h"
+#include "meta/PFreeRewardLadder.h"
 #include "meta/PMailBoxManager.h"
 #include "meta/ui/PUIBattleZoneDefeat.h"
 #include "meta/ui/PUIBattleZoneWin.h"
+#include "meta/ui/PUIPopupConfirmFreeReward.h"
 #include "meta/ui/PUIPopupLabNode.h"
 #include "meta/ui/PUIPopupMailBoxNode.h"
 #include "meta/ui/PUIPopupQuestNode.h"
@@ -71,6 +73,19 @@ std::vector<std::string> LabTexts(std::string_view key) {
   std::vector<std::string> texts;
   for (const PLab& row : PCsvManager::Inst().csvLab().list) {
     texts.push_back(GText::LocalText(key, {PUIPopupLabNode::Description(row)}));
+  }
+  return texts;
+}
+
+// The confirmation of every prize of the free-reward ladder.
+std::vector<std::string> FreeRewardTexts() {
+  std::vector<std::string> texts;
+  for (const PFreeRewardLadder::Prize& prize : PFreeRewardLadder::kPrizes) {
+    const PRoulette* row =
+        PCsvManager::Inst().csvRoulette().GetViaSeq(PUIPopupConfirmFreeReward::RowOf(prize.item));
+    texts.push_back(GText::LocalText(
+        "PopMail_freeReward", {row != nullptr ? PUIPopupConfirmFreeReward::DisplayName(*row) : "",
+                               std::to_string(prize.amount)}));
   }
   return texts;
 }
@@ -140,6 +155,9 @@ std::vector<Sample> Samples() {
       {"Laboratory (Fail)/Label (Fail Msg)", LabTexts("LabFail")},
       {"Lock/Label (Lock Msg)", {GText::LocalText("PopLab_openlevel", {"373"})}},
       {"Progress/Label (Time)", {"120:00"}},
+      {"Confirm (FreeReward)(Clone)/Label (Message)", FreeRewardTexts()},
+      {"Label (Time)", {"10:00"}},
+      {"Label (Qty)", {"x30"}},
   };
 }
 

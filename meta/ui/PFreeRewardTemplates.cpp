@@ -20,12 +20,15 @@ using platform::Vec2;
 using E_ID = PWorldMapPopup::E_ID;
 using namespace PUILayout;
 
-constexpr Vec2 kList = {560, 600};
-constexpr Vec2 kStep = {540, 92};
-constexpr float kStepPitch = 100;
-constexpr Vec2 kIcon = {64, 64};
-constexpr Vec2 kMark = {48, 48};
-constexpr Look kStepText = {260, 26};
+// The ten steps fit the list's window.
+constexpr float kStepPitch = 60;
+constexpr Vec2 kList = {560, kStepPitch* PFreeRewardLadder::kSteps + 20};
+constexpr float kListInset = 6;
+constexpr Vec2 kStep = {540, 54};
+constexpr Vec2 kIcon = {44, 44};
+constexpr Vec2 kMark = {36, 36};
+constexpr Look kStepText = {260, 24};
+constexpr Look kMessage = {640, 24};
 
 void BuildCoolTime(GameObject& root) {
   auto& popup = root.AddComponent<PUIRewardCooltime>();
@@ -36,7 +39,7 @@ void BuildCoolTime(GameObject& root) {
 
 void BuildConfirm(GameObject& root) {
   auto& popup = root.AddComponent<PUIPopupConfirmFreeReward>();
-  popup.rewardMsg = AddLabel(root, "Label (Message)", {0, 50, 0});
+  popup.rewardMsg = AddLabel(root, "Label (Message)", {0, 50, 0}, {}, kMessage);
   AddPopupButton(root, root, "Button (OK)", {0, -60, 0}, "Popup_OK", popup.backKeyFunc());
 }
 
@@ -60,7 +63,7 @@ void BuildList(GameObject& root) {
   GameObject& view = Child(root, "Scroll View", {0, -10, 0});
   AddSprite(view, "Panel (List)", kList);
   view.AddComponent<platform::ClipArea>(kList);
-  GameObject& panel = Child(view, "Panel", {0, kList.y / 2 - kStepPitch / 2, 0});
+  GameObject& panel = Child(view, "Panel", {0, kList.y / 2 - kStepPitch / 2 - kListInset, 0});
   popup.uiScrollview = panel;
   for (int step = 0; step < PFreeRewardLadder::kSteps; ++step) {
     BuildStep(panel, popup, step);

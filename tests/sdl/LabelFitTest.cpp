@@ -156,8 +156,8 @@ std::vector<Sample> Samples() {
       {"Lock/Label (Lock Msg)", {GText::LocalText("PopLab_openlevel", {"373"})}},
       {"Progress/Label (Time)", {"120:00"}},
       {"Confirm (FreeReward)(Clone)/Label (Message)", FreeRewardTexts()},
-      {"Label (Time)", {"10:00"}},
-      {"Label (Qty)", {"x30"}},
+      {"NotEnough (Cooltime)(Clone)/Label (Time)", {"10:00"}},
+      {"Reward List/CoolTime/Label (CoolTime)", {"10:00"}},
   };
 }
 

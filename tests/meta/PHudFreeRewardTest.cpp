@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "data/PStorage.h"
+#include "data/PCsvManager.h"
 #include "data/PUserManager.h"
 #include "data/StoredStateFixture.h"
 #include "framework/GText.h"
@@ -125,7 +125,7 @@ TEST_F(PHudFreeRewardTest, AClaimIsMailedConfirmedAndThenListed) {
   EXPECT_TRUE(hud.ItemList[1]->activeSelf()) << "the next prize";
   auto* confirm = Shown<PUIPopupConfirmFreeReward>(E_POPUP::ConfirmFreeReward);
   ASSERT_NE(confirm, nullptr);
-  ASSERT_NE(confirm->picked, nullptr);
+  ASSERT_EQ(confirm->picked, PCsvManager::Inst().csvRoulette().GetViaSeq(6)) << "the clover row";
   EXPECT_EQ(confirm->rewardMsg->text(),
             GText::LocalText("PopMail_freeReward", {confirm->picked->en.value(), "5"}));
   EXPECT_EQ(PUIPopupConfirmFreeReward::RowOf(PItemManager::MoveInc), 5);

@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
+#include "worldmap/PHudFreeRewardList.h"
 #include "worldmap/PWorldMapUIManager.h"
 
 namespace {
@@ -145,5 +146,11 @@ void PHudFreeReward::Restart() {
 }
 
 void PHudFreeReward::OnRewardPopout() {
-  ShowPopup(PWorldMapUIManager::Inst().OnRewardPopout());
+  auto* list = PWorldMapUIManager::Inst().PopupOf<PHudFreeRewardList>(
+      PWorldMapUIManager::E_POPUP::RewardPopout);
+  if (list == nullptr) {
+    return;
+  }
+  list->Show();
+  list->GetRewardItem();
 }

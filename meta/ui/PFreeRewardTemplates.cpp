@@ -5,12 +5,12 @@
 #include "data/PItemManager.h"
 #include "framework/PUILayout.h"
 #include "meta/PFreeRewardLadder.h"
-#include "meta/ui/PHudFreeRewardList.h"
 #include "meta/ui/PUIPopupConfirmFreeReward.h"
 #include "meta/ui/PUIRewardCooltime.h"
 #include "platform/ClipArea.h"
 #include "platform/GameObject.h"
 #include "platform/TemplateRegistry.h"
+#include "worldmap/PHudFreeRewardList.h"
 #include "worldmap/PWorldMapPopup.h"
 
 namespace {

@@ -10,13 +10,13 @@
 #include "framework/GText.h"
 #include "framework/RewardAdsManager.h"
 #include "meta/PMailBoxManager.h"
-#include "meta/ui/PHudFreeRewardList.h"
 #include "meta/ui/PMetaTemplates.h"
 #include "meta/ui/PUIPopupConfirmFreeReward.h"
 #include "meta/ui/PUIRewardCooltime.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/ScriptedRewardedVideos.h"
+#include "worldmap/PHudFreeRewardList.h"
 #include "worldmap/PRandomAds.h"
 #include "worldmap/PSceneWorldMap.h"
 #include "worldmap/PWorldMapManager.h"
@@ -140,6 +140,32 @@ TEST_F(PHudFreeRewardTest, AClaimIsMailedConfirmedAndThenListed) {
   Frames(1);
   EXPECT_FALSE(PWorldMapUIManager::Inst().IsBuilt(E_POPUP::RewardPopout) &&
                Shown<PHudFreeRewardList>(E_POPUP::RewardPopout) != nullptr);
+}
+
+// With nothing received every step is locked and the list stays where it was made; once a step is
+// received the list moves by its own place, and from step 4 on also toward the last step received.
+TEST_F(PHudFreeRewardTest, TheListMarksTheReceivedStepsAndScrollsTowardTheLast) {
+  constexpr float kMade = 274;  // the panel's place in the list's template
+  struct Case {
+    int taken;
+    float y;
+  };
+  EnterMap(5);
+  for (const Case c : {Case{0, kMade}, Case{2, 2 * kMade}, Case{10, 2 * kMade + 380}}) {
+    SCOPED_TRACE(c.taken);
+    PUserManager::Inst().FreeRewardGetNum(c.taken);
+    PHudFreeReward::OnRewardPopout();
+    auto* list = Shown<PHudFreeRewardList>(E_POPUP::RewardPopout);
+    ASSERT_NE(list, nullptr);
+    int received = 0;
+    for (const auto& step : list->Rewards) {
+      received += step->FindChild(PHudFreeRewardList::kLock)->activeSelf() ? 0 : 1;
+    }
+    EXPECT_EQ(received, c.taken);
+    EXPECT_FLOAT_EQ(list->uiScrollview->transform().localPosition().y, c.y);
+    list->OnClose();
+    Frames(1);
+  }
 }
 
 // The bubble mails one berry for a watched video and goes away however the video ended.

@@ -1,4 +1,4 @@
-#include "meta/ui/PHudFreeRewardList.h"
+#include "worldmap/PHudFreeRewardList.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -17,11 +17,6 @@ int StepNumber(const std::string& name) {
 }
 
 }  // namespace
-
-void PHudFreeRewardList::OnEnable() {
-  PUIPopup::OnEnable();
-  GetRewardItem();
-}
 
 void PHudFreeRewardList::GetRewardItem() {
   const int taken = PFreeRewardLadder::Taken();

@@ -10,7 +10,7 @@ class GameObject;
 }
 
 // The list of the ladder's ten steps: those received show their received mark, those still to come
-// their lock. Shown, it scrolls toward the last step received; closed, it is destroyed, and the
+// their lock. Opened, it scrolls toward the last step received; closed, it is destroyed, and the
 // next request makes it anew.
 class PHudFreeRewardList : public PUIPopup {
  public:
@@ -35,6 +35,5 @@ class PHudFreeRewardList : public PUIPopup {
   void OnClose();
 
  protected:
-  void OnEnable() override;
   void OnBackKey() override { OnClose(); }
 };

@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "apps/BattleZoneCommands.h"
-#include "apps/GameSetup.h"
 #include "apps/FreeRewardCommands.h"
+#include "apps/GameSetup.h"
 #include "apps/LabCommands.h"
 #include "apps/LevelCommands.h"
 #include "apps/MailCommands.h"

@@ -2,9 +2,9 @@
 
 #include "apps/BattleZoneCommands.h"
 #include "apps/BoardCommands.h"
+#include "apps/FreeRewardCommands.h"
 #include "apps/GameSetup.h"
 #include "apps/HeadlessOptions.h"
-#include "apps/FreeRewardCommands.h"
 #include "apps/LabCommands.h"
 #include "apps/LevelAutoplay.h"
 #include "apps/LevelCommands.h"

@@ -6,6 +6,7 @@
 #include "apps/BattleZoneCommands.h"
 #include "apps/DailyGiftCommands.h"
 #include "apps/EventCommands.h"
+#include "apps/FreeRewardCommands.h"
 #include "apps/GameSetup.h"
 #include "apps/LabCommands.h"
 #include "apps/LevelCommands.h"
@@ -60,6 +61,7 @@ int RunScreenshot(const GameOptions& options, platform::Engine& engine,
     AddStrawberryCommands(runner, backend, std::cout);
     AddEventCommands(runner, std::cout);
     AddDailyGiftCommands(runner, std::cout);
+    AddFreeRewardCommands(runner, std::cout);
     if (const int status = runner.RunFile(options.script.string()); status != 0) {
       return status;
     }

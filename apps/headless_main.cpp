@@ -4,6 +4,7 @@
 #include "apps/BoardCommands.h"
 #include "apps/DailyGiftCommands.h"
 #include "apps/EventCommands.h"
+#include "apps/FreeRewardCommands.h"
 #include "apps/GameSetup.h"
 #include "apps/HeadlessOptions.h"
 #include "apps/LabCommands.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
   AddStrawberryCommands(runner, backend, std::cout);
   AddEventCommands(runner, std::cout);
   AddDailyGiftCommands(runner, std::cout);
+  AddFreeRewardCommands(runner, std::cout);
 
   if (options->help) {
     std::cout << HeadlessOptions::Usage() << "\nScript commands (one per line, # comments):\n"

@@ -29,11 +29,13 @@
 #include "worldmap/PHudEventList.h"
 #include "worldmap/PHudExchange.h"
 #include "worldmap/PHudFeature.h"
+#include "worldmap/PHudFreeReward.h"
 #include "worldmap/PHudGameNotice.h"
 #include "worldmap/PHudHeart.h"
 #include "worldmap/PHudLab.h"
 #include "worldmap/PHudPlay.h"
 #include "worldmap/PHudQuest.h"
+#include "worldmap/PRandomAds.h"
 #include "worldmap/PSceneWorldMap.h"
 #include "worldmap/PStageMapContent.h"
 #include "worldmap/PUIHeartShopTimer.h"
@@ -237,12 +239,14 @@ void BuildHud(GameObject& uiRoot, PSceneWorldMap& controller) {
   AddFeature(column, "Button (Option)", {}, "Hud_Option", E_POPUP::AppOption);
   AddFeature(column, "Button (DailyGift)", {}, "Hud_DailyGift", E_POPUP::DailyGift);
   AddFeature(column, "Button (Roulette)", {}, "Hud_Roulette", E_POPUP::Roulette);
+  PHudFreeReward::Build(column);
   AddFeature(column, "Button (Shop)", {}, "Hud_Shop", E_POPUP::ItemShop);
   PHudEventDated::AddTo<PHudEventLevel>(column, "Button (EventLevel)", "Hud_EventLevel");
   PHudEventDated::AddTo<PHudEventList>(column, "Button (EventList)", "Hud_EventList");
   PHudEventDated::AddTo<PHudExchange>(column, "Button (Exchange)", "Hud_Exchange");
   AddCheckEvent(hud, top, notice);
   AddStageMap(uiRoot, bottom);
+  PRandomAds::Build(hud);
 }
 
 // --- The pet world's pieces of the map ---

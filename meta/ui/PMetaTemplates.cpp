@@ -6,6 +6,7 @@
 #include "framework/PUILayout.h"
 #include "meta/ui/PBattleZoneTemplates.h"
 #include "meta/ui/PEventTemplates.h"
+#include "meta/ui/PFreeRewardTemplates.h"
 #include "meta/ui/PLabTemplates.h"
 #include "meta/ui/PQuestTemplates.h"
 #include "meta/ui/PUIPopupDailyGiftTemplates.h"
@@ -109,4 +110,5 @@ void RegisterMetaTemplates(platform::TemplateRegistry& registry) {
   RegisterBattleZoneTemplates(registry);
   RegisterEventTemplates(registry);
   RegisterDailyGiftTemplates(registry);
+  RegisterFreeRewardTemplates(registry);
 }

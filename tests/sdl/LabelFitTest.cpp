@@ -14,9 +14,11 @@
 #include "data/PCsvManager.h"
 #include "data/PRowDescription.h"
 #include "framework/GText.h"
+#include "meta/PFreeRewardLadder.h"
 #include "meta/PMailBoxManager.h"
 #include "meta/ui/PUIBattleZoneDefeat.h"
 #include "meta/ui/PUIBattleZoneWin.h"
+#include "meta/ui/PUIPopupConfirmFreeReward.h"
 #include "meta/ui/PUIPopupLabNode.h"
 #include "meta/ui/PUIPopupMailBoxNode.h"
 #include "meta/ui/PUIPopupQuestNode.h"
@@ -82,6 +84,19 @@ std::vector<std::string> DailyGiftTexts() {
   for (const PDailyGift& row : PCsvManager::Inst().csvDailyGift().list) {
     texts.push_back(
         GText::Format("{0} x{1}", {PRowDescription::Of(row), std::to_string(row.count.value())}));
+  }
+  return texts;
+}
+
+// The confirmation of every prize of the free-reward ladder.
+std::vector<std::string> FreeRewardTexts() {
+  std::vector<std::string> texts;
+  for (const PFreeRewardLadder::Prize& prize : PFreeRewardLadder::kPrizes) {
+    const PRoulette* row =
+        PCsvManager::Inst().csvRoulette().GetViaSeq(PUIPopupConfirmFreeReward::RowOf(prize.item));
+    texts.push_back(GText::LocalText(
+        "PopMail_freeReward", {row != nullptr ? PUIPopupConfirmFreeReward::DisplayName(*row) : "",
+                               std::to_string(prize.amount)}));
   }
   return texts;
 }
@@ -162,6 +177,9 @@ std::vector<Sample> Samples() {
       {"Gift Release/Label (RemainTime)", {"120:00"}},
       {"Label (Clover Count)", {"x99"}},
       {"Label (Next Reward)", {GText::LocalText("DG_remaintime") + "23:59:60"}},
+      {"Confirm (FreeReward)(Clone)/Label (Message)", FreeRewardTexts()},
+      {"NotEnough (Cooltime)(Clone)/Label (Time)", {"10:00"}},
+      {"Reward List/CoolTime/Label (CoolTime)", {"10:00"}},
   };
 }
 

@@ -7,6 +7,7 @@
 #include "meta/ui/PBattleZoneTemplates.h"
 #include "meta/ui/PLabTemplates.h"
 #include "meta/ui/PQuestTemplates.h"
+#include "meta/ui/PRouletteTemplates.h"
 #include "meta/ui/PUIPopupMailBox.h"
 #include "meta/ui/PUIPopupMailBoxConfirm.h"
 #include "meta/ui/PUIPopupMailBoxNode.h"
@@ -105,4 +106,5 @@ void RegisterMetaTemplates(platform::TemplateRegistry& registry) {
   RegisterLabTemplates(registry);
   RegisterQuestTemplates(registry);
   RegisterBattleZoneTemplates(registry);
+  RegisterRouletteTemplates(registry);
 }

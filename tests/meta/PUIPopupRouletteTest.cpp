@@ -239,7 +239,7 @@ TEST_F(PUIPopupRouletteTest, ASpinEndsAfterTenSecondsWhenTheWheelNeverEnds) {
   roulette().m_aniEvent->cbEnd = nullptr;
   profile().Clover(PConfig::NEEDCLOVER);
   PaidSpin();
-  backend().StepSeconds(PUIPopupRoulette::kEndTimeout - 0.2);
+  backend().StepSeconds(9.8);
   EXPECT_TRUE(roulette().isPlayAnimation);
   EXPECT_FALSE(result().IsShowing());
   backend().StepSeconds(0.4);

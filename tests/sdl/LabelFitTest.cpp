@@ -19,6 +19,7 @@
 #include "meta/ui/PUIPopupLabNode.h"
 #include "meta/ui/PUIPopupMailBoxNode.h"
 #include "meta/ui/PUIPopupQuestNode.h"
+#include "meta/ui/PUIPopupRoulette.h"
 #include "platform/Label.h"
 #include "platform/Localization.h"
 #include "platform/TemplateRegistry.h"
@@ -71,6 +72,18 @@ std::vector<std::string> LabTexts(std::string_view key) {
   std::vector<std::string> texts;
   for (const PLab& row : PCsvManager::Inst().csvLab().list) {
     texts.push_back(GText::LocalText(key, {PUIPopupLabNode::Description(row)}));
+  }
+  return texts;
+}
+
+// The roulette's name of every slot, alone (on the wheel) or in the result's message.
+std::vector<std::string> RouletteTexts(bool inMessage) {
+  std::vector<std::string> texts;
+  for (const PRoulette& row : PCsvManager::Inst().csvRoulette().list) {
+    const std::string name = PUIPopupRoulette::ItemName(row);
+    texts.push_back(inMessage ? GText::LocalText("PopRoulette_result",
+                                                 {name, std::to_string(row.count.value())})
+                              : name);
   }
   return texts;
 }
@@ -140,6 +153,9 @@ std::vector<Sample> Samples() {
       {"Laboratory (Fail)/Label (Fail Msg)", LabTexts("LabFail")},
       {"Lock/Label (Lock Msg)", {GText::LocalText("PopLab_openlevel", {"373"})}},
       {"Progress/Label (Time)", {"120:00"}},
+      {"Button (Spin)/Label (Clover)", {"[b]-10[/b]"}},
+      {"Animation (Wheel)/Rim/", RouletteTexts(false)},
+      {"Group (GetItem)/Label (Message)", RouletteTexts(true)},
   };
 }
 

@@ -30,8 +30,8 @@ constexpr int kSlots = 8;
 constexpr float kWheel = 440;
 constexpr float kNameRadius = 150;
 constexpr float kSpinTime = 4;
-constexpr Look kSlotName = {120, 20};
-constexpr Look kPrice = {80, 26};
+constexpr Look kSlotName = {150, 15};
+constexpr Look kPrice = {130, 26};
 constexpr platform::Vec2 kPriceIcon = {34, 34};
 
 void AddSlotClips(platform::Animator& animator, PUIRouletteWheel& wheel, GameObject& rim) {

@@ -15,6 +15,7 @@
 #include "platform/DateTime.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
+#include "platform/RandomSource.h"
 #include "puzzle/PAnimationEvent.h"
 #include "worldmap/PWorldMapUIManager.h"
 
@@ -59,8 +60,14 @@ PUIPopupRoulette::PUIPopupRoulette() : PUIPopup(kEscapeFunc) {
   RegisterMessage("OnFreeSpin", [this] { OnFreeSpin(); });
 }
 
+platform::ScopedGameRandom PUIPopupRoulette::Masking() {
+  static platform::RandomSource maskRandom;
+  return platform::ScopedGameRandom(maskRandom);
+}
+
 void PUIPopupRoulette::Awake() {
   PUIPopup::Awake();
+  const auto masking = Masking();
   FindAnimation();
   CheckTime();
 }

@@ -6,6 +6,7 @@
 #include "framework/PUIPopup.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
+#include "platform/GameRandom.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/Routine.h"
@@ -43,6 +44,10 @@ class PUIPopupRoulette : public PUIPopup {
   void OnEndAnimation();
   void ShowResult();
   void RewardToMailBox();
+
+  // For its lifetime the protected values read and written are masked with the roulette's own
+  // draws: the popup is made with the map, and that must never shift the play's draws.
+  [[nodiscard]] static platform::ScopedGameRandom Masking();
 
   // The slot's name in the current language.
   static std::string ItemName(const PRoulette& row);

@@ -8,6 +8,7 @@
 #include "platform/Transform.h"
 
 void PUIRouletteWheel::Awake() {
+  const auto masking = PUIPopupRoulette::Masking();
   const PRouletteCsv& table = PCsvManager::Inst().csvRoulette();
   for (auto& [slot, label] : names) {
     if (const PRoulette* row = table.GetViaSeq(slot); row != nullptr && label) {

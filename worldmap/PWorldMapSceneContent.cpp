@@ -35,6 +35,7 @@
 #include "worldmap/PHudLab.h"
 #include "worldmap/PHudPlay.h"
 #include "worldmap/PHudQuest.h"
+#include "worldmap/PHudRoulette.h"
 #include "worldmap/PRandomAds.h"
 #include "worldmap/PSceneWorldMap.h"
 #include "worldmap/PStageMapContent.h"
@@ -238,7 +239,10 @@ void BuildHud(GameObject& uiRoot, PSceneWorldMap& controller) {
            "WorldMap_World", {124, 26});
   AddFeature(column, "Button (Option)", {}, "Hud_Option", E_POPUP::AppOption);
   AddFeature(column, "Button (DailyGift)", {}, "Hud_DailyGift", E_POPUP::DailyGift);
-  AddFeature(column, "Button (Roulette)", {}, "Hud_Roulette", E_POPUP::Roulette);
+  AddLabel(
+      AddClickable<PHudRoulette>(AddButton(column, "Button (Roulette)", {}, {}, kFeatureButton))
+          .gameObject(),
+      "Label", {}, "Hud_Roulette", kFeatureText);
   PHudFreeReward::Build(column);
   AddFeature(column, "Button (Shop)", {}, "Hud_Shop", E_POPUP::ItemShop);
   PHudEventDated::AddTo<PHudEventLevel>(column, "Button (EventLevel)", "Hud_EventLevel");

@@ -9,6 +9,7 @@
 #include "meta/ui/PFreeRewardTemplates.h"
 #include "meta/ui/PLabTemplates.h"
 #include "meta/ui/PQuestTemplates.h"
+#include "meta/ui/PRouletteTemplates.h"
 #include "meta/ui/PUIPopupDailyGiftTemplates.h"
 #include "meta/ui/PUIPopupMailBox.h"
 #include "meta/ui/PUIPopupMailBoxConfirm.h"
@@ -111,4 +112,5 @@ void RegisterMetaTemplates(platform::TemplateRegistry& registry) {
   RegisterEventTemplates(registry);
   RegisterDailyGiftTemplates(registry);
   RegisterFreeRewardTemplates(registry);
+  RegisterRouletteTemplates(registry);
 }

@@ -22,6 +22,7 @@
 #include "meta/ui/PUIPopupLabNode.h"
 #include "meta/ui/PUIPopupMailBoxNode.h"
 #include "meta/ui/PUIPopupQuestNode.h"
+#include "meta/ui/PUIPopupRoulette.h"
 #include "platform/Label.h"
 #include "platform/Localization.h"
 #include "platform/TemplateRegistry.h"
@@ -97,6 +98,18 @@ std::vector<std::string> FreeRewardTexts() {
     texts.push_back(GText::LocalText(
         "PopMail_freeReward", {row != nullptr ? PUIPopupConfirmFreeReward::DisplayName(*row) : "",
                                std::to_string(prize.amount)}));
+  }
+  return texts;
+}
+
+// The roulette's name of every slot, alone (on the wheel) or in the result's message.
+std::vector<std::string> RouletteTexts(bool inMessage) {
+  std::vector<std::string> texts;
+  for (const PRoulette& row : PCsvManager::Inst().csvRoulette().list) {
+    const std::string name = PUIPopupRoulette::ItemName(row);
+    texts.push_back(inMessage ? GText::LocalText("PopRoulette_result",
+                                                 {name, std::to_string(row.count.value())})
+                              : name);
   }
   return texts;
 }
@@ -180,6 +193,9 @@ std::vector<Sample> Samples() {
       {"Confirm (FreeReward)(Clone)/Label (Message)", FreeRewardTexts()},
       {"NotEnough (Cooltime)(Clone)/Label (Time)", {"10:00"}},
       {"Reward List/CoolTime/Label (CoolTime)", {"10:00"}},
+      {"Button (Spin)/Label (Clover)", {"[b]-10[/b]"}},
+      {"Animation (Wheel)/Rim/", RouletteTexts(false)},
+      {"Group (GetItem)/Label (Message)", RouletteTexts(true)},
   };
 }
 

@@ -1,0 +1,8 @@
+#include "worldmap/PHudRoulette.h"
+
+#include "worldmap/PMapTutorial.h"
+
+void PHudRoulette::OnClick() {
+  PHudFeature::OnClick();
+  PMapTutorial::Show(1, "Roulette");
+}

@@ -4,6 +4,7 @@
 
 #include "data/PCsvManager.h"
 #include "data/PItemManager.h"
+#include "data/PRowDescription.h"
 #include "framework/GText.h"
 #include "platform/Engine.h"
 #include "worldmap/PHudFreeReward.h"
@@ -27,26 +28,6 @@ int PUIPopupConfirmFreeReward::RowOf(int itemType) {
   }
 }
 
-std::string PUIPopupConfirmFreeReward::DisplayName(const PRoulette& row) {
-  const std::string& language = platform::Engine::Current().localization().language();
-  if (language == "Korean") {
-    return row.kr.value();
-  }
-  if (language == "Japanese") {
-    return row.jp.value();
-  }
-  if (language == "Chinese") {
-    return row.cn.value();
-  }
-  if (language == "Portuguese") {
-    return row.br.value();
-  }
-  if (language == "Thai") {
-    return row.thai.value();
-  }
-  return row.en.value();
-}
-
 void PUIPopupConfirmFreeReward::OnEnable() {
   PUIPopup::OnEnable();
   if (const int row = RowOf(PHudFreeReward::RewardItem); row >= 0) {
@@ -55,9 +36,9 @@ void PUIPopupConfirmFreeReward::OnEnable() {
     }
   }
   if (rewardMsg) {
-    rewardMsg->SetText(GText::LocalText(
-        "PopMail_freeReward",
-        {picked != nullptr ? DisplayName(*picked) : "", std::to_string(PHudFreeReward::ItemQty)}));
+    rewardMsg->SetText(GText::LocalText("PopMail_freeReward",
+                                        {picked != nullptr ? PRowDescription::Of(*picked) : "",
+                                         std::to_string(PHudFreeReward::ItemQty)}));
   }
 }
 

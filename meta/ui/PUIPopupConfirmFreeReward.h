@@ -17,8 +17,6 @@ class PUIPopupConfirmFreeReward : public PUIPopup {
 
   // The roulette row naming the item type; -1 for a type no row names.
   static int RowOf(int itemType);
-  // The row's display name in the player's language.
-  static std::string DisplayName(const PRoulette& row);
   void OnClose();
 
  protected:

@@ -5,6 +5,7 @@
 #include "data/PConfig.h"
 #include "data/PCsvManager.h"
 #include "data/PItemManager.h"
+#include "data/PRowDescription.h"
 #include "data/PUserManager.h"
 #include "framework/GSoundManager.h"
 #include "framework/GText.h"
@@ -193,7 +194,7 @@ void PUIPopupRoulette::ShowResult() {
   if (auto* result =
           PWorldMapUIManager::Inst().PopupOf<PUIPopupRouletteResult>(E_POPUP::RouletteResult)) {
     result->Show();
-    result->Init(count > 0, picked->type.value(), ItemName(*picked), count);
+    result->Init(count > 0, picked->type.value(), PRowDescription::Of(*picked), count);
   }
   PQuestManager::Inst().AddCount("Contents", "Spin", 1);
 }
@@ -203,24 +204,4 @@ void PUIPopupRoulette::RewardToMailBox() {
   if (type != PItemManager::Total) {
     PMailBoxManager::Inst().Add(PMailBoxManager::E_ROULETTE, type, picked->count.value(), 0);
   }
-}
-
-std::string PUIPopupRoulette::ItemName(const PRoulette& row) {
-  const std::string& language = platform::Engine::Current().localization().language();
-  if (language == "Korean") {
-    return row.kr.value();
-  }
-  if (language == "Japanese") {
-    return row.jp.value();
-  }
-  if (language == "Chinese") {
-    return row.cn.value();
-  }
-  if (language == "Portuguese") {
-    return row.br.value();
-  }
-  if (language == "Thai") {
-    return row.thai.value();
-  }
-  return row.en.value();
 }

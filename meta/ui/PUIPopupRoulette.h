@@ -49,9 +49,6 @@ class PUIPopupRoulette : public PUIPopup {
   // draws: the popup is made with the map, and that must never shift the play's draws.
   [[nodiscard]] static platform::ScopedGameRandom Masking();
 
-  // The slot's name in the current language.
-  static std::string ItemName(const PRoulette& row);
-
  protected:
   void Awake() override;
   void OnEnable() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/PCsvManager.h"
+#include "data/PRowDescription.h"
 #include "meta/ui/PUIPopupRoulette.h"
 #include "platform/Animator.h"
 #include "platform/Transform.h"
@@ -12,7 +13,7 @@ void PUIRouletteWheel::Awake() {
   const PRouletteCsv& table = PCsvManager::Inst().csvRoulette();
   for (auto& [slot, label] : names) {
     if (const PRoulette* row = table.GetViaSeq(slot); row != nullptr && label) {
-      label->SetText(PUIPopupRoulette::ItemName(*row));
+      label->SetText(PRowDescription::Of(*row));
     }
   }
 }

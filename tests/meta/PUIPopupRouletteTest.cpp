@@ -9,6 +9,7 @@
 #include "PQuestProgress.h"
 #include "data/PCsvManager.h"
 #include "data/PItemManager.h"
+#include "data/PRowDescription.h"
 #include "data/PUserManager.h"
 #include "data/StoredStateFixture.h"
 #include "framework/RewardAdsManager.h"
@@ -221,7 +222,7 @@ TEST_F(PUIPopupRouletteTest, ThePrizeIsDrawnAtThePressMailedOnceAndShownAtTheEnd
     EXPECT_EQ(result().goGetItem->activeSelf(), count > 0);
     EXPECT_EQ(result().goEmptyItem->activeSelf(), count <= 0);
     if (count > 0) {
-      EXPECT_NE(result().lbMsg->text().find(PUIPopupRoulette::ItemName(*drawn)), std::string::npos);
+      EXPECT_NE(result().lbMsg->text().find(PRowDescription::Of(*drawn)), std::string::npos);
     }
     EXPECT_EQ(box().AlertCount(), mails + (miss ? 0 : 1)) << "the result mails nothing more";
     EXPECT_EQ(Spins(), std::min(spin, 2)) << "the first spin quest counts up to its 2";

@@ -96,8 +96,8 @@ std::vector<std::string> FreeRewardTexts() {
     const PRoulette* row =
         PCsvManager::Inst().csvRoulette().GetViaSeq(PUIPopupConfirmFreeReward::RowOf(prize.item));
     texts.push_back(GText::LocalText(
-        "PopMail_freeReward", {row != nullptr ? PUIPopupConfirmFreeReward::DisplayName(*row) : "",
-                               std::to_string(prize.amount)}));
+        "PopMail_freeReward",
+        {row != nullptr ? PRowDescription::Of(*row) : "", std::to_string(prize.amount)}));
   }
   return texts;
 }
@@ -106,7 +106,7 @@ std::vector<std::string> FreeRewardTexts() {
 std::vector<std::string> RouletteTexts(bool inMessage) {
   std::vector<std::string> texts;
   for (const PRoulette& row : PCsvManager::Inst().csvRoulette().list) {
-    const std::string name = PUIPopupRoulette::ItemName(row);
+    const std::string name = PRowDescription::Of(row);
     texts.push_back(inMessage ? GText::LocalText("PopRoulette_result",
                                                  {name, std::to_string(row.count.value())})
                               : name);

@@ -86,6 +86,12 @@ void GameObject::SetParent(GameObject* parent) {
   UpdateActiveInHierarchy(parent == nullptr || parent->m_activeInHierarchy);
 }
 
+void GameObject::SetAsFirstSibling() {
+  auto& siblings = m_parent != nullptr ? m_parent->m_children : m_world.m_roots;
+  const auto self = siblings.begin() + static_cast<std::ptrdiff_t>(siblingIndex());
+  std::rotate(siblings.begin(), self, self + 1);
+}
+
 std::size_t GameObject::siblingIndex() const {
   const auto& siblings = m_parent != nullptr ? m_parent->m_children : m_world.m_roots;
   for (std::size_t i = 0; i < siblings.size(); ++i) {

@@ -32,6 +32,8 @@ class GameObject : public Object {
   // transform.
   void SetParent(GameObject* parent);
   std::size_t siblingIndex() const;
+  // Moves this object before its siblings: it is drawn first among them, so under them.
+  void SetAsFirstSibling();
 
   bool activeSelf() const { return m_activeSelf; }
   bool activeInHierarchy() const { return m_activeInHierarchy; }

@@ -23,6 +23,8 @@ platform::GameObject* HudFollowObj::Create(std::string_view path, platform::Game
     return nullptr;
   }
   item->transform().SetLocalScale(platform::Vec3::One());
+  // Over the map, under the HUD and the popups.
+  item->SetAsFirstSibling();
   HudFollowObj* follower = item->GetComponent<HudFollowObj>();
   if (follower == nullptr) {
     follower = &item->AddComponent<HudFollowObj>();

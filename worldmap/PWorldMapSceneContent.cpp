@@ -198,7 +198,7 @@ void OnClickWorldButton() {
 void AddCheckEvent(GameObject& hud, GameObject& top, GameObject& notice) {
   auto& check = hud.AddComponent<PCheckEvent>();
   GameObject& heart = *top.FindChild("Heart");
-  GameObject& icon = Child(heart, "Infinity Heart", {0, -58, 0});
+  GameObject& icon = Child(heart, "Infinity Heart", {118, 0, 0});
   AddSprite(icon, PUIHeartShopTimer::kLit, {40, 40});
   icon.SetActive(false);
   check.InfinityHeartIcon = icon;
@@ -228,11 +228,14 @@ void BuildHud(GameObject& uiRoot, PSceneWorldMap& controller) {
   Child(notice, "Location (Hud Counter)", {48, 32, 0});
 
   GameObject& right = Child(hud, "Right");
-  right.AddComponent<platform::Anchor>(platform::Anchor::Side::Right, platform::Vec2{-85, 200});
+  right.AddComponent<platform::Anchor>(platform::Anchor::Side::Right, platform::Vec2{-85, 280});
   GameObject& column = Child(right, "Grid (Right)");
   auto& grid = column.AddComponent<platform::Grid>();
   grid.arrangement = platform::Grid::Arrangement::Vertical;
-  grid.cellHeight = 110;
+  // Five buttons a column, further columns to the left of the first.
+  grid.cellHeight = 95;
+  grid.maxPerLine = 5;
+  grid.cellWidth = -150;
   grid.SetEnabled(false);
   controller.rightHudGrid = grid;
   AddLabel(AddButton(column, "Button (World)", {}, OnClickWorldButton, kSmallButton), "Label", {},

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include "platform/DebugLog.h"
+#include "platform/TextMarkup.h"
 #include "platform/sdl/FontLibrary.h"
 
 namespace platform {
@@ -40,7 +41,12 @@ TextCache::Text TextCache::Render(std::string_view language, std::string_view te
     return {};
   }
   TTF_SetFontSize(font, pixelSize);
-  const std::string zeroEnded(text);
+  const TextMarkup markup = TextMarkup::Parse(text);
+  if (markup.plain.empty()) {
+    return {};
+  }
+  TTF_SetFontStyle(font, markup.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+  const std::string& zeroEnded = markup.plain;
   // Wrapping at width 0 breaks lines at the text's own line breaks only.
   SDL_Surface* surface =
       TTF_RenderUTF8_Blended_Wrapped(font, zeroEnded.c_str(), SDL_Color{255, 255, 255, 255}, 0);

@@ -6,6 +6,7 @@
 
 #include "PetWorldFixture.h"
 #include "platform/Label.h"
+#include "platform/ProgressBar.h"
 #include "worldmap/PBattle.h"
 #include "worldmap/PUIPopupWorldMapNext.h"
 
@@ -49,6 +50,19 @@ TEST_F(PBattleTest, APetMeetingAZombieFightsItSideBySide) {
   EXPECT_FALSE(zombie.walk.WayPoint) << "the zombie stops walking";
   EXPECT_EQ(progress().GetPetBattleX(pet.stPetID), pet.transform().localPosition().x);
   EXPECT_EQ(progress().GetZombieBattleX(zombie.ZombieID), zombie.transform().localPosition().x);
+  // Both HP bars are drawn over the map but under the HUD and the popups.
+  for (const platform::ProgressBar* bar :
+       {pet.PetProgressBar.get(), zombie.ZombieProgressBar.get()}) {
+    ASSERT_NE(bar, nullptr);
+    const platform::GameObject* item = &bar->gameObject();
+    while (item->parent() != nullptr && item->parent()->name() != "UI Root (2D)") {
+      item = item->parent();
+    }
+    const platform::GameObject* popups = item->parent()->FindChild("Panel (Popup)");
+    ASSERT_NE(popups, nullptr);
+    EXPECT_LT(item->siblingIndex(), item->parent()->FindChild("Panel (HUD)")->siblingIndex());
+    EXPECT_LT(item->siblingIndex(), popups->siblingIndex());
+  }
 }
 
 TEST_F(PBattleTest, AZombieBeatenInBattleDiesAndGivesThePetItsExp) {

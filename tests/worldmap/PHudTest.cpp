@@ -204,8 +204,8 @@ TEST_F(PHudTest, TheRightColumnLaysOutOnlyTheShownButtons) {
       world().Find(std::string(kRight) + "Button (Option)")->transform().localPosition().y;
   const float roulette =
       world().Find(std::string(kRight) + "Button (Roulette)")->transform().localPosition().y;
-  EXPECT_FLOAT_EQ(worldButton - option, 110) << "the options follow the world button";
-  EXPECT_FLOAT_EQ(option - roulette, 110) << "the roulette follows the options directly";
+  EXPECT_FLOAT_EQ(worldButton - option, 95) << "the options follow the world button";
+  EXPECT_FLOAT_EQ(option - roulette, 95) << "the roulette follows the options directly";
 }
 
 // --- Badges ---

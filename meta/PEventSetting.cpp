@@ -3,6 +3,7 @@
 #include "meta/PEventDate.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Grid.h"
 
 void PEventSetting::Start() {
   const PEventWindow window(StartTime, EndTime);
@@ -10,5 +11,6 @@ void PEventSetting::Start() {
   EndDate = window.end();
   if (!window.Contains(platform::Engine::Current().clock().Now())) {
     gameObject().SetActive(false);
+    platform::Grid::RepositionParentOf(gameObject());
   }
 }

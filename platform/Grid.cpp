@@ -4,6 +4,14 @@
 
 namespace platform {
 
+void Grid::RepositionParentOf(const GameObject& item) {
+  if (GameObject* parent = item.parent()) {
+    if (auto* grid = parent->GetComponent<Grid>()) {
+      grid->Reposition();
+    }
+  }
+}
+
 void Grid::Reposition() {
   GameObject& self = gameObject();
   int cell = 0;

@@ -18,6 +18,9 @@ class Grid : public Component {
   int maxPerLine = 0;
 
   void Reposition();
+  // Lays the grid of the object's parent out again, if the parent has one: for an item that was
+  // just shown or hidden.
+  static void RepositionParentOf(const GameObject& item);
 
  protected:
   void Start() override { Reposition(); }

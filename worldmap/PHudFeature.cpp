@@ -16,11 +16,7 @@ void PHudFeature::Start() {
 }
 
 void PHudFeature::RepositionRow() {
-  if (platform::GameObject* row = gameObject().parent()) {
-    if (auto* grid = row->GetComponent<platform::Grid>()) {
-      grid->Reposition();
-    }
-  }
+  platform::Grid::RepositionParentOf(gameObject());
 }
 
 void PHudFeature::FixedUpdate() {

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "framework/PUILayout.h"
+#include "meta/PEventSetting.h"
 #include "meta/PGameEvent.h"
+#include "meta/PGameEventManager.h"
 #include "meta/ui/PUIPopupEventDetails.h"
 #include "meta/ui/PUIPopupEventLevel.h"
 #include "meta/ui/PUIPopupEventList.h"
@@ -65,10 +67,23 @@ std::vector<platform::Ref<RewardList>> AddRewardSlots(GameObject& parent, float 
   return slots;
 }
 
-// A row of the event list: the event's text and its details button.
+// The window of the manager's event at the position; none (a row that never shows) when the
+// manager has no event there.
+std::pair<std::string, std::string> WindowOf(const PGameEventManager& events, std::size_t i) {
+  if (i >= events.EL.size()) {
+    return {};
+  }
+  return {events.EL[i].StartDate, events.EL[i].EndDate};
+}
+
+// A row of the event list: the event's text and its details button, shown only inside the
+// event's window.
 void AddEventRow(GameObject& grid, PUIPopupEventList& popup, const char* eventName,
-                 const char* textKey, int index) {
+                 const char* textKey, int index, std::pair<std::string, std::string> window) {
   GameObject& row = Child(grid, eventName, {0, -index * kEventRowPitch, 0});
+  auto& dated = row.AddComponent<PEventSetting>();
+  dated.StartTime = std::move(window.first);
+  dated.EndTime = std::move(window.second);
   AddSprite(row, "Panel (Event Row)", kEventRow);
   AddLabel(row, "Label (Event)", {-85, 0, 0}, textKey, kRowText);
   GameObject& button = AddButton(
@@ -90,9 +105,11 @@ void BuildEventList(GameObject& root) {
   grid.arrangement = platform::Grid::Arrangement::Vertical;
   grid.cellHeight = kEventRowPitch;
   popup.Grid = grid;
-  AddEventRow(rows, popup, PUIPopupEventList::kLevelClear, "EventInfo_1", 0);
-  AddEventRow(rows, popup, PUIPopupEventList::kGetFlower, "EventInfo_3", 1);
-  AddEventRow(rows, popup, PUIPopupEventList::kInfinityHeart, "EventInfo_2", 2);
+  const PGameEventManager& events = PGameEventManager::Inst();
+  AddEventRow(rows, popup, PUIPopupEventList::kLevelClear, "EventInfo_1", 0, WindowOf(events, 0));
+  AddEventRow(rows, popup, PUIPopupEventList::kGetFlower, "EventInfo_3", 1, WindowOf(events, 1));
+  AddEventRow(rows, popup, PUIPopupEventList::kInfinityHeart, "EventInfo_2", 2,
+              {events.HeratEvent.StartDate, events.HeratEvent.EndDate});
 }
 
 void BuildEventDetails(GameObject& root) {

@@ -8,6 +8,7 @@
 #include "MailRunFixture.h"
 #include "data/PItemManager.h"
 #include "framework/GText.h"
+#include "meta/PEventSetting.h"
 #include "meta/PGameEventManager.h"
 #include "meta/PMailBoxManager.h"
 #include "meta/ui/PMetaTemplates.h"
@@ -134,6 +135,25 @@ TEST_F(PUIPopupEventListTest, EachEventRowShowsItsDetailsWithTheLiveEventsReward
   details.Hide();
   list.OnClickDetail("GameEvent (Roulette)");
   EXPECT_FALSE(details.IsShowing()) << "another name does nothing";
+}
+
+// The list shows the events that are live: a row whose window is over gives its place to the
+// next one.
+TEST_F(PUIPopupEventListTest, TheListShowsOnlyTheLiveEventsAndCloseRanks) {
+  auto& list = PopupOf<PUIPopupEventList>(E_POPUP::EventList);
+  GameObject* flower = list.gameObject().Find("Grid/GameEvent (Get Flower)");
+  GameObject* heart = list.gameObject().Find("Grid/GameEvent (Infinity Heart)");
+  ASSERT_NE(flower, nullptr);
+  ASSERT_NE(heart, nullptr);
+  EXPECT_EQ(flower->GetComponent<PEventSetting>()->EndTime, events().EL[1].EndDate);
+  flower->GetComponent<PEventSetting>()->EndTime = "01-31-2020";
+  const float flowerPlace = flower->transform().localPosition().y;
+  list.Show();
+  Frames(1);
+  EXPECT_TRUE(list.gameObject().Find("Grid/GameEvent (Level Clear)")->activeSelf());
+  EXPECT_FALSE(flower->activeSelf()) << "its window is over";
+  EXPECT_TRUE(heart->activeSelf());
+  EXPECT_FLOAT_EQ(heart->transform().localPosition().y, flowerPlace) << "in the flower's place";
 }
 
 TEST_F(PUIPopupEventListTest, TheDetailsFollowTheEventsOfTheManagerAndAMissingOneIsLocked) {

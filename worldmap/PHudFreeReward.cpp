@@ -10,6 +10,7 @@
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "worldmap/PHudFreeRewardList.h"
+#include "worldmap/PMapTutorial.h"
 #include "worldmap/PWorldMapUIManager.h"
 
 namespace {
@@ -63,7 +64,7 @@ void PHudFreeReward::Start() {
     return;
   }
   if (level == kOpenLevel) {
-    PWorldMapUIManager::Inst().GetPopupTutorial(kOpenLevel, "FreeReward");
+    PMapTutorial::Show(kOpenLevel, "FreeReward");
   }
 }
 

@@ -7,6 +7,7 @@
 #include "meta/PLabManager.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
+#include "worldmap/PMapTutorial.h"
 #include "worldmap/PUIPopupNotification.h"
 #include "worldmap/PWorldMapManager.h"
 
@@ -121,5 +122,5 @@ void PHudLab::OpenLab() {
   if (PUIPopup* lab = ui.uiPopupLab()) {
     lab->Show();
   }
-  ui.GetPopupTutorial(PWorldMapManager::Inst().Lv() < 8 ? 5 : 8, "Lab");
+  PMapTutorial::Show(PWorldMapManager::Inst().Lv() < 8 ? 5 : 8, "Lab");
 }

@@ -10,6 +10,7 @@
 #include "platform/ParticleEffect.h"
 #include "platform/TriggerArea2D.h"
 #include "worldmap/HudFollowObj.h"
+#include "worldmap/PActorLook.h"
 #include "worldmap/PBattle.h"
 #include "worldmap/PWorldMapArea.h"
 #include "worldmap/PWorldMapManager.h"
@@ -76,28 +77,27 @@ void PState::P_STATE(STATE state) {
 }
 
 void PState::AnimState(STATE state) {
-  if (!anim) {
-    anim = gameObject().GetComponentInChildren<platform::Animator>(true);
-  }
-  if (!anim) {
+  using Look = PActorLook::Look;
+  platform::Animator* animator = PActorLook::Find(gameObject(), anim);
+  if (animator == nullptr) {
     return;
   }
   switch (state) {
     case STATE::Stay:
-      anim->SetBool("isWalk", false);
-      anim->SetBool("isInfected", false);
+      PActorLook::Play(*animator, Look::Stay);
+      animator->SetBool("isInfected", false);
       break;
     case STATE::Move:
-      anim->SetBool("isWalk", true);
+      PActorLook::Play(*animator, Look::Walk);
       break;
     case STATE::Infection:
-      anim->SetBool("isInfected", true);
+      animator->SetBool("isInfected", true);
       break;
     case STATE::Attack:
-      anim->SetTrigger("Trigger(Attack)");
+      PActorLook::Play(*animator, Look::Attack);
       break;
     case STATE::Hit:
-      anim->SetTrigger("Trigger(Hit)");
+      PActorLook::Play(*animator, Look::Hit);
       break;
     default:
       break;

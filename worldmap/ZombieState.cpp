@@ -5,6 +5,7 @@
 #include "data/PCsvManager.h"
 #include "platform/DebugLog.h"
 #include "platform/TriggerArea2D.h"
+#include "worldmap/PActorLook.h"
 #include "worldmap/PBattle.h"
 #include "worldmap/PState.h"
 #include "worldmap/PWorldMapManager.h"
@@ -29,24 +30,23 @@ void ZombieState::Z_STATE(STATE state) {
 }
 
 void ZombieState::AnimState(STATE state) {
-  if (!anim) {
-    anim = gameObject().GetComponentInChildren<platform::Animator>(true);
-  }
-  if (!anim) {
+  using Look = PActorLook::Look;
+  platform::Animator* animator = PActorLook::Find(gameObject(), anim);
+  if (animator == nullptr) {
     return;
   }
   switch (state) {
     case STATE::Stay:
-      anim->SetBool("isWalk", false);
+      PActorLook::Play(*animator, Look::Stay);
       break;
     case STATE::Move:
-      anim->SetBool("isWalk", true);
+      PActorLook::Play(*animator, Look::Walk);
       break;
     case STATE::Attack:
-      anim->SetTrigger("Trigger(Attack)");
+      PActorLook::Play(*animator, Look::Attack);
       break;
     case STATE::Hit:
-      anim->SetTrigger("Trigger(Hit)");
+      PActorLook::Play(*animator, Look::Hit);
       break;
     default:
       break;

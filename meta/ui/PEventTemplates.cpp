@@ -12,7 +12,8 @@
 #include "meta/ui/PUIPopupEventDetails.h"
 #include "meta/ui/PUIPopupEventLevel.h"
 #include "meta/ui/PUIPopupEventList.h"
-#include "meta/ui/PUIPopupRewardEvent.h"
+#include "meta/ui/PUIPopupRewardGetFlower.h"
+#include "meta/ui/PUIPopupRewardLevelClear.h"
 #include "meta/ui/PUIPopupRewardStrawberryLevelClear.h"
 #include "meta/ui/PUIPopupStrawBerryLevel.h"
 #include "meta/ui/RewardList.h"
@@ -163,10 +164,9 @@ void BuildReward(GameObject& root, Popup& popup, std::string titleKey) {
   AddPopupButton(root, root, "Button (Get)", {0, -150, 0}, "PopMail_get", Popup::kEscapeFunc);
 }
 
-platform::TemplateRegistry::Builder RewardOfEvent(EType type, std::string titleKey) {
-  return [type, titleKey](GameObject& root) {
-    BuildReward(root, root.AddComponent<PUIPopupRewardEvent>(type), titleKey);
-  };
+template <class Popup>
+platform::TemplateRegistry::Builder RewardOfEvent(std::string titleKey) {
+  return [titleKey](GameObject& root) { BuildReward(root, root.AddComponent<Popup>(), titleKey); };
 }
 
 platform::TemplateRegistry::Builder StrawberryReward(int stage) {
@@ -188,9 +188,9 @@ void RegisterEventTemplates(platform::TemplateRegistry& registry) {
   Register(registry, E_ID::EventDetails, "Popup (Notice)", BuildEventDetails);
   Register(registry, E_ID::EventLevel, "Popup (Events)", BuildEventLevel);
   Register(registry, E_ID::RewardLevelClear, "Popup (Notice)",
-           RewardOfEvent(EType::LevelClear, "EventReward_1"));
+           RewardOfEvent<PUIPopupRewardLevelClear>("EventReward_1"));
   Register(registry, E_ID::RewardGetFlower, "Popup (Notice)",
-           RewardOfEvent(EType::GetFlower, "EventReward_3"));
+           RewardOfEvent<PUIPopupRewardGetFlower>("EventReward_3"));
   constexpr std::array<E_ID, 5> kStrawberryRewards = {
       E_ID::RewardStrawberryLevel_A, E_ID::RewardStrawberryLevel_B, E_ID::RewardStrawberryLevel_C,
       E_ID::RewardStrawberryLevel_D, E_ID::RewardStrawberryLevel_E};

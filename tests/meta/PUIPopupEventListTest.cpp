@@ -14,6 +14,8 @@
 #include "meta/ui/PMetaTemplates.h"
 #include "meta/ui/PUIPopupEventDetails.h"
 #include "meta/ui/PUIPopupRewardEvent.h"
+#include "meta/ui/PUIPopupRewardGetFlower.h"
+#include "meta/ui/PUIPopupRewardLevelClear.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
@@ -197,6 +199,7 @@ TEST_F(PUIPopupEventListTest, TakingAnEventRewardMailsItOnceAndKeepsItTakenOverA
     platform::Engine::Current().world().FindComponent<PCheckEvent>()->CheckEvent();
     auto& popup = PopupOf<PUIPopupRewardEvent>(c.popup);
     ASSERT_TRUE(popup.IsShowing());
+
     EXPECT_EQ(Slots(popup), (std::vector<std::string>{"Strawberry 10", "ItemBox-Chain", "Item-2 1",
                                                       "ItemBox-Chain"}));
     Frames(1);
@@ -207,6 +210,10 @@ TEST_F(PUIPopupEventListTest, TakingAnEventRewardMailsItOnceAndKeepsItTakenOverA
     EXPECT_EQ(MailsOf(c.source), 2) << "one set of mails";
     EXPECT_TRUE((events().*c.taken)());
   }
+  EXPECT_NE(PWorldMapUIManager::Inst().PopupOf<PUIPopupRewardLevelClear>(E_POPUP::RewardLevelClear),
+            nullptr);
+  EXPECT_NE(PWorldMapUIManager::Inst().PopupOf<PUIPopupRewardGetFlower>(E_POPUP::RewardGetFlower),
+            nullptr);
   Restart();
   EXPECT_TRUE(events().IsRewardLevelClear());
   EXPECT_TRUE(events().IsRewardGetFlower());

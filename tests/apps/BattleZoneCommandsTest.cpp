@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "RunnerFixture.h"
 #include "data/PUserManager.h"
 #include "data/StoredStateFixture.h"
 #include "meta/PBattleZoneManager.h"
@@ -13,42 +14,24 @@
 
 namespace {
 
-class BattleZoneCommandsTest : public StoredStateFixture {
+class BattleZoneCommandsTest : public RunnerFixture<StoredStateFixture> {
  protected:
   void SetUp() override { AddBattleZoneCommands(runner, out); }
-  int Run(const std::string& script) {
-    std::istringstream in(script);
-    return runner.Run(in, "test.txt");
-  }
   static PBattleZoneManager& zone() { return PBattleZoneManager::Inst(); }
-  // The last status line printed.
-  nlohmann::json Status() {
-    std::string line;
-    std::string last;
-    std::istringstream lines(out.str());
-    while (std::getline(lines, line)) {
-      last = line;
-    }
-    return nlohmann::json::parse(last);
-  }
-
-  std::ostringstream out;
-  std::ostringstream err;
-  ScriptRunner runner{backend(), out, err};
 };
 
 TEST_F(BattleZoneCommandsTest, AFightRunsWithTheClockAndItsResultsAreCollectedOrDismissed) {
   PUserManager::Inst().Clover(PConfig::BATTLEZONE_START_BY_CLOVER);
   ASSERT_EQ(Run("battlezone fight\nbattlezone status\n"), 0) << err.str();
-  EXPECT_TRUE(Status()["playing"]);
-  EXPECT_EQ(Status()["events"], 13);
+  EXPECT_TRUE(LastLine()["playing"]);
+  EXPECT_EQ(LastLine()["events"], 13);
   EXPECT_EQ(PUserManager::Inst().Clover(), 0);
   engine().clock().Advance(1300);
   Frames(3);
   ASSERT_EQ(Run("battlezone status\n"), 0) << err.str();
-  const nlohmann::json results = Status()["results"];
+  const nlohmann::json results = LastLine()["results"];
   ASSERT_EQ(results.size(), 8u);
-  EXPECT_FALSE(Status()["playing"]);
+  EXPECT_FALSE(LastLine()["playing"]);
   int win = -1;
   int defeat = -1;
   for (const auto& result : results) {

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "RunnerFixture.h"
 #include "data/PUserManager.h"
 #include "meta/PDailyGiftBoard.h"
 #include "meta/PMailBoxManager.h"
@@ -13,17 +14,9 @@
 
 namespace {
 
-class DailyGiftCommandsTest : public testing_support::EngineFixture {
+class DailyGiftCommandsTest : public RunnerFixture<testing_support::EngineFixture> {
  protected:
   void SetUp() override { AddDailyGiftCommands(runner, out); }
-  int Run(const std::string& script) {
-    std::istringstream in(script);
-    return runner.Run(in, "test.txt");
-  }
-
-  std::ostringstream out;
-  std::ostringstream err;
-  ScriptRunner runner{backend(), out, err};
 };
 
 TEST_F(DailyGiftCommandsTest, StatusOpensTheBoardAndBuyAndTakeActOnASlot) {

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "RunnerFixture.h"
 #include "apps/ProfileCommands.h"
 #include "data/PUserManager.h"
 #include "data/StoredStateFixture.h"
@@ -14,7 +15,7 @@
 namespace {
 
 // The runner on the first day at 00:09:00, a minute before the ladder's first step is ready.
-class FreeRewardCommandsTest : public StoredStateFixture {
+class FreeRewardCommandsTest : public RunnerFixture<StoredStateFixture> {
  protected:
   void SetUp() override {
     engine().clock().Set(platform::DateTime::FromFields(2026, 1, 1, 0, 9));
@@ -22,29 +23,12 @@ class FreeRewardCommandsTest : public StoredStateFixture {
     AddFreeRewardCommands(runner, out);
     AddProfileCommands(runner, engine(), out);
   }
-  int Run(const std::string& script) {
-    std::istringstream in(script);
-    return runner.Run(in, "test.txt");
-  }
-  nlohmann::json Status() {
-    std::string line;
-    std::string last;
-    std::istringstream lines(out.str());
-    while (std::getline(lines, line)) {
-      last = line;
-    }
-    return nlohmann::json::parse(last);
-  }
-
-  std::ostringstream out;
-  std::ostringstream err;
-  ScriptRunner runner{backend(), out, err};
 };
 
 TEST_F(FreeRewardCommandsTest, AClaimWaitsForTheStepAndIsPaidByAWatchedVideo) {
   ASSERT_EQ(Run("freereward status\n"), 0) << err.str();
-  EXPECT_FALSE(Status()["ready"]);
-  EXPECT_EQ(Status()["secondsLeft"], 60);
+  EXPECT_FALSE(LastLine()["ready"]);
+  EXPECT_EQ(LastLine()["secondsLeft"], 60);
   EXPECT_NE(Run("freereward claim\n"), 0) << "not ready";
   engine().clock().Advance(61);
   ASSERT_EQ(Run("ads ready\nads skip\nfreereward claim\n"), 0) << err.str();
@@ -53,9 +37,9 @@ TEST_F(FreeRewardCommandsTest, AClaimWaitsForTheStepAndIsPaidByAWatchedVideo) {
   ASSERT_EQ(Run("ads finish\nfreereward claim\n"), 0) << err.str();
   Frames(4);
   ASSERT_EQ(Run("freereward status\n"), 0) << err.str();
-  EXPECT_EQ(Status()["taken"], 1);
-  EXPECT_EQ(Status()["next"], 1);
-  EXPECT_EQ(Status()["secondsLeft"], 30);
+  EXPECT_EQ(LastLine()["taken"], 1);
+  EXPECT_EQ(LastLine()["next"], 1);
+  EXPECT_EQ(LastLine()["secondsLeft"], 30);
   EXPECT_EQ(PMailBoxManager::Inst().AlertCount(), 1);
   EXPECT_NE(Run("freereward\n"), 0);
 }

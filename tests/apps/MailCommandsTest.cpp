@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "RunnerFixture.h"
 #include "data/PItemManager.h"
 #include "data/PUserManager.h"
 #include "meta/PMailBoxManager.h"
@@ -13,18 +14,10 @@
 
 namespace {
 
-class MailCommandsTest : public testing_support::EngineFixture {
+class MailCommandsTest : public RunnerFixture<testing_support::EngineFixture> {
  protected:
   void SetUp() override { AddMailCommands(runner, out); }
-  int Run(const std::string& script) {
-    std::istringstream in(script);
-    return runner.Run(in, "test.txt");
-  }
   static PMailBoxManager& box() { return PMailBoxManager::Inst(); }
-
-  std::ostringstream out;
-  std::ostringstream err;
-  ScriptRunner runner{backend(), out, err};
 };
 
 TEST_F(MailCommandsTest, ListGetAndGetAllWorkOnTheMailBox) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "RunnerFixture.h"
 #include "data/PItemManager.h"
 #include "data/PUserManager.h"
 #include "framework/GVBNotificationManager.h"
@@ -15,25 +16,9 @@
 
 namespace {
 
-class ProfileCommandsTest : public testing_support::EngineFixture {
+class ProfileCommandsTest : public RunnerFixture<testing_support::EngineFixture> {
  protected:
   void SetUp() override { AddProfileCommands(runner, engine(), out); }
-  int Run(const std::string& script) {
-    std::istringstream in(script);
-    return runner.Run(in, "test.txt");
-  }
-  nlohmann::json LastLine() {
-    std::istringstream lines(out.str());
-    std::string line, last;
-    while (std::getline(lines, line)) {
-      last = line;
-    }
-    return nlohmann::json::parse(last);
-  }
-
-  std::ostringstream out;
-  std::ostringstream err;
-  ScriptRunner runner{backend(), out, err};
 };
 
 TEST_F(ProfileCommandsTest, ProfilePrintsTheBalancesAndEveryInventoryCount) {

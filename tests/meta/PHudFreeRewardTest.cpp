@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "MetaMapFixture.h"
 #include "data/PCsvManager.h"
 #include "data/PUserManager.h"
-#include "data/StoredStateFixture.h"
 #include "framework/GText.h"
 #include "framework/RewardAdsManager.h"
 #include "meta/PMailBoxManager.h"
@@ -30,28 +30,14 @@ using platform::VideoResult;
 
 // The map of a returning player on the first day at 00:05, five minutes before the ladder's first
 // step is ready, with the game's templates and a video ready.
-class PHudFreeRewardTest : public StoredStateFixture {
+class PHudFreeRewardTest : public MetaMapFixture {
  protected:
   void SetUp() override {
     engine().clock().Set(platform::DateTime::FromFields(2026, 1, 1, 0, 5));
-    RegisterWorldMapTemplates(engine().templates());
-    RegisterMetaTemplates(engine().templates());
-    PSceneWorldMap::RegisterScene(engine().scenes());
-    engine().scenes().Register("Level", [](platform::World& w) { w.Create("Board"); });
-    PWorldMapUIManager::Install();
-    PUserManager::Inst().Load(false);
-    PWorldMapManager::Inst().Load(false);
+    MetaMapFixture::SetUp();
     PMailBoxManager::Inst().Load(false);
-    PUserManager::Inst().IsFirstPlay(false);
-    PWorldMapManager::Inst().SetWorldOpen("1", true);
     videos().SetReady(RewardAdsManager::myPlacementId, true);
     PHudFreeReward::RewardListOut = false;
-  }
-  void EnterMap(int level) {
-    PWorldMapManager::Inst().nowStageIndex(level - 1);
-    engine().scenes().LoadScene(PSceneWorldMap::kSceneName);
-    engine().scenes().ApplyPendingLoad();
-    Frames(2);
   }
   platform::ScriptedRewardedVideos& videos() {
     return engine().services().scriptedRewardedVideos();
@@ -83,7 +69,7 @@ TEST_F(PHudFreeRewardTest, TheButtonIsOnTheMapFromLevelThree) {
   };
   for (const Case c : {Case{2, false}, Case{3, true}, Case{9, true}}) {
     SCOPED_TRACE(c.level);
-    EnterMap(c.level);
+    EnterMapAt(c.level);
     EXPECT_EQ(widget() != nullptr, c.shown);
   }
 }
@@ -91,7 +77,7 @@ TEST_F(PHudFreeRewardTest, TheButtonIsOnTheMapFromLevelThree) {
 // While the wait runs the ring is grey with the countdown, a press shows the notice with it; once
 // the wait is over the ring turns yellow.
 TEST_F(PHudFreeRewardTest, WaitingShowsTheCountdownAndAPressTheCoolTimeNotice) {
-  EnterMap(5);
+  EnterMapAt(5);
   PHudFreeReward& hud = *widget();
   EXPECT_EQ(hud.RewardColor->spriteName, PHudFreeReward::kWaiting);
   EXPECT_EQ(hud.MainCoolTime->text(), "05:00");
@@ -113,7 +99,7 @@ TEST_F(PHudFreeRewardTest, WaitingShowsTheCountdownAndAPressTheCoolTimeNotice) {
 // opens the list with the step received; a skipped one changes nothing.
 TEST_F(PHudFreeRewardTest, AClaimIsMailedConfirmedAndThenListed) {
   engine().clock().Set(platform::DateTime::FromFields(2026, 1, 1, 12));
-  EnterMap(5);
+  EnterMapAt(5);
   PHudFreeReward& hud = *widget();
   Press(hud.gameObject(), VideoResult::Skipped);
   EXPECT_EQ(Mails(PMailBoxManager::E_FREEREWARD), 0);
@@ -150,7 +136,7 @@ TEST_F(PHudFreeRewardTest, TheListMarksTheReceivedStepsAndScrollsTowardTheLast) 
     int taken;
     float y;
   };
-  EnterMap(5);
+  EnterMapAt(5);
   for (const Case c : {Case{0, kMade}, Case{2, 2 * kMade}, Case{10, 2 * kMade + 380}}) {
     SCOPED_TRACE(c.taken);
     PUserManager::Inst().FreeRewardGetNum(c.taken);
@@ -176,7 +162,7 @@ TEST_F(PHudFreeRewardTest, TheVideoBubbleMailsABerryForAWatchedVideo) {
   };
   for (const Case c : {Case{VideoResult::Skipped, 0}, Case{VideoResult::Finished, 1}}) {
     SCOPED_TRACE(static_cast<int>(c.result));
-    EnterMap(5);
+    EnterMapAt(5);
     auto* ads = world().FindComponent<PRandomAds>();
     ASSERT_NE(ads, nullptr);
     Press(*ads->adsTalkBubble, c.result);

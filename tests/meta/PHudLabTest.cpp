@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "MetaMapFixture.h"
 #include "data/PUserManager.h"
-#include "data/StoredStateFixture.h"
 #include "meta/PLabManager.h"
 #include "meta/ui/PMetaTemplates.h"
 #include "meta/ui/PUILabPending.h"
@@ -23,29 +23,11 @@ using E_POPUP = PWorldMapUIManager::E_POPUP;
 constexpr const char* kLabButton = "Panel (BoosterBag)/BoosterBag/Animation/Grid/Lab";
 
 // The map of a returning player at a level of the test's choosing, with the game's templates.
-class PHudLabTest : public StoredStateFixture {
+class PHudLabTest : public MetaMapFixture {
  protected:
   void SetUp() override {
-    RegisterWorldMapTemplates(engine().templates());
-    RegisterMetaTemplates(engine().templates());
-    PSceneWorldMap::RegisterScene(engine().scenes());
-    engine().scenes().Register("Level", [](platform::World& w) { w.Create("Board"); });
-    PWorldMapUIManager::Install();
-    PUserManager::Inst().Load(false);
-    PWorldMapManager::Inst().Load(false);
+    MetaMapFixture::SetUp();
     PLabManager::Inst().Load(false);
-    PUserManager::Inst().IsFirstPlay(false);
-    PWorldMapManager::Inst().SetWorldOpen("1", true);
-  }
-  void TearDown() override {
-    PUserManager::SetSfxMuteListener(nullptr);
-    StoredStateFixture::TearDown();
-  }
-  void EnterMap(int level) {
-    PWorldMapManager::Inst().nowStageIndex(level - 1);
-    engine().scenes().LoadScene(PSceneWorldMap::kSceneName);
-    engine().scenes().ApplyPendingLoad();
-    Frames(2);
   }
   static PUIPopupNotification& notice() {
     return *PWorldMapUIManager::Inst().PopupOf<PUIPopupNotification>(E_POPUP::Notification);
@@ -66,17 +48,17 @@ TEST_F(PHudLabTest, TheLabIsAnnouncedOnceAtExactlyItsOpeningLevel) {
   for (const Case c : {Case{4, false}, Case{6, false}, Case{5, true}}) {
     SCOPED_TRACE(c.level);
     PUserManager::Inst().IsLabPopOut(false);
-    EnterMap(c.level);
+    EnterMapAt(c.level);
     EXPECT_EQ(Shown() == Text("PopLab_lookaround"), c.announced);
     notice().Hide();
   }
   EXPECT_TRUE(PUserManager::Inst().IsLabPopOut());
-  EnterMap(5);
+  EnterMapAt(5);
   EXPECT_NE(Shown(), Text("PopLab_lookaround")) << "seen already";
 }
 
 TEST_F(PHudLabTest, YesToTheAnnouncementOpensTheLab) {
-  EnterMap(5);
+  EnterMapAt(5);
   ASSERT_EQ(Shown(), Text("PopLab_lookaround"));
   notice().OnYes();
   EXPECT_FALSE(notice().IsShowing());
@@ -91,7 +73,7 @@ TEST_F(PHudLabTest, YesToTheAnnouncementOpensTheLab) {
 
 // Below the opening level the button shows its locked look, and still opens the laboratory.
 TEST_F(PHudLabTest, TheButtonShowsItsLookByLevelAndAlwaysOpensTheLab) {
-  EnterMap(3);
+  EnterMapAt(3);
   platform::GameObject* button = world().Find(kLabButton);
   ASSERT_NE(button, nullptr);
   auto* item = button->GetComponent<PHudLab>();

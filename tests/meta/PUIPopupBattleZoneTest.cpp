@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "MetaMapFixture.h"
 #include "data/PUserManager.h"
-#include "data/StoredStateFixture.h"
 #include "meta/PBattleZoneManager.h"
 #include "meta/PMailBoxManager.h"
 #include "meta/ui/PMetaTemplates.h"
@@ -31,27 +31,13 @@ constexpr const char* kItem = "Panel (BoosterBag)/BoosterBag/Animation/Grid/Batt
 
 // The map of a player past the battle zone's level, who has seen its announcement, with the
 // game's templates.
-class PUIPopupBattleZoneTest : public StoredStateFixture {
+class PUIPopupBattleZoneTest : public MetaMapFixture {
  protected:
   void SetUp() override {
-    RegisterWorldMapTemplates(engine().templates());
-    RegisterMetaTemplates(engine().templates());
-    PSceneWorldMap::RegisterScene(engine().scenes());
-    engine().scenes().Register("Level", [](platform::World& w) { w.Create("Board"); });
-    PWorldMapUIManager::Install();
-    profile().Load(false);
-    PWorldMapManager::Inst().Load(false);
-    profile().IsFirstPlay(false);
+    MetaMapFixture::SetUp();
     profile().IsBattlePopOut(true);
-    PWorldMapManager::Inst().SetWorldOpen("1", true);
-    PWorldMapManager::Inst().nowStageIndex(30);
-    engine().scenes().LoadScene(PSceneWorldMap::kSceneName);
-    engine().scenes().ApplyPendingLoad();
-    Steps();
-  }
-  void TearDown() override {
-    PUserManager::SetSfxMuteListener(nullptr);
-    StoredStateFixture::TearDown();
+    EnterMapAt(31);
+    Frames(2);
   }
   // Frames enough for two fixed steps: the battle zone's and the screen's.
   void Steps() { Frames(4); }
@@ -60,11 +46,6 @@ class PUIPopupBattleZoneTest : public StoredStateFixture {
   static PMailBoxManager& box() { return PMailBoxManager::Inst(); }
   static PUIPopupBattleZone& popup() {
     return *PWorldMapUIManager::Inst().PopupOf<PUIPopupBattleZone>(E_POPUP::BattleZone);
-  }
-  static void Click(GameObject& under, const std::string& path) {
-    GameObject* button = under.Find(path);
-    ASSERT_NE(button, nullptr) << path;
-    button->GetComponent<platform::Button>()->OnClick();
   }
   void Open() {
     world().Find(kItem)->GetComponent<platform::Button>()->OnClick();

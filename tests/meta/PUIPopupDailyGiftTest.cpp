@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "MetaMapFixture.h"
 #include "data/PUserManager.h"
-#include "data/StoredStateFixture.h"
 #include "meta/PDailyGiftBoard.h"
 #include "meta/PMailBoxManager.h"
 #include "meta/ui/PMetaTemplates.h"
@@ -28,30 +28,11 @@ using E_POPUP = PWorldMapUIManager::E_POPUP;
 constexpr const char* kGiftButton = "HUD/Right/Grid (Right)/Button (DailyGift)";
 
 // The map of a returning player with the game's templates; the board opens from its HUD button.
-class PUIPopupDailyGiftTest : public StoredStateFixture {
+class PUIPopupDailyGiftTest : public MetaMapFixture {
  protected:
   void SetUp() override {
-    RegisterWorldMapTemplates(engine().templates());
-    RegisterMetaTemplates(engine().templates());
-    PSceneWorldMap::RegisterScene(engine().scenes());
-    engine().scenes().Register("Level", [](platform::World& w) { w.Create("Board"); });
-    PWorldMapUIManager::Install();
-    PUserManager::Inst().Load(false);
-    PWorldMapManager::Inst().Load(false);
-    PUserManager::Inst().IsFirstPlay(false);
-    PWorldMapManager::Inst().SetWorldOpen("1", true);
-    engine().scenes().LoadScene(PSceneWorldMap::kSceneName);
-    engine().scenes().ApplyPendingLoad();
-    Frames(2);
-  }
-  void TearDown() override {
-    PUserManager::SetSfxMuteListener(nullptr);
-    StoredStateFixture::TearDown();
-  }
-  static void Click(GameObject& under, const std::string& path) {
-    GameObject* button = under.Find(path);
-    ASSERT_NE(button, nullptr) << path;
-    button->GetComponent<platform::Button>()->OnClick();
+    MetaMapFixture::SetUp();
+    EnterMap();
   }
   void OpenFromTheMap() {
     Click(*world().Find("Panel (HUD)"), kGiftButton);

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "MetaMapFixture.h"
 #include "data/PItemManager.h"
 #include "data/PUserManager.h"
-#include "data/StoredStateFixture.h"
 #include "meta/PMailBoxManager.h"
 #include "meta/ui/PMetaTemplates.h"
 #include "meta/ui/PUIPopupMailBoxConfirm.h"
@@ -35,28 +35,11 @@ constexpr const char* kMailButton =
     "Panel (HUD)/HUD/Bottom/World Info/WorldStat/Buttons/Panel (Scroll)/Grid/Mail";
 
 // The map of a returning player with the game's templates, the meta features' included.
-class PUIPopupMailBoxTest : public StoredStateFixture {
+class PUIPopupMailBoxTest : public MetaMapFixture {
  protected:
   void SetUp() override {
-    RegisterWorldMapTemplates(engine().templates());
-    RegisterMetaTemplates(engine().templates());
-    PSceneWorldMap::RegisterScene(engine().scenes());
-    engine().scenes().Register("Level", [](platform::World& w) { w.Create("Board"); });
-    PWorldMapUIManager::Install();
-    PUserManager::Inst().Load(false);
-    PWorldMapManager::Inst().Load(false);
-    PUserManager::Inst().IsFirstPlay(false);
-    PWorldMapManager::Inst().SetWorldOpen("1", true);
+    MetaMapFixture::SetUp();
     EnterMap();
-  }
-  void TearDown() override {
-    PUserManager::SetSfxMuteListener(nullptr);
-    StoredStateFixture::TearDown();
-  }
-  void EnterMap() {
-    engine().scenes().LoadScene(PSceneWorldMap::kSceneName);
-    engine().scenes().ApplyPendingLoad();
-    Frames(2);
   }
 
   static PMailBoxManager& box() { return PMailBoxManager::Inst(); }
@@ -66,11 +49,6 @@ class PUIPopupMailBoxTest : public StoredStateFixture {
   }
   static PUIPopupMailBoxConfirm& confirm() {
     return *PWorldMapUIManager::Inst().PopupOf<PUIPopupMailBoxConfirm>(E_POPUP::MailBoxConfirm);
-  }
-  static void Click(GameObject& under, const std::string& path) {
-    GameObject* button = under.Find(path);
-    ASSERT_NE(button, nullptr) << path;
-    button->GetComponent<platform::Button>()->OnClick();
   }
   void OpenFromTheMap() {
     Click(*world().Find("Panel (HUD)"), std::string(kMailButton).substr(12));

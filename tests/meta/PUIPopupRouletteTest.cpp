@@ -6,12 +6,12 @@
 #include <functional>
 #include <string>
 
+#include "MetaMapFixture.h"
 #include "PQuestProgress.h"
 #include "data/PCsvManager.h"
 #include "data/PItemManager.h"
 #include "data/PRowDescription.h"
 #include "data/PUserManager.h"
-#include "data/StoredStateFixture.h"
 #include "framework/RewardAdsManager.h"
 #include "meta/PMailBoxManager.h"
 #include "meta/PQuestManager.h"
@@ -40,34 +40,20 @@ constexpr double kWheelTime = 6;
 
 // The map of a returning player who stands at a stage of the test's choosing, with the game's
 // templates, a rewarded video ready and the device clock at a date of the test's choosing.
-class PUIPopupRouletteTest : public StoredStateFixture {
+class PUIPopupRouletteTest : public MetaMapFixture {
  protected:
   void SetUp() override {
-    RegisterWorldMapTemplates(engine().templates());
-    RegisterMetaTemplates(engine().templates());
-    PSceneWorldMap::RegisterScene(engine().scenes());
-    engine().scenes().Register("Level", [](platform::World& w) { w.Create("Board"); });
-    PWorldMapUIManager::Install();
-    profile().Load(false);
-    PWorldMapManager::Inst().Load(false);
+    MetaMapFixture::SetUp();
     PQuestManager::Inst().Load(false);
     PTutorialManager::Inst().Load(false);
-    profile().IsFirstPlay(false);
-    PWorldMapManager::Inst().SetWorldOpen("1", true);
     videos().SetReady(RewardAdsManager::myPlacementId, true);
     EnterMap(10, DateTime::FromFields(2026, 3, 3, 9));
-  }
-  void TearDown() override {
-    PUserManager::SetSfxMuteListener(nullptr);
-    StoredStateFixture::TearDown();
   }
   // A new map scene on that day: the roulette is made again at its first opening.
   void EnterMap(int nStageID, DateTime now) {
     engine().clock().Set(now);
     StandAtStage(nStageID);
-    engine().scenes().LoadScene(PSceneWorldMap::kSceneName);
-    engine().scenes().ApplyPendingLoad();
-    Frames(2);
+    MetaMapFixture::EnterMap();
   }
   void Open() {
     world().Find(kButton)->GetComponent<platform::Button>()->OnClick();

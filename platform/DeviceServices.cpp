@@ -7,6 +7,7 @@ namespace platform {
 void DeviceServices::AttachTo(Engine& engine) {
   engine.AddSystem(m_notifications);
   engine.AddSystem(m_rewardedVideos);
+  engine.AddSystem(m_purchases);
 }
 
 }  // namespace platform

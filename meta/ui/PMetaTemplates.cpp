@@ -7,6 +7,7 @@
 #include "meta/ui/PBattleZoneTemplates.h"
 #include "meta/ui/PEventTemplates.h"
 #include "meta/ui/PFreeRewardTemplates.h"
+#include "meta/ui/PItemShopTemplates.h"
 #include "meta/ui/PLabTemplates.h"
 #include "meta/ui/PQuestTemplates.h"
 #include "meta/ui/PRouletteTemplates.h"
@@ -113,4 +114,5 @@ void RegisterMetaTemplates(platform::TemplateRegistry& registry) {
   RegisterDailyGiftTemplates(registry);
   RegisterFreeRewardTemplates(registry);
   RegisterRouletteTemplates(registry);
+  RegisterItemShopTemplates(registry);
 }

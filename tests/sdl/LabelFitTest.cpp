@@ -16,6 +16,7 @@
 #include "framework/GText.h"
 #include "meta/PFreeRewardLadder.h"
 #include "meta/PMailBoxManager.h"
+#include "meta/ui/PShopTemplates.h"
 #include "meta/ui/PUIBattleZoneDefeat.h"
 #include "meta/ui/PUIBattleZoneWin.h"
 #include "meta/ui/PUIPopupConfirmFreeReward.h"
@@ -196,6 +197,8 @@ std::vector<Sample> Samples() {
       {"Button (Spin)/Label (Clover)", {"[b]-10[/b]"}},
       {"Animation (Wheel)/Rim/", RouletteTexts(false)},
       {"Group (GetItem)/Label (Message)", RouletteTexts(true)},
+      {"Tab (", {"x416", "99"}},
+      {"Label (SaleDay)", {GText::LocalText("VIP_day", {"99"}), GText::LocalText("VIP_lastday")}},
   };
 }
 
@@ -317,6 +320,11 @@ TEST_P(LabelFitTest, EveryTextOfTheHudThePopupsAndTheMapFitsItsLabel) {
   }
   templates.emplace_back(PUIPopupQuestNode::kTemplate);
   templates.emplace_back(PState::kListTemplate);
+  for (const char* tab :
+       {PShopTemplates::kBoosterTab, PShopTemplates::kFirstTab, PShopTemplates::kPackageTab,
+        PShopTemplates::kPackageIapTab, PShopTemplates::kVipTab}) {
+    templates.emplace_back(tab);
+  }
   for (const std::string& path : templates) {
     if (engine().templates().Has(path)) {
       engine().templates().Instantiate(world(), path, &world().Create(path));

@@ -232,6 +232,7 @@ E_RESULT PShopManager::BuyBooster(const PBoosterItem& row) {
 }
 
 E_RESULT PShopManager::BuyFirstItem(const PBoosterItem& row) {
+  const auto masking = Masking();
   if (isAlreadyBuyFirst(row.seq())) {
     return E_RESULT::Refused;
   }
@@ -251,11 +252,15 @@ E_RESULT PShopManager::BuyPackage(int index) {
   if (!PayBerry(package.berry())) {
     return E_RESULT::NotEnough;
   }
+  GrantPackage(package);
+  return E_RESULT::Done;
+}
+
+void PShopManager::GrantPackage(const PPackage& package) {
   for (const PPackageItem& item : package.items()) {
     PItemManager::Inst().Add(item.type(), item.count());
   }
   BuyPackageItem();
-  return E_RESULT::Done;
 }
 
 E_RESULT PShopManager::AddVipDay(int seq) {
@@ -300,10 +305,7 @@ bool PShopManager::cbReward(int count) {
   }
   // The boosters of the package as its tab shows them.
   const auto masking = Masking();
-  BuyPackageItem();
-  for (const PPackageItem& item : listPackage[static_cast<std::size_t>(count - 1)].items()) {
-    PItemManager::Inst().Add(item.type(), item.count());
-  }
+  GrantPackage(listPackage[static_cast<std::size_t>(count - 1)]);
   return true;
 }
 

@@ -111,6 +111,8 @@ class PShopManager : public GSingletonMono<PShopManager>, public platform::Purch
   // second value tells whether the row had expired.
   static std::pair<std::string, bool> Extend(const std::string& expireDate, int days);
   bool BuyAtStore(std::string productId, Granted granted);
+  // The package's boosters in slot order, then its VIP days.
+  void GrantPackage(const PPackage& package);
   // Grants the product once; false when the product is unknown or grants nothing.
   bool Grant(std::string_view productId);
   static bool GrantBerryPack(int count);

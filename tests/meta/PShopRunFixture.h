@@ -46,6 +46,7 @@ class PShopRunFixture : public ::testing::Test {
   void Step() { m_run->backend.StepFixed(); }
 
   platform::Engine& engine() { return m_run->engine; }
+  platform::World& world() { return m_run->engine.world(); }
   platform::ScriptedPurchases& store() { return engine().services().scriptedPurchases(); }
   PShopManager& shop() { return PShopManager::Inst(); }
   PUserManager& profile() { return PUserManager::Inst(); }

@@ -16,6 +16,7 @@
 #include "apps/ProgressCommands.h"
 #include "apps/QuestCommands.h"
 #include "apps/ScriptRunner.h"
+#include "apps/ShopCommands.h"
 #include "apps/StrawberryCommands.h"
 #include "apps/WorldCommands.h"
 #include "framework/GameSettings.h"
@@ -60,6 +61,7 @@ int RunScreenshot(const GameOptions& options, platform::Engine& engine,
     AddWorldCommands(runner, backend, std::cout);
     AddBattleZoneCommands(runner, std::cout);
     AddLabCommands(runner, std::cout);
+    AddShopCommands(runner, engine, std::cout);
     AddStrawberryCommands(runner, backend, std::cout);
     AddEventCommands(runner, std::cout);
     AddDailyGiftCommands(runner, std::cout);

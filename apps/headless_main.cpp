@@ -17,6 +17,7 @@
 #include "apps/ProgressCommands.h"
 #include "apps/QuestCommands.h"
 #include "apps/ScriptRunner.h"
+#include "apps/ShopCommands.h"
 #include "apps/StrawberryCommands.h"
 #include "apps/WorldCommands.h"
 #include "worldmap/PSceneIntro.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
   AddWorldCommands(runner, backend, std::cout);
   AddBattleZoneCommands(runner, std::cout);
   AddLabCommands(runner, std::cout);
+  AddShopCommands(runner, engine, std::cout);
   AddStrawberryCommands(runner, backend, std::cout);
   AddEventCommands(runner, std::cout);
   AddDailyGiftCommands(runner, std::cout);

@@ -34,6 +34,7 @@ class Purchases {
   // One listener at a time; nullptr removes it. A new listener hears of every completed
   // transaction that was not finished yet.
   virtual void SetListener(PurchaseListener* listener) = 0;
+  virtual PurchaseListener* listener() const = 0;
   // Starts the store's purchase of the product; its end is told on a later frame.
   virtual void Buy(std::string_view productId) = 0;
   // The game has granted the transaction: the store forgets it.

@@ -23,6 +23,7 @@ class ScriptedPurchases : public Purchases, public EngineSystem {
   explicit ScriptedPurchases(const GameTime& time) : m_time(time) {}
 
   void SetListener(PurchaseListener* listener) override;
+  PurchaseListener* listener() const override { return m_listener; }
   void Buy(std::string_view productId) override;
   void Finish(const std::string& transactionId) override;
 

@@ -1,5 +1,6 @@
 #include "meta/ui/PItemShopTemplates.h"
 
+#include <array>
 #include <string>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "framework/PUILayout.h"
 #include "meta/PFreeRewardLadder.h"
 #include "meta/ui/NutExchange.h"
+#include "meta/ui/PShopTemplates.h"
 #include "meta/ui/PUIPopupHeartShop.h"
 #include "meta/ui/PUIPopupInputHungryCoupon.h"
 #include "meta/ui/PUIPopupItemShop.h"
@@ -42,8 +44,8 @@ constexpr Look kAmount = {140, 28};
 constexpr Look kPrice = {90, 28};
 constexpr Look kPackText = {240, 26};
 constexpr Vec2 kPackButton = {260, 76};
-constexpr Vec2 kTabButton = {180, 64};
-constexpr Look kTabText = {160, 24};
+constexpr Vec2 kTabButton = {112, 60};
+constexpr Look kTabText = {104, 20};
 constexpr Look kNoticeTitle = {520, 40};
 constexpr Look kNotice = {560, 20};
 
@@ -164,28 +166,47 @@ void AddDebugButtons(GameObject& root) {
   AddLabel(*group.FindChild("Button (Zero)"), "Label", {}, "ItemShop_debugZero", {180, 24});
 }
 
-std::function<void(GameObject&)> ItemShopBuilder(std::vector<PItemShopTab> tabs) {
-  return [tabs = std::move(tabs)](GameObject& root) {
-    auto& shop = root.AddComponent<PUIPopupItemShop>();
-    shop.debug = GameSettings().Bool("cheat_build");
-    AddTitleRow(root, root, 440, "ItemShop_title");
-    GameObject& bar = Child(root, "Tabs", {0, 350, 0});
-    GameObject& panels = Child(root, "Panels", {0, 20, 0});
-    const float left = -(static_cast<float>(tabs.size()) - 1) * kTabButton.x / 2;
-    for (std::size_t i = 0; i < tabs.size(); ++i) {
-      GameObject& button = AddActionButton(
-          bar, "Tab-" + std::to_string(i), {left + i * kTabButton.x, 0, 0}, shop,
-          [i](PUIPopupItemShop& s) { s.OnTab(i); }, kTabButton);
-      AddLabel(button, "Label", {}, tabs[i].key, kTabText);
-      GameObject& panel = Child(panels, "Panel-" + std::to_string(i));
-      tabs[i].build(panel);
-      panel.SetActive(i == 0);
-      shop.tabs.emplace_back(panel);
-    }
-    if (shop.debug) {
-      AddDebugButtons(root);
-    }
-  };
+// A tab of the item shop: the localisation key of its button and the builder of its panel's
+// content.
+struct Tab {
+  const char* key;
+  void (*build)(GameObject& panel);
+};
+
+template <GameObject& (*Build)(GameObject&)>
+void Catalogue(GameObject& panel) {
+  Build(panel);
+}
+
+constexpr std::array<Tab, 6> kTabs = {{
+    {"ItemShop_berryTab", BuildBerryTab},
+    {"ItemShop_boosterTab", Catalogue<PShopTemplates::BuildBoosterTab>},
+    {"ItemShop_firstTab", Catalogue<PShopTemplates::BuildFirstTab>},
+    {"ItemShop_packageTab", Catalogue<PShopTemplates::BuildPackageTab>},
+    {"ItemShop_storeTab", Catalogue<PShopTemplates::BuildPackageIapTab>},
+    {"ItemShop_vipTab", Catalogue<PShopTemplates::BuildVipTab>},
+}};
+
+void BuildItemShop(GameObject& root) {
+  auto& shop = root.AddComponent<PUIPopupItemShop>();
+  shop.debug = GameSettings().Bool("cheat_build");
+  AddTitleRow(root, root, 440, "ItemShop_title");
+  GameObject& bar = Child(root, "Tabs", {0, 350, 0});
+  GameObject& panels = Child(root, "Panels", {0, 20, 0});
+  const float left = -(static_cast<float>(kTabs.size()) - 1) * kTabButton.x / 2;
+  for (std::size_t i = 0; i < kTabs.size(); ++i) {
+    GameObject& button = AddActionButton(
+        bar, "Tab-" + std::to_string(i), {left + i * kTabButton.x, 0, 0}, shop,
+        [i](PUIPopupItemShop& s) { s.OnTab(i); }, kTabButton);
+    AddLabel(button, "Label", {}, kTabs[i].key, kTabText);
+    GameObject& panel = Child(panels, "Panel-" + std::to_string(i));
+    kTabs[i].build(panel);
+    panel.SetActive(i == 0);
+    shop.tabs.emplace_back(panel);
+  }
+  if (shop.debug) {
+    AddDebugButtons(root);
+  }
 }
 
 // --- The notices ---
@@ -257,7 +278,7 @@ void BuildInputCoupon(GameObject& root) {
   AddLabel(root, "Label (Title)", {0, 150, 0}, "Coupon_Title", kNoticeTitle);
   AddLabel(root, "Label (Hint)", {0, 80, 0}, "Coupon_Hint", kSmallBody);
   GameObject& field = Child(root, "Input", {0, 10, 0});
-  AddSprite(field, "Panel (Input)", {440, 64});
+  AddSprite(field, "Panel (Input)", {500, 64});
   popup.uiInput = AddLabel(field, "Label (Input)", {}, {}, {440, 22});
   AddPopupButton(root, root, "Button (OK)", {-130, -100, 0}, "Popup_OK", "OnClickOK");
   AddPopupButton(root, root, "Button (Close)", {130, -100, 0}, "Popup_Cancel",
@@ -279,14 +300,11 @@ void Register(platform::TemplateRegistry& registry, E_ID popup, std::string wind
 
 }  // namespace
 
-void RegisterItemShopTemplates(platform::TemplateRegistry& registry,
-                               std::vector<PItemShopTab> moreTabs) {
-  std::vector<PItemShopTab> tabs = {{"ItemShop_berryTab", BuildBerryTab}};
-  std::move(moreTabs.begin(), moreTabs.end(), std::back_inserter(tabs));
+void RegisterItemShopTemplates(platform::TemplateRegistry& registry) {
   Register(registry, E_ID::HeartShop, "Popup (Shop)", BuildHeartShop);
   Register(registry, E_ID::StarShop, "Popup (Shop)", BuildStarShop);
   Register(registry, E_ID::StrawberryShop, "Popup (Shop)", BuildStrawberryShop);
-  Register(registry, E_ID::ItemShop, "Popup (Shop)", ItemShopBuilder(std::move(tabs)));
+  Register(registry, E_ID::ItemShop, "Popup (Shop)", BuildItemShop);
   Register(registry, E_ID::PurchaseConfirm, "Popup (Notice)", BuildPurchaseConfirm);
   Register(registry, E_ID::NotEnoughBerry, "Popup (Notice)", BuildNotEnoughBerry);
   Register(registry, E_ID::NotEnoughClover, "Popup (Notice)", BuildNotEnoughClover);

@@ -11,6 +11,7 @@
 #include "meta/ui/PLabTemplates.h"
 #include "meta/ui/PQuestTemplates.h"
 #include "meta/ui/PRouletteTemplates.h"
+#include "meta/ui/PShopTemplates.h"
 #include "meta/ui/PUIPopupDailyGiftTemplates.h"
 #include "meta/ui/PUIPopupMailBox.h"
 #include "meta/ui/PUIPopupMailBoxConfirm.h"
@@ -114,5 +115,6 @@ void RegisterMetaTemplates(platform::TemplateRegistry& registry) {
   RegisterDailyGiftTemplates(registry);
   RegisterFreeRewardTemplates(registry);
   RegisterRouletteTemplates(registry);
+  PShopTemplates::Register(registry);
   RegisterItemShopTemplates(registry);
 }

@@ -1,6 +1,6 @@
 #include "meta/ui/PUIShopBerry.h"
 
-#include "platform/DebugLog.h"
+#include "meta/PShopManager.h"
 #include "meta/ui/PUIPopupCurrencyShop.h"
 #include "platform/Engine.h"
 #include "worldmap/PHudFreeReward.h"
@@ -24,8 +24,11 @@ void PBerryGoods::CheckOnline(const platform::Ref<platform::GameObject>& goodsLi
 }
 
 void PBerryGoods::BuyPack(PUIBase& view, int count) {
-  (void)view;
-  platform::DebugLog::Info("berry pack " + std::to_string(count) + ": the store is not joined yet");
+  PShopManager::Inst().BuyBerryPack(count, [owner = platform::Ref<PUIBase>(view)] {
+    if (owner) {
+      PUIPopupCurrencyShop::ShowPurchaseDone();
+    }
+  });
 }
 
 void PUIShopBerry::Start() {

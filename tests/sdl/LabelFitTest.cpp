@@ -16,6 +16,7 @@
 #include "framework/GText.h"
 #include "meta/PFreeRewardLadder.h"
 #include "meta/PMailBoxManager.h"
+#include "meta/ui/PShopTemplates.h"
 #include "meta/ui/PUIBattleZoneDefeat.h"
 #include "meta/ui/PUIBattleZoneWin.h"
 #include "meta/ui/PUIPopupConfirmFreeReward.h"
@@ -207,6 +208,8 @@ std::vector<Sample> Samples() {
       {"Check MailBox for Exchange(Clone)/Label (Message)",
        {GText::LocalText("ExchangeMsg", {"40", "20"})}},
       {"Label (CurrentQty)", {GText::LocalText("Exchange_Desc_CurrentQty", {"9,999"})}},
+      {"Tab (", {"x416", "99"}},
+      {"Label (SaleDay)", {GText::LocalText("VIP_day", {"99"}), GText::LocalText("VIP_lastday")}},
   };
 }
 
@@ -328,6 +331,11 @@ TEST_P(LabelFitTest, EveryTextOfTheHudThePopupsAndTheMapFitsItsLabel) {
   }
   templates.emplace_back(PUIPopupQuestNode::kTemplate);
   templates.emplace_back(PState::kListTemplate);
+  for (const char* tab :
+       {PShopTemplates::kBoosterTab, PShopTemplates::kFirstTab, PShopTemplates::kPackageTab,
+        PShopTemplates::kPackageIapTab, PShopTemplates::kVipTab}) {
+    templates.emplace_back(tab);
+  }
   for (const std::string& path : templates) {
     if (engine().templates().Has(path)) {
       engine().templates().Instantiate(world(), path, &world().Create(path));

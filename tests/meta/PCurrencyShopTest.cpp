@@ -7,6 +7,7 @@
 #include "ShopRunFixture.h"
 #include "data/PItemManager.h"
 #include "framework/GText.h"
+#include "meta/PShopManager.h"
 #include "meta/ui/PUIPopupHeartShop.h"
 #include "meta/ui/PUIPopupNotEnoughBerry.h"
 #include "meta/ui/PUIPopupStarShop.h"
@@ -205,6 +206,35 @@ TEST_F(PCurrencyShopTest, OfflineTheBerryViewsShowTheirNoticeInsteadOfThePacks) 
     }
     shop.Hide();
     item.Hide();
+  }
+}
+
+// A pack bought at the store from either berry view is granted once and shows the purchase-done
+// notice; a cancelled one grants and shows nothing.
+TEST_F(PCurrencyShopTest, ABerryPackFromEitherBerryViewIsGrantedOnce) {
+  struct Case {
+    bool fromTab;
+    platform::PurchaseResult result;
+    int berries;
+  };
+  for (const Case& c : {Case{false, platform::PurchaseResult::Completed, 55},
+                        Case{true, platform::PurchaseResult::Completed, 115},
+                        Case{false, platform::PurchaseResult::Cancelled, 5}}) {
+    SCOPED_TRACE(c.fromTab);
+    profile().Berry(5);
+    PShopManager::Inst();  // the store's listener
+    engine().services().scriptedPurchases().SetNextResult(c.result);
+    PUIPopup& view = c.fromTab ? *ui().uiPopupItemShop() : *ui().uiPoupStrawberryShop();
+    view.Show();
+    Frames(1);
+    const std::string pack =
+        c.fromTab ? "Panels/Panel-0/Goods List/Button (Pack 110)" : "Goods List/Button (Pack 50)";
+    Click(pack, &view.gameObject());
+    Frames(3);
+    EXPECT_EQ(profile().Berry(), c.berries);
+    EXPECT_EQ(Showing(E_POPUP::ConfirmItemPurchase), c.berries > 5);
+    ui().uiPopupConfirmItemPurchase()->Hide();
+    view.Hide();
   }
 }
 

@@ -17,6 +17,7 @@
 #include "meta/PLabManager.h"
 #include "meta/PMailBoxManager.h"
 #include "meta/PQuestManager.h"
+#include "meta/PShopManager.h"
 #include "meta/ui/PMetaTemplates.h"
 #include "platform/DebugLog.h"
 #include "platform/ReachabilityOfHost.h"
@@ -106,6 +107,7 @@ void GameSetup::InstallSaveCycle() {
   PStorage::Join(PStorage::Item, PStorage::SavedMember<PItemManager>());
   PStorage::Join(PStorage::Lab, PStorage::SavedMember<PLabManager>());
   PStorage::Join(PStorage::Quest, PStorage::SavedMember<PQuestManager>());
+  PStorage::Join(PStorage::Shop, PStorage::SavedMember<PShopManager>());
   PStorage::Join(PStorage::MailBox, PStorage::SavedMember<PMailBoxManager>());
   PStorage::Join(PStorage::Tutorial, PStorage::SavedMember<PTutorialManager>());
   PStorage::Join(PStorage::GameEvent, {[](bool cloud) { PGameEventManager::Inst().Load(cloud); }});

@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "apps/BattleZoneCommands.h"
+#include "apps/CouponCommands.h"
+#include "apps/CurrencyShopCommands.h"
 #include "apps/DailyGiftCommands.h"
 #include "apps/EventCommands.h"
 #include "apps/FreeRewardCommands.h"
@@ -14,6 +16,7 @@
 #include "apps/ProgressCommands.h"
 #include "apps/QuestCommands.h"
 #include "apps/ScriptRunner.h"
+#include "apps/ShopCommands.h"
 #include "apps/StrawberryCommands.h"
 #include "apps/WorldCommands.h"
 #include "framework/GameSettings.h"
@@ -58,10 +61,13 @@ int RunScreenshot(const GameOptions& options, platform::Engine& engine,
     AddWorldCommands(runner, backend, std::cout);
     AddBattleZoneCommands(runner, std::cout);
     AddLabCommands(runner, std::cout);
+    AddShopCommands(runner, engine, std::cout);
     AddStrawberryCommands(runner, backend, std::cout);
     AddEventCommands(runner, std::cout);
     AddDailyGiftCommands(runner, std::cout);
     AddFreeRewardCommands(runner, std::cout);
+    AddCurrencyShopCommands(runner, std::cout);
+    AddCouponCommands(runner, engine);
     if (const int status = runner.RunFile(options.script.string()); status != 0) {
       return status;
     }

@@ -2,6 +2,8 @@
 
 #include "apps/BattleZoneCommands.h"
 #include "apps/BoardCommands.h"
+#include "apps/CouponCommands.h"
+#include "apps/CurrencyShopCommands.h"
 #include "apps/DailyGiftCommands.h"
 #include "apps/EventCommands.h"
 #include "apps/FreeRewardCommands.h"
@@ -15,6 +17,7 @@
 #include "apps/ProgressCommands.h"
 #include "apps/QuestCommands.h"
 #include "apps/ScriptRunner.h"
+#include "apps/ShopCommands.h"
 #include "apps/StrawberryCommands.h"
 #include "apps/WorldCommands.h"
 #include "worldmap/PSceneIntro.h"
@@ -59,10 +62,13 @@ int main(int argc, char** argv) {
   AddWorldCommands(runner, backend, std::cout);
   AddBattleZoneCommands(runner, std::cout);
   AddLabCommands(runner, std::cout);
+  AddShopCommands(runner, engine, std::cout);
   AddStrawberryCommands(runner, backend, std::cout);
   AddEventCommands(runner, std::cout);
   AddDailyGiftCommands(runner, std::cout);
   AddFreeRewardCommands(runner, std::cout);
+  AddCurrencyShopCommands(runner, std::cout);
+  AddCouponCommands(runner, engine);
 
   if (options->help) {
     std::cout << HeadlessOptions::Usage() << "\nScript commands (one per line, # comments):\n"

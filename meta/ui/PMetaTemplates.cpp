@@ -7,9 +7,11 @@
 #include "meta/ui/PBattleZoneTemplates.h"
 #include "meta/ui/PEventTemplates.h"
 #include "meta/ui/PFreeRewardTemplates.h"
+#include "meta/ui/PItemShopTemplates.h"
 #include "meta/ui/PLabTemplates.h"
 #include "meta/ui/PQuestTemplates.h"
 #include "meta/ui/PRouletteTemplates.h"
+#include "meta/ui/PShopTemplates.h"
 #include "meta/ui/PUIPopupDailyGiftTemplates.h"
 #include "meta/ui/PUIPopupMailBox.h"
 #include "meta/ui/PUIPopupMailBoxConfirm.h"
@@ -113,4 +115,6 @@ void RegisterMetaTemplates(platform::TemplateRegistry& registry) {
   RegisterDailyGiftTemplates(registry);
   RegisterFreeRewardTemplates(registry);
   RegisterRouletteTemplates(registry);
+  PShopTemplates::Register(registry);
+  RegisterItemShopTemplates(registry);
 }

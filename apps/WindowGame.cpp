@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "apps/BattleZoneCommands.h"
+#include "apps/CouponCommands.h"
+#include "apps/CurrencyShopCommands.h"
 #include "apps/DailyGiftCommands.h"
 #include "apps/EventCommands.h"
 #include "apps/FreeRewardCommands.h"
@@ -64,6 +66,8 @@ int RunScreenshot(const GameOptions& options, platform::Engine& engine,
     AddEventCommands(runner, std::cout);
     AddDailyGiftCommands(runner, std::cout);
     AddFreeRewardCommands(runner, std::cout);
+    AddCurrencyShopCommands(runner, std::cout);
+    AddCouponCommands(runner, engine);
     if (const int status = runner.RunFile(options.script.string()); status != 0) {
       return status;
     }

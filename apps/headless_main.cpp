@@ -2,6 +2,8 @@
 
 #include "apps/BattleZoneCommands.h"
 #include "apps/BoardCommands.h"
+#include "apps/CouponCommands.h"
+#include "apps/CurrencyShopCommands.h"
 #include "apps/DailyGiftCommands.h"
 #include "apps/EventCommands.h"
 #include "apps/FreeRewardCommands.h"
@@ -65,6 +67,8 @@ int main(int argc, char** argv) {
   AddEventCommands(runner, std::cout);
   AddDailyGiftCommands(runner, std::cout);
   AddFreeRewardCommands(runner, std::cout);
+  AddCurrencyShopCommands(runner, std::cout);
+  AddCouponCommands(runner, engine);
 
   if (options->help) {
     std::cout << HeadlessOptions::Usage() << "\nScript commands (one per line, # comments):\n"

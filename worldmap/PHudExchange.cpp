@@ -4,9 +4,6 @@
 #include "meta/PGameEventManager.h"
 
 void PHudExchange::OnWindow(bool inside) {
-  if (!PWorldMapUIManager::Inst().IsBuilt(popup())) {
-    return;  // no exchange in the game: chestnuts are neither collected nor taken
-  }
   PUserManager& profile = PUserManager::Inst();
   profile.nutTime = inside;
   if (inside || !window().IsValid()) {

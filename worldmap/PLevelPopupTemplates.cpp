@@ -135,9 +135,6 @@ void BuildLevelLocked(GameObject& root) {
       AddPopupButton(animation, root, "Button (Release by Berry)", {0, -150, 0},
                      "PopLocked_byberry", "OnReleaseByBerry", kReleaseButton, kReleaseText);
   popup.lbNeedBerry = AddPrice(byBerry, PItemManager::IconSpriteName(PItemManager::Berry));
-  AddLabel(animation, "Label (Shortfall)", {0, -240, 0}, {}, kSmallBody)
-      .gameObject()
-      .SetActive(false);
 }
 
 void BuildUnlockConfirm(GameObject& root) {

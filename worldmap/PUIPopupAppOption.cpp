@@ -90,11 +90,6 @@ void PUIPopupAppOption::OnEnable() {
   if (gameVersion) {
     gameVersion->SetText("ver. " + platform::Engine::Current().services().appVersion().Text());
   }
-  // The coupon entry waits for the coupon popup: until the game has it, there is no button.
-  if (platform::GameObject* coupon = gameObject().FindChild("Button (Coupon)")) {
-    coupon->SetActive(
-        PWorldMapUIManager::Inst().IsBuilt(PWorldMapUIManager::E_POPUP::InputHungryCoupon));
-  }
   Draw();
 }
 

@@ -3,9 +3,7 @@
 #include <string>
 
 #include "data/PUserManager.h"
-#include "framework/GText.h"
 #include "meta/PQuestManager.h"
-#include "platform/DebugLog.h"
 #include "platform/GameObject.h"
 #include "worldmap/PNotEnoughBerryNotice.h"
 #include "worldmap/PUIPopupUnlockConfirm.h"
@@ -62,7 +60,6 @@ void PUIPopupLevelLocked::Init(int nLockNumber) {
   m_IsFlowerUnlock = owned >= price;
   SetShown(kFlowerButton, m_IsFlowerUnlock);
   SetShown(kFlowerButtonDisabled, !m_IsFlowerUnlock);
-  SetShown(kShortfall, false);
   Show();
 }
 
@@ -105,17 +102,6 @@ void PUIPopupLevelLocked::ShowNotEnoughBerry(int nBerry) {
   if (auto* notice = dynamic_cast<PNotEnoughBerryNotice*>(popup)) {
     popup->Show();
     notice->Init(nBerry, kBerryPrice - nBerry);
-    return;
-  }
-  platform::DebugLog::Info(
-      "PUIPopupLevelLocked: no berry notice on the map; the shortfall is "
-      "told in the locked popup");
-  if (platform::GameObject* line = gameObject().Find(kShortfall)) {
-    line->SetActive(true);
-    if (auto* label = line->GetComponent<platform::Label>()) {
-      label->SetText(
-          GText::LocalText("BerryShop_notenough", {std::to_string(kBerryPrice - nBerry)}));
-    }
   }
 }
 

@@ -17,7 +17,6 @@ class PUIPopupLevelLocked : public PUIPopup {
   static constexpr const char* kFlowerButton = "Animation/Button (Release by Flower)";
   static constexpr const char* kFlowerButtonDisabled =
       "Animation/Button (Release by Flower)_Disable";
-  static constexpr const char* kShortfall = "Animation/Label (Shortfall)";
 
   PUIPopupLevelLocked();
 

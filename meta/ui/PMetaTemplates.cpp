@@ -7,6 +7,7 @@
 #include "meta/ui/PBattleZoneTemplates.h"
 #include "meta/ui/PEventTemplates.h"
 #include "meta/ui/PFreeRewardTemplates.h"
+#include "meta/ui/PItemShopTemplates.h"
 #include "meta/ui/PLabTemplates.h"
 #include "meta/ui/PQuestTemplates.h"
 #include "meta/ui/PRouletteTemplates.h"
@@ -115,4 +116,5 @@ void RegisterMetaTemplates(platform::TemplateRegistry& registry) {
   RegisterFreeRewardTemplates(registry);
   RegisterRouletteTemplates(registry);
   PShopTemplates::Register(registry);
+  RegisterItemShopTemplates(registry);
 }

@@ -6,6 +6,7 @@
 #include "meta/PBattleZoneManager.h"
 #include "meta/ui/PUIBattleZoneDefeat.h"
 #include "meta/ui/PUIBattleZoneWin.h"
+#include "meta/ui/PUIPopupNotEnoughClover.h"
 #include "platform/DebugLog.h"
 #include "platform/GameObject.h"
 #include "platform/GameRandom.h"
@@ -78,19 +79,10 @@ void PUIPopupBattleZone::FixedUpdate() {
   }
 }
 
-void PUIPopupBattleZone::ShowNotEnoughClover() {
-  PWorldMapUIManager& ui = PWorldMapUIManager::Inst();
-  if (ui.IsBuilt(PWorldMapUIManager::E_POPUP::NotEnoughClover)) {
-    ui.uiPopupNotEnoughClover()->Show();
-  } else {
-    platform::DebugLog::Warning("battle zone: too few clovers, and the game has no notice for it");
-  }
-}
-
 void PUIPopupBattleZone::OnFight() {
   const E_PAY paid = PBattleZoneManager::Inst().Fight();
   if (paid == E_PAY::NotEnough) {
-    ShowNotEnoughClover();
+    PUIPopupNotEnoughClover::Open();
   } else if (paid == E_PAY::Paid && tmBtnFight) {
     tmBtnFight->SetActive(false);
   }
@@ -98,7 +90,7 @@ void PUIPopupBattleZone::OnFight() {
 
 void PUIPopupBattleZone::OnActivity() {
   if (PBattleZoneManager::Inst().RaiseActivity() == E_PAY::NotEnough) {
-    ShowNotEnoughClover();
+    PUIPopupNotEnoughClover::Open();
   }
 }
 

@@ -59,8 +59,6 @@ class PUIPopupBattleZone : public PUIPopup {
   platform::GameObject* MakeChar(std::string_view path, std::string_view holder);
   // The result's node on the timeline; false when none can be made.
   bool AddNode(int seq, const PBattleZoneStatus& status);
-  // The not-enough-clovers notice, where the game has it.
-  static void ShowNotEnoughClover();
 
   int m_nNodeCount = -1;
   int m_nViewCounter = 0;

@@ -6,6 +6,7 @@
 #include "framework/GText.h"
 #include "meta/PDailyGiftBoard.h"
 #include "meta/ui/PUILabPending.h"
+#include "meta/ui/PUIPopupNotEnoughClover.h"
 #include "platform/Button.h"
 #include "platform/DebugLog.h"
 #include "platform/GameObject.h"
@@ -32,17 +33,6 @@ void Show(const platform::Ref<platform::GameObject>& part, bool shown) {
   if (part) {
     part->SetActive(shown);
   }
-}
-
-// The not-enough-clover notice, when the game has it.
-void ShowNotEnoughClover() {
-  PWorldMapUIManager& ui = PWorldMapUIManager::Inst();
-  if (!ui.IsBuilt(PWorldMapUIManager::E_POPUP::NotEnoughClover)) {
-    platform::DebugLog::Info(
-        "daily gift: the clovers do not pay, and the game has no notice for it");
-    return;
-  }
-  ui.uiPopupNotEnoughClover()->Show();
 }
 
 }  // namespace
@@ -173,7 +163,7 @@ void PUIPopupDailyGiftNode::OnClover() {
   const auto masking = PDailyGiftBoard::Masking();
   switch (PDailyGiftBoard::Buy(m_nPos)) {
     case E_RESULT::NotEnough:
-      ShowNotEnoughClover();
+      PUIPopupNotEnoughClover::Open();
       return;
     case E_RESULT::Refused:
       return;

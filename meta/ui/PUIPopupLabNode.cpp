@@ -1,5 +1,6 @@
 #include "meta/ui/PUIPopupLabNode.h"
 
+#include "data/PConfig.h"
 #include "data/PItemManager.h"
 #include "data/PRowDescription.h"
 #include "data/PUserManager.h"
@@ -7,6 +8,8 @@
 #include "framework/GText.h"
 #include "meta/PLabManager.h"
 #include "meta/ui/PUIPopupLabCloverConfirm.h"
+#include "meta/ui/PUIPopupNotEnoughBerry.h"
+#include "meta/ui/PUIPopupNotEnoughClover.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "worldmap/PWorldMapUIManager.h"
@@ -22,23 +25,16 @@ void HidePopup(E_POPUP popup) {
   }
 }
 
-// The not-enough notice of the currency, when the game has it.
-void ShowNotEnough(E_POPUP notice) {
-  PWorldMapUIManager& ui = PWorldMapUIManager::Inst();
-  if (!ui.IsBuilt(notice)) {
-    platform::DebugLog::Info(
-        "laboratory: the price is not paid, and the game has no notice for it");
-    return;
-  }
-  ui.Popup(notice)->Show();
-}
-
 // Closes the question; a price the player could not pay opens its notice.
-void Answered(E_RESULT result, E_POPUP confirm, E_POPUP notEnough) {
+void Answered(E_RESULT result, E_POPUP confirm, void (*showNotEnough)()) {
   HidePopup(confirm);
   if (result == E_RESULT::NotEnough) {
-    ShowNotEnough(notEnough);
+    showNotEnough();
   }
+}
+
+void ShowNotEnoughBerry() {
+  PUIPopupNotEnoughBerry::Open(PUserManager::Inst().Berry(), PConfig::LAB_UNLOCK_BERRY);
 }
 
 template <class View>
@@ -148,13 +144,13 @@ void PUIPopupLabNode::FixedUpdate() {
 
 void PUIPopupLabNode::OnUnlock() {
   Answered(PLabManager::Inst().UnlockByBerry(m_nSeq), E_POPUP::LabUnlockConfirm,
-           E_POPUP::NotEnoughBerry);
+           ShowNotEnoughBerry);
   FixedUpdate();
 }
 
 void PUIPopupLabNode::OnGetNow() {
   Answered(PLabManager::Inst().FinishByClover(m_nSeq), E_POPUP::LabCloverConfirm,
-           E_POPUP::NotEnoughClover);
+           PUIPopupNotEnoughClover::Open);
   FixedUpdate();
 }
 

@@ -12,6 +12,7 @@
 #include "framework/RewardAdsManager.h"
 #include "meta/PMailBoxManager.h"
 #include "meta/PQuestManager.h"
+#include "meta/ui/PUIPopupNotEnoughClover.h"
 #include "meta/ui/PUIPopupRouletteResult.h"
 #include "platform/DateTime.h"
 #include "platform/DebugLog.h"
@@ -120,12 +121,7 @@ void PUIPopupRoulette::OnSpin() {
   }
   PUserManager& user = PUserManager::Inst();
   if (user.Clover() < PConfig::NEEDCLOVER) {
-    PWorldMapUIManager& ui = PWorldMapUIManager::Inst();
-    if (ui.IsBuilt(E_POPUP::NotEnoughClover)) {
-      ui.uiPopupNotEnoughClover()->Show();
-    } else {
-      platform::DebugLog::Info("roulette: too few clovers, and the game has no notice for it");
-    }
+    PUIPopupNotEnoughClover::Open();
     return;
   }
   user.Clover(user.Clover() - PConfig::NEEDCLOVER);

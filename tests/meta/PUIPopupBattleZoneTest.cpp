@@ -170,12 +170,13 @@ TEST_F(PUIPopupBattleZoneTest, ADefeatIsDismissedAndAWinMailedOnce) {
 TEST_F(PUIPopupBattleZoneTest, TooFewCloversSpendNothingAndStartNothing) {
   Open();
   profile().Clover(PConfig::BATTLEZONE_START_BY_CLOVER - 1);
-  platform::DebugLogCapture log;
   Click(popup().gameObject(), "Group (Fight)/Button (Fight)");
   EXPECT_FALSE(zone().IsPlay());
   EXPECT_EQ(profile().Clover(), PConfig::BATTLEZONE_START_BY_CLOVER - 1);
   EXPECT_TRUE(popup().tmBtnFight->activeSelf());
-  EXPECT_TRUE(log.Contains("too few clovers"));
+  PUIPopup& notice = *PWorldMapUIManager::Inst().uiPopupNotEnoughClover();
+  EXPECT_TRUE(notice.IsShowing());
+  notice.Hide();
 
   profile().Clover(PConfig::BATTLEZONE_START_BY_CLOVER + 9);
   Click(popup().gameObject(), "Group (Fight)/Button (Fight)");

@@ -106,9 +106,8 @@ TEST_F(PUIPopupDailyGiftTest, TheFirstOpeningShowsOneWaitingGiftThatTurnsFreeAnd
 TEST_F(PUIPopupDailyGiftTest, TheCloverButtonWithoutEnoughCloversSpendsNothing) {
   PUserManager::Inst().Clover(0);
   OpenFromTheMap();
-  platform::DebugLogCapture log;
   Click(Day(1).gameObject(), "Gift Release/Button (GetItem) ByClover");
-  EXPECT_TRUE(log.Contains("clovers do not pay"));
+  EXPECT_TRUE(PWorldMapUIManager::Inst().uiPopupNotEnoughClover()->IsShowing());
   EXPECT_TRUE(Shown(Day(1).btnClover));
   PUserManager::Inst().Clover(PDailyGiftBoard::Row(0)->clover.value());
   Click(Day(1).gameObject(), "Gift Release/Button (GetItem) ByClover");

@@ -166,7 +166,6 @@ TEST_F(PUIPopupRouletteTest, APaidSpinTakesTenCloversOrNothing) {
   };
   for (const Case& c : {Case{9, 9, false}, Case{0, 0, false}, Case{10, 0, true}}) {
     SCOPED_TRACE(c.clovers);
-    platform::DebugLogCapture log;
     profile().Clover(c.clovers);
     const int presses = profile().UseRouletteCount();
     PaidSpin();
@@ -174,7 +173,9 @@ TEST_F(PUIPopupRouletteTest, APaidSpinTakesTenCloversOrNothing) {
     EXPECT_EQ(profile().Clover(), c.left);
     EXPECT_EQ(roulette().isPlayAnimation, c.spins);
     EXPECT_EQ(box().lastSeq() > 0, c.spins);
-    EXPECT_EQ(log.Contains("too few clovers"), !c.spins);
+    PUIPopup& notice = *PWorldMapUIManager::Inst().uiPopupNotEnoughClover();
+    EXPECT_EQ(notice.IsShowing(), !c.spins);
+    notice.Hide();
   }
   // During the spin: the press counts, spends nothing, and the popup stays.
   profile().Clover(30);

@@ -20,12 +20,14 @@
 #include "meta/ui/PUIBattleZoneDefeat.h"
 #include "meta/ui/PUIBattleZoneWin.h"
 #include "meta/ui/PUIPopupConfirmFreeReward.h"
+#include "meta/ui/PUIPopupInputHungryCoupon.h"
 #include "meta/ui/PUIPopupLabNode.h"
 #include "meta/ui/PUIPopupMailBoxNode.h"
 #include "meta/ui/PUIPopupQuestNode.h"
 #include "meta/ui/PUIPopupRoulette.h"
 #include "platform/Label.h"
 #include "platform/Localization.h"
+#include "platform/ScriptedCoupons.h"
 #include "platform/TemplateRegistry.h"
 #include "platform/Utf8.h"
 #include "puzzle/PHudTemplates.h"
@@ -149,7 +151,6 @@ std::vector<Sample> Samples() {
       {"Top/Heart/Label (ChargeTime)", {"29:59", GText::LocalText("Manager_heart")}},
       {"Label (Flower)", {"999/150"}},
       {"Label (Price)", {"150"}},
-      {"Label (Shortfall)", {GText::LocalText("BerryShop_notenough", {"20"})}},
       {"Stage Map/Label (Title)", {GText::LocalText("StageMap_title", {"271", "300"})}},
       {"Quest List(Clone)/Pending/Label (Desc)", QuestTexts()},
       {"Quest List(Clone)/Recved/Label (Desc)", QuestTexts()},
@@ -199,6 +200,16 @@ std::vector<Sample> Samples() {
       {"Group (GetItem)/Label (Message)", RouletteTexts(true)},
       {"Tab (", {"x416", "99"}},
       {"Label (SaleDay)", {GText::LocalText("VIP_day", {"99"}), GText::LocalText("VIP_lastday")}},
+      {"Heart Shop(Clone)/Label (ChargeTime)",
+       {GText::LocalText("HS_charging", {"29:59"}),
+        GText::LocalText("HS_charging", {GText::LocalText("Manager_heart")})}},
+      {"Free Reward/CoolTime/Label (CoolTime)", {"10:00"}},
+      {"Label (RequireBerry)", {GText::LocalText("BerryShop_notenough", {berries})}},
+      {"Input/Label (Input)", {std::string(PUIPopupInputHungryCoupon::kMaxCoupon, 'W')}},
+      {"Wrong CouponNumber(Clone)/Label (Message)", {platform::ScriptedCoupons::kUnknownCoupon}},
+      {"Check MailBox for Exchange(Clone)/Label (Message)",
+       {GText::LocalText("ExchangeMsg", {"40", "20"})}},
+      {"Label (CurrentQty)", {GText::LocalText("Exchange_Desc_CurrentQty", {"9,999"})}},
   };
 }
 

@@ -171,13 +171,14 @@ TEST_F(PUIPopupAppOptionTest, NotificationsOffCancelEveryNoticeAndOnArmsTheHeart
 
 // --- Texts ---
 
-// No entry leads to a popup the game does not have yet: the coupon's waits for the coupon popup.
-TEST_F(PUIPopupAppOptionTest, TheCouponEntryIsHiddenWhileTheGameHasNoCouponPopup) {
+TEST_F(PUIPopupAppOptionTest, TheCouponEntryOpensTheCouponInput) {
   StartOnMap();
   ShowOption();
-  EXPECT_FALSE(PWorldMapUIManager::Inst().IsBuilt(PWorldMapUIManager::E_POPUP::InputHungryCoupon));
-  EXPECT_EQ(Find(std::string(kOption) + "/Button (Coupon)"), nullptr);
-  EXPECT_NE(Find(std::string(kOption) + "/Button (Language)"), nullptr);
+  PUIPopup* coupon = PWorldMapUIManager::Inst().uiPopupInputHungryCoupon();
+  ASSERT_NE(coupon, nullptr);
+  EXPECT_FALSE(coupon->IsShowing());
+  Click(std::string(kOption) + "/Button (Coupon)");
+  EXPECT_TRUE(coupon->IsShowing());
 }
 
 TEST_F(PUIPopupAppOptionTest, TheLanguagePopupChangesEveryTextTheOptionPopupShows) {

@@ -80,6 +80,15 @@ class PUIPopupLevelLockedTest : public WorldMapFixture {
     }
     progress().UpdateStageClearGrade(count + 1, 2);  // two stars are no flower
   }
+  void RegisterBerryNotice() {
+    engine().templates().Register(std::string(PWorldMapPopup::Of(E_POPUP::NotEnoughBerry).path),
+                                  [](GameObject& root) { root.AddComponent<BerryNotice>(); });
+  }
+  BerryNotice& Notice() {
+    auto* notice = PWorldMapUIManager::Inst().PopupOf<BerryNotice>(E_POPUP::NotEnoughBerry);
+    EXPECT_NE(notice, nullptr);
+    return *notice;
+  }
   bool Shown(const char* path) {
     GameObject* object = Locked().gameObject().Find(path);
     return object != nullptr && object->activeInHierarchy();
@@ -158,6 +167,7 @@ TEST_F(PUIPopupLevelLockedTest, TheBerryPriceIsPaidOnceAndTooFewBerriesSpendNoth
     bool opens;
     int left;
   };
+  RegisterBerryNotice();
   for (const Case& c :
        {Case{20, true, 0}, Case{19, false, 19}, Case{55, true, 35}, Case{0, false, 0}}) {
     SCOPED_TRACE(c.berries);
@@ -177,22 +187,19 @@ TEST_F(PUIPopupLevelLockedTest, TheBerryPriceIsPaidOnceAndTooFewBerriesSpendNoth
     EXPECT_EQ(progress().nowStageIndex(), kGateIndex + (c.opens ? 1 : 0));
     EXPECT_EQ(Locked().IsShowing(), !c.opens);
     EXPECT_EQ(Reported(), c.opens ? 1 : 0);
-    // Without a berry notice on the map the locked popup tells the shortfall itself.
-    EXPECT_EQ(Shown(PUIPopupLevelLocked::kShortfall), !c.opens);
+    BerryNotice& notice = Notice();
+    EXPECT_EQ(notice.IsShowing(), !c.opens);
+    EXPECT_EQ(notice.filled.empty(), c.opens);
     if (!c.opens) {
-      EXPECT_EQ(Locked()
-                    .gameObject()
-                    .Find(PUIPopupLevelLocked::kShortfall)
-                    ->GetComponent<platform::Label>()
-                    ->text(),
-                GText::LocalText("BerryShop_notenough", {std::to_string(20 - c.berries)}));
+      EXPECT_EQ(notice.filled.back(), std::make_pair(c.berries, 20 - c.berries));
     }
+    notice.filled.clear();
+    notice.Hide();
   }
 }
 
 TEST_F(PUIPopupLevelLockedTest, TooFewBerriesShowTheMapsBerryNoticeWithTheShortfall) {
-  engine().templates().Register(std::string(PWorldMapPopup::Of(E_POPUP::NotEnoughBerry).path),
-                                [](GameObject& root) { root.AddComponent<BerryNotice>(); });
+  RegisterBerryNotice();
   PUserManager::Inst().Berry(7);
   Locked().Init(2);
   Locked().OnReleaseByBerry();
@@ -202,7 +209,6 @@ TEST_F(PUIPopupLevelLockedTest, TooFewBerriesShowTheMapsBerryNoticeWithTheShortf
   ASSERT_NE(notice, nullptr);
   EXPECT_TRUE(notice->IsShowing());
   EXPECT_EQ(notice->filled, (std::vector<std::pair<int, int>>{{7, 13}}));
-  EXPECT_FALSE(Shown(PUIPopupLevelLocked::kShortfall));
   EXPECT_TRUE(Locked().IsShowing());
   EXPECT_EQ(PUserManager::Inst().Berry(), 7);
 }

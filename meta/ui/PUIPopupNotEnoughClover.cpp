@@ -1,0 +1,9 @@
+#include "meta/ui/PUIPopupNotEnoughClover.h"
+
+#include "worldmap/PWorldMapUIManager.h"
+
+void PUIPopupNotEnoughClover::Open() {
+  if (PUIPopup* notice = PWorldMapUIManager::Inst().uiPopupNotEnoughClover()) {
+    notice->Show();
+  }
+}

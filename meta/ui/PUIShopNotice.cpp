@@ -4,9 +4,9 @@
 #include <string>
 
 #include "data/PUserManager.h"
+#include "meta/ui/PUIPopupNotEnoughBerry.h"
 #include "meta/ui/PUIPurchaseConfirm.h"
 #include "platform/DebugLog.h"
-#include "worldmap/PNotEnoughBerryNotice.h"
 #include "worldmap/PWorldMapUIManager.h"
 
 namespace {
@@ -73,15 +73,9 @@ void PUIShopNotice::ShowDone() {
 }
 
 void PUIShopNotice::ShowNotEnoughBerry(int price) {
-  PUIPopup* popup = Built(E_POPUP::NotEnoughBerry);
-  if (popup == nullptr) {
-    return;
-  }
-  popup->Show();
-  if (auto* notice = dynamic_cast<PNotEnoughBerryNotice*>(popup)) {
+  if (Built(E_POPUP::NotEnoughBerry) != nullptr) {
     const auto masking = PShopManager::Inst().Masking();
-    const int berry = PUserManager::Inst().Berry();
-    notice->Init(berry, price - berry);
+    PUIPopupNotEnoughBerry::Open(PUserManager::Inst().Berry(), price);
   }
 }
 

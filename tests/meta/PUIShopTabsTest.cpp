@@ -4,6 +4,7 @@
 
 #include "PShopRunFixture.h"
 #include "framework/GCryptPlayerPrefs.h"
+#include "framework/GText.h"
 #include "meta/ui/PMetaTemplates.h"
 #include "meta/ui/PShopTemplates.h"
 #include "meta/ui/PUIShopFirst.h"
@@ -57,6 +58,13 @@ class PUIShopTabsTest : public PShopRunFixture {
     GameObject* object = tab.Find(path);
     EXPECT_NE(object, nullptr) << path;
     return object != nullptr && object->activeSelf();
+  }
+  static bool PopupShown(PWorldMapUIManager::E_POPUP popup) {
+    PUIPopup* shown = PWorldMapUIManager::Inst().Popup(popup);
+    return shown != nullptr && shown->gameObject().activeSelf();
+  }
+  static GameObject& PopupObject(PWorldMapUIManager::E_POPUP popup) {
+    return PWorldMapUIManager::Inst().Popup(popup)->gameObject();
   }
   void Click(GameObject& tab, const std::string& path) {
     GameObject* button = tab.Find(path);
@@ -159,6 +167,74 @@ TEST_F(PUIShopTabsTest, TheStoreTabOffersItsPackagesOnlyOnlineAndItsButtonBuysAt
   Frames(1);
   EXPECT_EQ(Counts(), (std::array<int, 6>{0, 10, 0, 10, 10, 5}));
   EXPECT_EQ(store().boughtCount(), 1);
+}
+
+// --- The shared purchase popups ---
+
+using E_POPUP = PWorldMapUIManager::E_POPUP;
+constexpr const char* kBombButton = "Scroll View/Grid/Booster-4/Button (Add Booster)";
+
+TEST_F(PUIShopTabsTest, TooFewBerriesShowTheShortfallAndAskNothing) {
+  GameObject& tab = Tab(PShopTemplates::BuildBoosterTab);
+  profile().Berry(15);
+  Click(tab, kBombButton);
+  EXPECT_TRUE(PopupShown(E_POPUP::NotEnoughBerry));
+  EXPECT_FALSE(PopupShown(E_POPUP::PurchaseConfirm));
+  EXPECT_EQ(Text(PopupObject(E_POPUP::NotEnoughBerry), "Label (RequireBerry)"),
+            GText::LocalText("BerryShop_notenough", {"1"}));
+  EXPECT_EQ(profile().Berry(), 15);
+  EXPECT_EQ(Counts(), (std::array<int, 6>{}));
+}
+
+TEST_F(PUIShopTabsTest, TheQuestionsYesBuysOnceEvenWhenTappedTwice) {
+  GameObject& tab = Tab(PShopTemplates::BuildBoosterTab);
+  profile().Berry(40);
+  Click(tab, kBombButton);
+  ASSERT_TRUE(PopupShown(E_POPUP::PurchaseConfirm));
+  GameObject& question = PopupObject(E_POPUP::PurchaseConfirm);
+  Click(question, "Button (Yes)");
+  Click(question, "Button (Yes)");
+  EXPECT_EQ(profile().Berry(), 24);
+  EXPECT_EQ(items().GetAmount(PItemManager::Bomb), 1);
+  EXPECT_FALSE(PopupShown(E_POPUP::PurchaseConfirm));
+  EXPECT_TRUE(PopupShown(E_POPUP::ConfirmItemPurchase));
+}
+
+TEST_F(PUIShopTabsTest, BerriesSpentWhileTheQuestionWaitsAreCheckedAgainAtYes) {
+  GameObject& tab = Tab(PShopTemplates::BuildVipTab);
+  shop().listVipStatus()[4].expireDate(DaysFromNow(3));
+  tab.SetActive(false);
+  tab.SetActive(true);
+  profile().Berry(17);
+  Click(tab, PUIShopVip::RowPath("Booster-4") + "/Button (Add Booster)");
+  ASSERT_TRUE(PopupShown(E_POPUP::PurchaseConfirm));
+  profile().Berry(16);
+  Click(PopupObject(E_POPUP::PurchaseConfirm), "Button (Yes)");
+  EXPECT_TRUE(PopupShown(E_POPUP::NotEnoughBerry));
+  EXPECT_FALSE(PopupShown(E_POPUP::ConfirmItemPurchase));
+  EXPECT_EQ(profile().Berry(), 16);
+  EXPECT_EQ(items().GetAmount(PItemManager::Bomb), 0);
+
+  profile().Clover(47);
+  Click(tab, PUIShopVip::RowPath("Booster-4") + "/Button (Add Day)");
+  EXPECT_TRUE(PopupShown(E_POPUP::NotEnoughClover));
+  EXPECT_EQ(profile().Clover(), 47);
+}
+
+TEST_F(PUIShopTabsTest, TheStoresDoneNoticeShowsOnlyWhileTheTabThatAskedLives) {
+  engine().services().scriptedReachability().Set(platform::NetworkReachability::ViaLocalArea);
+  GameObject& tab = Tab(PShopTemplates::BuildPackageIapTab);
+  Click(tab, "Grid/Package-A/Button (Add Package)");
+  Frames(1);
+  EXPECT_TRUE(PopupShown(E_POPUP::ConfirmItemPurchase));
+  PWorldMapUIManager::Inst().Popup(E_POPUP::ConfirmItemPurchase)->Hide();
+
+  tab.Find("Grid/Package-A/Button (Add Package)")->GetComponent<platform::Button>()->OnClick();
+  world().Destroy(tab);  // the shop is gone before the store answers
+  world().FlushDestroys();
+  Frames(2);
+  EXPECT_FALSE(PopupShown(E_POPUP::ConfirmItemPurchase));
+  EXPECT_EQ(items().GetAmount(PItemManager::PetDelete), 6) << "granted all the same";
 }
 
 }  // namespace

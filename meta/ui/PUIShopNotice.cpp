@@ -6,26 +6,18 @@
 #include "data/PUserManager.h"
 #include "meta/ui/PUIPopupNotEnoughBerry.h"
 #include "meta/ui/PUIPurchaseConfirm.h"
-#include "platform/DebugLog.h"
 #include "worldmap/PWorldMapUIManager.h"
 
 namespace {
 
 using E_POPUP = PWorldMapUIManager::E_POPUP;
 
-// The popup when the game has it; none, with a debug line, when it has not.
-PUIPopup* Built(E_POPUP popup) {
-  PWorldMapUIManager& ui = PWorldMapUIManager::Inst();
-  if (!ui.IsBuilt(popup)) {
-    platform::DebugLog::Info("PUIShopNotice: the popup " +
-                             std::string(PWorldMapPopup::Of(popup).path) + " is not in the game");
-    return nullptr;
-  }
-  return ui.Popup(popup);
+PUIPopup* Popup(E_POPUP popup) {
+  return PWorldMapUIManager::Inst().Popup(popup);
 }
 
 void HideQuestion() {
-  if (PUIPopup* question = Built(E_POPUP::PurchaseConfirm)) {
+  if (PUIPopup* question = Popup(E_POPUP::PurchaseConfirm)) {
     question->Hide();
   }
 }
@@ -39,7 +31,7 @@ void PUIShopNotice::OfferBooster(const PBoosterItem& row) {
     ShowNotEnoughBerry(row.berry());
     return;
   }
-  auto* question = dynamic_cast<PUIPurchaseConfirm*>(Built(E_POPUP::PurchaseConfirm));
+  auto* question = dynamic_cast<PUIPurchaseConfirm*>(Popup(E_POPUP::PurchaseConfirm));
   if (question == nullptr) {
     return;
   }
@@ -67,20 +59,20 @@ void PUIShopNotice::ShowBerryResult(PShopManager::E_RESULT result, int price) {
 }
 
 void PUIShopNotice::ShowDone() {
-  if (PUIPopup* notice = Built(E_POPUP::ConfirmItemPurchase)) {
+  if (PUIPopup* notice = Popup(E_POPUP::ConfirmItemPurchase)) {
     notice->Show();
   }
 }
 
 void PUIShopNotice::ShowNotEnoughBerry(int price) {
-  if (Built(E_POPUP::NotEnoughBerry) != nullptr) {
+  if (Popup(E_POPUP::NotEnoughBerry) != nullptr) {
     const auto masking = PShopManager::Inst().Masking();
     PUIPopupNotEnoughBerry::Open(PUserManager::Inst().Berry(), price);
   }
 }
 
 void PUIShopNotice::ShowNotEnoughClover() {
-  if (PUIPopup* notice = Built(E_POPUP::NotEnoughClover)) {
+  if (PUIPopup* notice = Popup(E_POPUP::NotEnoughClover)) {
     notice->Show();
   }
 }

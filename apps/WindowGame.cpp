@@ -3,22 +3,9 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "apps/BattleZoneCommands.h"
-#include "apps/CouponCommands.h"
-#include "apps/CurrencyShopCommands.h"
-#include "apps/DailyGiftCommands.h"
-#include "apps/EventCommands.h"
-#include "apps/FreeRewardCommands.h"
+#include "apps/GameCommands.h"
 #include "apps/GameSetup.h"
-#include "apps/LabCommands.h"
-#include "apps/LevelCommands.h"
-#include "apps/MailCommands.h"
-#include "apps/ProgressCommands.h"
-#include "apps/QuestCommands.h"
 #include "apps/ScriptRunner.h"
-#include "apps/ShopCommands.h"
-#include "apps/StrawberryCommands.h"
-#include "apps/WorldCommands.h"
 #include "framework/GameSettings.h"
 #include "framework/RewardAdsManager.h"
 #include "platform/DebugLog.h"
@@ -54,20 +41,7 @@ int RunScreenshot(const GameOptions& options, platform::Engine& engine,
   }
   if (!options.script.empty()) {
     ScriptRunner runner(backend, std::cout, std::cerr);
-    RegisterLevelCommands(runner, backend, std::cout);
-    AddProgressCommands(runner, std::cout);
-    AddQuestCommands(runner, std::cout);
-    AddMailCommands(runner, std::cout);
-    AddWorldCommands(runner, backend, std::cout);
-    AddBattleZoneCommands(runner, std::cout);
-    AddLabCommands(runner, std::cout);
-    AddShopCommands(runner, engine, std::cout);
-    AddStrawberryCommands(runner, backend, std::cout);
-    AddEventCommands(runner, std::cout);
-    AddDailyGiftCommands(runner, std::cout);
-    AddFreeRewardCommands(runner, std::cout);
-    AddCurrencyShopCommands(runner, std::cout);
-    AddCouponCommands(runner, engine);
+    AddGameCommands(runner, backend, engine, std::cout);
     if (const int status = runner.RunFile(options.script.string()); status != 0) {
       return status;
     }

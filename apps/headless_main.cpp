@@ -1,25 +1,12 @@
 #include <iostream>
 
-#include "apps/BattleZoneCommands.h"
 #include "apps/BoardCommands.h"
-#include "apps/CouponCommands.h"
-#include "apps/CurrencyShopCommands.h"
-#include "apps/DailyGiftCommands.h"
-#include "apps/EventCommands.h"
-#include "apps/FreeRewardCommands.h"
+#include "apps/GameCommands.h"
 #include "apps/GameSetup.h"
 #include "apps/HeadlessOptions.h"
-#include "apps/LabCommands.h"
 #include "apps/LevelAutoplay.h"
-#include "apps/LevelCommands.h"
-#include "apps/MailCommands.h"
 #include "apps/ProfileCommands.h"
-#include "apps/ProgressCommands.h"
-#include "apps/QuestCommands.h"
 #include "apps/ScriptRunner.h"
-#include "apps/ShopCommands.h"
-#include "apps/StrawberryCommands.h"
-#include "apps/WorldCommands.h"
 #include "worldmap/PSceneIntro.h"
 
 int main(int argc, char** argv) {
@@ -55,20 +42,7 @@ int main(int argc, char** argv) {
   ScriptRunner runner(backend, std::cout, std::cerr);
   AddProfileCommands(runner, engine, std::cout);
   RegisterBoardCommands(runner, backend, std::cout);
-  RegisterLevelCommands(runner, backend, std::cout);
-  AddProgressCommands(runner, std::cout);
-  AddQuestCommands(runner, std::cout);
-  AddMailCommands(runner, std::cout);
-  AddWorldCommands(runner, backend, std::cout);
-  AddBattleZoneCommands(runner, std::cout);
-  AddLabCommands(runner, std::cout);
-  AddShopCommands(runner, engine, std::cout);
-  AddStrawberryCommands(runner, backend, std::cout);
-  AddEventCommands(runner, std::cout);
-  AddDailyGiftCommands(runner, std::cout);
-  AddFreeRewardCommands(runner, std::cout);
-  AddCurrencyShopCommands(runner, std::cout);
-  AddCouponCommands(runner, engine);
+  AddGameCommands(runner, backend, engine, std::cout);
 
   if (options->help) {
     std::cout << HeadlessOptions::Usage() << "\nScript commands (one per line, # comments):\n"

@@ -59,6 +59,16 @@ class GameObject : public Object {
     }
     return nullptr;
   }
+  // The component of type T on this object or on its nearest parent that has one.
+  template <class T>
+  T* GetComponentInParent() const {
+    for (const GameObject* at = this; at != nullptr; at = at->m_parent) {
+      if (T* found = at->GetComponent<T>()) {
+        return found;
+      }
+    }
+    return nullptr;
+  }
   // First component of type T on this object or below it, depth first.
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {

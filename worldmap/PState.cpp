@@ -56,12 +56,7 @@ std::string LookDigits(const std::string& name) {
 }  // namespace
 
 PState* PState::Of(GameObject& object) {
-  for (GameObject* at = &object; at != nullptr; at = at->parent()) {
-    if (PState* pet = at->GetComponent<PState>()) {
-      return pet;
-    }
-  }
-  return nullptr;
+  return object.GetComponentInParent<PState>();
 }
 
 PBattle* PState::Battle() const {

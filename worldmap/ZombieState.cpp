@@ -12,12 +12,7 @@
 #include "worldmap/PWorldSettingManager.h"
 
 ZombieState* ZombieState::Of(platform::GameObject& object) {
-  for (platform::GameObject* at = &object; at != nullptr; at = at->parent()) {
-    if (ZombieState* zombie = at->GetComponent<ZombieState>()) {
-      return zombie;
-    }
-  }
-  return nullptr;
+  return object.GetComponentInParent<ZombieState>();
 }
 
 PBattle* ZombieState::Battle() const {

@@ -147,7 +147,7 @@ void BuildBoosterBag(GameObject& uiRoot, GameObject& top) {
   GameObject& drawer = Child(Child(uiRoot, "Panel (BoosterBag)"), "BoosterBag",
                              {PUIPopupBoosterBag::kOffScreenX, 0, 0});
   auto& popup = drawer.AddComponent<PUIPopupBoosterBag>();
-  AddSprite(drawer, "Panel (Inner)", {600, 260});
+  AddSprite(drawer, "Popup (BoosterBag)", {600, 260});
   AddLabel(drawer, "Label (Title)", {0, 90, 0}, "Hud_BoosterBag", kNarrowTitle);
   AddButton(
       drawer, "Button (Close)", {260, 90, 0},

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "apps/GameSetup.h"
 #include "data/PUserManager.h"
 #include "data/StoredStateFixture.h"
 #include "meta/ui/PMetaTemplates.h"
@@ -19,11 +20,7 @@
 class MetaMapFixture : public StoredStateFixture {
  protected:
   void SetUp() override {
-    RegisterWorldMapTemplates(engine().templates());
-    RegisterMetaTemplates(engine().templates());
-    PSceneWorldMap::RegisterScene(engine().scenes());
-    engine().scenes().Register("Level", [](platform::World& w) { w.Create("Board"); });
-    PWorldMapUIManager::Install();
+    GameSetup::RegisterContent(engine());
     PUserManager::Inst().Load(false);
     PWorldMapManager::Inst().Load(false);
     PUserManager::Inst().IsFirstPlay(false);

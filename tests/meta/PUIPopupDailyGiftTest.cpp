@@ -50,7 +50,8 @@ class PUIPopupDailyGiftTest : public MetaMapFixture {
 };
 
 TEST_F(PUIPopupDailyGiftTest, OnlyShowingTheBoardGrantsTheGiftOfTheDayNotMakingIt) {
-  ASSERT_TRUE(PWorldMapUIManager::Inst().IsBuilt(E_POPUP::DailyGift));
+  ASSERT_NE(PWorldMapUIManager::Inst().PopupOf<PUIPopupDailyGift>(E_POPUP::DailyGift), nullptr)
+      << "the board is made";
   Frames(2);
   EXPECT_TRUE(PUserManager::Inst().StrDailyGift().empty());
   EXPECT_TRUE(PUserManager::Inst().listDailyGiftStatus.empty());

@@ -214,7 +214,6 @@ TEST_F(PUIPopupMailBoxTest, ALongListScrollsByDragAndOnlyRowsInTheWindowTakeTouc
 TEST_F(PUIPopupMailBoxTest, TheCheckMailBoxNoticeOnlyCloses) {
   PUIPopup* notice = PWorldMapUIManager::Inst().uiPopupCheckMailBox();
   ASSERT_NE(notice, nullptr);
-  EXPECT_TRUE(PWorldMapUIManager::Inst().IsBuilt(E_POPUP::CheckMailBox));
   notice->Show();
   Frames(1);
   Click(notice->gameObject(), "Button (OK)");

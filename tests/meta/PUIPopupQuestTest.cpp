@@ -1,3 +1,4 @@
+#include "apps/GameSetup.h"
 #include "meta/ui/PUIPopupQuest.h"
 
 #include <gtest/gtest.h>
@@ -33,11 +34,7 @@ constexpr const char* kQuestButton =
 class PUIPopupQuestTest : public StoredStateFixture {
  protected:
   void SetUp() override {
-    RegisterWorldMapTemplates(engine().templates());
-    RegisterMetaTemplates(engine().templates());
-    PSceneWorldMap::RegisterScene(engine().scenes());
-    engine().scenes().Register("Level", [](platform::World& world) { world.Create("Board"); });
-    PWorldMapUIManager::Install();
+    GameSetup::RegisterContent(engine());
     PUserManager::Inst().Load(false);
     progress().Load(false);
     PUserManager::Inst().IsFirstPlay(false);

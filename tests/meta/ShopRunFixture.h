@@ -3,6 +3,7 @@
 #include <string>
 
 #include "PQuestProgress.h"
+#include "apps/GameSetup.h"
 #include "data/PUserManager.h"
 #include "data/StoredStateFixture.h"
 #include "framework/RewardAdsManager.h"
@@ -29,11 +30,7 @@ class ShopRunFixture : public StoredStateFixture {
   static constexpr const char* kRight = "Panel (HUD)/HUD/Right/Grid (Right)/";
 
   void SetUp() override {
-    RegisterWorldMapTemplates(engine().templates());
-    RegisterMetaTemplates(engine().templates());
-    PSceneWorldMap::RegisterScene(engine().scenes());
-    engine().scenes().Register("Level", [](platform::World& w) { w.Create("Board"); });
-    PWorldMapUIManager::Install();
+    GameSetup::RegisterContent(engine());
     profile().Load(false);
     PWorldMapManager::Inst().Load(false);
     PQuestManager::Inst().Load(false);

@@ -15,8 +15,8 @@
 #include "puzzle/PTutorialManager.h"
 #include "puzzle/PUIPopupTutorial.h"
 #include "worldmap/PWorldMapManager.h"
-#include "worldmap/PWorldMapPopup.h"
 #include "worldmap/PWorldMapTemplates.h"
+#include "worldmap/PWorldMapUIManager.h"
 
 namespace {
 
@@ -46,14 +46,6 @@ class PMapTutorialTest : public StoredStateFixture {
   static UI& ui() { return UI::Inst(); }
   static PWorldMapManager& progress() { return PWorldMapManager::Inst(); }
   static void Frontier(int nStageID) { progress().nowStageIndex(nStageID - 1); }
-  // The laboratory as a feature the game has: its popup with content of its own.
-  void BuildLab() {
-    engine().templates().Register(std::string(PWorldMapPopup::Of(PWorldMapPopup::E_ID::Lab).path),
-                                  [](GameObject& root) {
-                                    root.AddComponent<PUIPopup>("OnClose");
-                                    root.world().Create("Window", &root);
-                                  });
-  }
   void Tap(const GameObject& button) {
     const platform::Vec2 point = button.GetComponent<platform::HitArea>()->SceneCenter();
     for (auto kind : {platform::Input::TouchKind::Press, platform::Input::TouchKind::Release,
@@ -71,7 +63,6 @@ class PMapTutorialTest : public StoredStateFixture {
 // moment at its own, and the stage and type together name it: the laboratory's of stage 8 is
 // another than that of stage 5.
 TEST_F(PMapTutorialTest, EachIdAndKindShowsOnceAndOnlyAtItsStage) {
-  BuildLab();
   struct Case {
     int frontier;
     int stageID;
@@ -103,32 +94,28 @@ TEST_F(PMapTutorialTest, EachIdAndKindShowsOnceAndOnlyAtItsStage) {
   EXPECT_EQ(PMapTutorial::Show(2, "LandChange"), nullptr);
 }
 
-// A tutorial of a feature the map does not show yet never points at the missing button: it waits,
-// still to be shown, until the game has the feature.
-TEST_F(PMapTutorialTest, AFeatureNotInTheGameKeepsItsTutorialWaiting) {
+// The tutorials that point at a feature's button show at their stage like every other: each
+// feature's button is on the map.
+TEST_F(PMapTutorialTest, AFeaturesTutorialShowsAtItsStage) {
   struct Case {
     int stageID;
     const char* type;
   };
-  for (const Case& c : {Case{1, "Roulette"}, Case{3, "FreeReward"}, Case{4, "Quest"}}) {
+  for (const Case& c :
+       {Case{1, "Roulette"}, Case{3, "FreeReward"}, Case{4, "Quest"}, Case{5, "Lab"}}) {
     SCOPED_TRACE(c.type);
     Frontier(c.stageID);
-    EXPECT_EQ(PMapTutorial::Show(c.stageID, c.type), nullptr);
-    EXPECT_TRUE(PTutorialManager::Inst().IsPending(PTutorialManager::MapKey(c.stageID, c.type)));
+    PUIPopupTutorial* tutorial = PMapTutorial::Show(c.stageID, c.type);
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_TRUE(tutorial->IsShowing());
+    EXPECT_FALSE(PTutorialManager::Inst().IsPending(PTutorialManager::MapKey(c.stageID, c.type)));
+    tutorial->Hide();
   }
-  Frontier(5);
-  EXPECT_EQ(PMapTutorial::Show(5, "Lab"), nullptr);
-  // A later version of the game, with the laboratory.
-  BuildLab();
-  engine().scenes().LoadScene("Map");
-  Frames(1);
-  EXPECT_NE(PMapTutorial::Show(5, "Lab"), nullptr) << "once the laboratory is in the game";
 }
 
 // Next shows the second step; its button confirms and closes the tutorial, the laboratory's asking
 // for notifications as it does; skip and the back key close it at once.
 TEST_F(PMapTutorialTest, NextSkipAndConfirmButtonsAct) {
-  BuildLab();
   Frontier(5);
   PUIPopupTutorial* lab = PMapTutorial::Show(5, "Lab");
   ASSERT_NE(lab, nullptr);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "MapNews.h"
 #include "data/PUserManager.h"
 #include "data/StoredStateFixture.h"
 #include "platform/GameObject.h"
@@ -55,6 +56,7 @@ class PUIStageMapTest : public StoredStateFixture {
     engine().scenes().LoadScene(PSceneWorldMap::kSceneName);
     engine().scenes().ApplyPendingLoad();
     Frames(2);
+    CloseMapNews(backend());
     // Past the fixed stages the map starts with the last-stage notice; the player closes it.
     if (Shown(E_POPUP::LevelMaxClear) != nullptr) {
       engine().input().QueueBackKey();

@@ -1,3 +1,4 @@
+#include "apps/GameSetup.h"
 #include "worldmap/PUIPopupAppOption.h"
 
 #include <gtest/gtest.h>
@@ -64,13 +65,7 @@ class PUIPopupAppOptionTest : public ::testing::Test {
     m_run.reset();
     m_run = std::make_unique<testing_support::SavedRun>(m_saves.path(), 5);
     platform::Engine& e = engine();
-    PSceneIntro::RegisterScene(e.scenes());
-    PSceneWorldMap::RegisterScene(e.scenes());
-    e.scenes().Register("Level", [](platform::World& world) { world.Create("Board"); });
-    RegisterWorldMapTemplates(e.templates());
-    RegisterIntroTemplates(e.templates());
-    PWorldMapUIManager::Install();
-    PStorage::Inst();
+    GameSetup::RegisterContent(e);
     PSceneIntro::LoadStoredState();
     PUserManager::Inst().IsFirstPlay(false);
     PWorldMapManager::Inst().SetWorldOpen("1", true);

@@ -1,3 +1,4 @@
+#include "apps/GameSetup.h"
 #include "worldmap/PUIStageMap.h"
 
 #include <gtest/gtest.h>
@@ -33,12 +34,7 @@ constexpr const char* kStagesButton = "Panel (HUD)/HUD/Bottom/Button (Stages)";
 class PUIStageMapTest : public StoredStateFixture {
  protected:
   void SetUp() override {
-    RegisterHudTemplates(engine().templates());  // the level popup's mission icons
-    RegisterWorldMapTemplates(engine().templates());
-    PSceneWorldMap::RegisterScene(engine().scenes());
-    engine().scenes().Register(PScenePlay::kSceneName,
-                               [](platform::World& w) { w.Create("Board"); });
-    PWorldMapUIManager::Install();
+    GameSetup::RegisterContent(engine());
     PUserManager::Inst().Load(false);
     progress().Load(false);
     PUserManager::Inst().IsFirstPlay(false);

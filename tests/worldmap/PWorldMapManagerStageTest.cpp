@@ -53,7 +53,7 @@ TEST_F(PWorldMapManagerStageTest, ThePlayButtonPlaysTheFrontierOrPastTheFixedSta
     int frontier;
     bool random;
   };
-  engine().scenes().Register("Level", [](platform::World&) {});
+  GameSetup::RegisterContent(engine());
   for (const Case& c : std::vector<Case>{{0, false}, {299, false}, {300, true}, {371, true}}) {
     PWorldMapManager& p = FreshProgress();
     platform::Label& caption = AddPlayButtonCaption();

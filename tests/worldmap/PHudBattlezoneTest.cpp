@@ -1,4 +1,4 @@
-#include "MapNews.h"
+#include "GameMap.h"
 #include "apps/GameSetup.h"
 #include "worldmap/PHudBattlezone.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "MapNews.h"
+#include "GameMap.h"
 #include "apps/GameSetup.h"
 #include "data/PUserManager.h"
 #include "data/StoredStateFixture.h"

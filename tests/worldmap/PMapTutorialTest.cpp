@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "GameMap.h"
 #include "data/PUserManager.h"
 #include "data/StoredStateFixture.h"
 #include "framework/GCryptPlayerPrefs.h"
@@ -23,24 +24,18 @@ namespace {
 using platform::GameObject;
 using UI = PWorldMapUIManager;
 
-// The map's two popup layers.
-void BuildMap(platform::World& world) {
-  GameObject& root = world.Create("UI Root (2D)");
-  for (const char* panel : {"Panel (Popup)", "Panel (Popup upper)"}) {
-    world.Create("Popup", &world.Create(panel, &root));
-  }
-}
-
 class PMapTutorialTest : public StoredStateFixture {
  protected:
   void SetUp() override {
-    RegisterWorldMapTemplates(engine().templates());
-    engine().scenes().Register("Map", BuildMap);
-    engine().scenes().LoadScene("Map");
-    Frames(1);
+    PrepareReturningPlayer(engine());
+    EnterGameMap(backend());
     progress().Load(false);
     progress()._Init();
     PTutorialManager::Inst().Load(false);
+  }
+  void TearDown() override {
+    PUserManager::SetSfxMuteListener(nullptr);
+    StoredStateFixture::TearDown();
   }
 
   static UI& ui() { return UI::Inst(); }
@@ -153,7 +148,9 @@ TEST_F(PMapTutorialTest, NextSkipAndConfirmButtonsAct) {
 // On a screen narrower than 0.55 the popup's root object moves up as it is shown, by the board's
 // offset rule and the notch; on a wider one it stays.
 TEST_F(PMapTutorialTest, ATallScreenMovesTheRootUp) {
-  auto& camera = world().Create("Main Camera").AddComponent<platform::Camera>();
+  auto* mapCamera = world().FindComponent<platform::Camera>();
+  ASSERT_NE(mapCamera, nullptr) << "the map's camera";
+  platform::Camera& camera = *mapCamera;
   PUserManager::Inst().NotchSpace = 10;
   struct Case {
     float aspect;

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "MapNews.h"
+#include "GameMap.h"
 #include "WorldMapFixture.h"
 #include "apps/GameSetup.h"
 #include "data/PUserManager.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "MapNews.h"
+#include "GameMap.h"
 #include "data/PUserManager.h"
 #include "data/StoredStateFixture.h"
 #include "platform/GameObject.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "apps/GameSetup.h"
 #include "data/PUserManager.h"
 #include "data/StoredStateFixture.h"
+#include "worldmap/GameMap.h"
 #include "worldmap/PSceneWorldMap.h"
 #include "worldmap/PWorldMapManager.h"
 
@@ -13,13 +13,7 @@ namespace {
 // The game's scenes, for a returning player coming back from a level.
 class PSceneAdmobTest : public StoredStateFixture {
  protected:
-  void SetUp() override {
-    GameSetup::RegisterContent(engine());
-    PUserManager::Inst().Load(false);
-    PWorldMapManager::Inst().Load(false);
-    PUserManager::Inst().IsFirstPlay(false);
-    PWorldMapManager::Inst().SetWorldOpen("1", true);
-  }
+  void SetUp() override { PrepareReturningPlayer(engine()); }
   void TearDown() override {
     PUserManager::SetSfxMuteListener(nullptr);
     StoredStateFixture::TearDown();

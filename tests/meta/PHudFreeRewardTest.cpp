@@ -10,7 +10,6 @@
 #include "framework/GText.h"
 #include "framework/RewardAdsManager.h"
 #include "meta/PMailBoxManager.h"
-#include "meta/ui/PMetaTemplates.h"
 #include "meta/ui/PUIPopupConfirmFreeReward.h"
 #include "meta/ui/PUIRewardCooltime.h"
 #include "platform/Button.h"
@@ -20,7 +19,6 @@
 #include "worldmap/PRandomAds.h"
 #include "worldmap/PSceneWorldMap.h"
 #include "worldmap/PWorldMapManager.h"
-#include "worldmap/PWorldMapTemplates.h"
 #include "worldmap/PWorldMapUIManager.h"
 
 namespace {

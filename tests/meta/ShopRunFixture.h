@@ -3,21 +3,19 @@
 #include <string>
 
 #include "PQuestProgress.h"
-#include "apps/GameSetup.h"
 #include "data/PUserManager.h"
 #include "data/StoredStateFixture.h"
 #include "framework/RewardAdsManager.h"
 #include "meta/PMailBoxManager.h"
 #include "meta/PQuestManager.h"
-#include "meta/ui/PMetaTemplates.h"
 #include "platform/Button.h"
 #include "platform/DateTime.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
 #include "puzzle/PTutorialManager.h"
+#include "worldmap/GameMap.h"
 #include "worldmap/PSceneWorldMap.h"
 #include "worldmap/PWorldMapManager.h"
-#include "worldmap/PWorldMapTemplates.h"
 #include "worldmap/PWorldMapUIManager.h"
 
 // The map of a returning player with the game's templates over the real profile, mail box and
@@ -30,13 +28,9 @@ class ShopRunFixture : public StoredStateFixture {
   static constexpr const char* kRight = "Panel (HUD)/HUD/Right/Grid (Right)/";
 
   void SetUp() override {
-    GameSetup::RegisterContent(engine());
-    profile().Load(false);
-    PWorldMapManager::Inst().Load(false);
+    PrepareReturningPlayer(engine());
     PQuestManager::Inst().Load(false);
     PTutorialManager::Inst().Load(false);
-    profile().IsFirstPlay(false);
-    PWorldMapManager::Inst().SetWorldOpen("1", true);
     engine().services().scriptedReachability().Set(platform::NetworkReachability::ViaLocalArea);
     engine().services().scriptedRewardedVideos().SetReady(RewardAdsManager::myPlacementId, true);
     engine().clock().Set(platform::DateTime::FromFields(2026, 3, 3, 9));

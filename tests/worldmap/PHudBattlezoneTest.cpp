@@ -1,5 +1,3 @@
-#include "GameMap.h"
-#include "apps/GameSetup.h"
 #include "worldmap/PHudBattlezone.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "GameMap.h"
 #include "data/PUserManager.h"
 #include "data/StoredStateFixture.h"
 #include "framework/GCryptPlayerPrefs.h"
@@ -21,7 +20,6 @@
 #include "worldmap/PUIPopupNotification.h"
 #include "worldmap/PWorldMapManager.h"
 #include "worldmap/PWorldMapPopup.h"
-#include "worldmap/PWorldMapTemplates.h"
 #include "worldmap/PWorldMapUIManager.h"
 
 namespace {
@@ -35,11 +33,7 @@ constexpr const char* kItem = "Panel (BoosterBag)/BoosterBag/Animation/Grid/Batt
 class PHudBattlezoneTest : public StoredStateFixture {
  protected:
   void SetUp() override {
-    GameSetup::RegisterContent(engine());
-    user().Load(false);
-    progress().Load(false);
-    user().IsFirstPlay(false);
-    progress().SetWorldOpen("1", true);
+    PrepareReturningPlayer(engine());
     progress().nowStageIndex(PConfig::BATTLEZONE_OPEN_LV - 2);  // one level short
     engine().scenes().LoadScene(PSceneWorldMap::kSceneName);
     engine().scenes().ApplyPendingLoad();

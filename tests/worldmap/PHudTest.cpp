@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "GameMap.h"
-#include "apps/GameSetup.h"
 #include "data/PUserManager.h"
 #include "data/StoredStateFixture.h"
 #include "framework/PUIPopup.h"
@@ -19,7 +18,6 @@
 #include "worldmap/PUIPopupBoosterBag.h"
 #include "worldmap/PWorldMapManager.h"
 #include "worldmap/PWorldMapPopup.h"
-#include "worldmap/PWorldMapTemplates.h"
 #include "worldmap/PWorldMapUIManager.h"
 
 using platform::GameObject;
@@ -40,12 +38,8 @@ constexpr const char* kGameNotice = "Panel (HUD)/HUD/Bottom/GameNotice";
 class PHudTest : public StoredStateFixture {
  protected:
   void SetUp() override {
-    GameSetup::RegisterContent(engine());
-    user().Load(false);
-    progress().Load(false);
-    user().IsFirstPlay(false);
+    PrepareReturningPlayer(engine());
     progress().nowStageIndex(6);
-    progress().SetWorldOpen("1", true);
   }
   void TearDown() override {
     PUserManager::SetSfxMuteListener(nullptr);

@@ -16,7 +16,6 @@
 #include "puzzle/PTutorialManager.h"
 #include "puzzle/PUIPopupTutorial.h"
 #include "worldmap/PWorldMapManager.h"
-#include "worldmap/PWorldMapTemplates.h"
 #include "worldmap/PWorldMapUIManager.h"
 
 namespace {

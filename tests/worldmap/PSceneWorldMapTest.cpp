@@ -22,7 +22,6 @@
 #include "worldmap/PUIWorldMapLoading.h"
 #include "worldmap/PWorldMapArea.h"
 #include "worldmap/PWorldMapManager.h"
-#include "worldmap/PWorldMapTemplates.h"
 #include "worldmap/PWorldMapUIManager.h"
 #include "worldmap/PWorldSettingManager.h"
 #include "worldmap/UIPopupDisableChageWorld.h"

@@ -9,7 +9,6 @@
 #include "worldmap/PUIPopupFBConnetCheck.h"
 #include "worldmap/PUIPopupFBNeedConnection.h"
 #include "worldmap/PUIPopupFBShared.h"
-#include "worldmap/PWorldMapTemplates.h"
 #include "worldmap/PWorldMapUIManager.h"
 
 namespace {

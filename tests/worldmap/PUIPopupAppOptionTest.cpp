@@ -1,4 +1,3 @@
-#include "apps/GameSetup.h"
 #include "worldmap/PUIPopupAppOption.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/GameSetup.h"
 #include "data/PCsvManager.h"
 #include "data/PItemManager.h"
 #include "data/PStorage.h"
@@ -28,7 +28,6 @@
 #include "worldmap/PSceneWorldMap.h"
 #include "worldmap/PUIPopupAppOptionLinks.h"
 #include "worldmap/PWorldMapManager.h"
-#include "worldmap/PWorldMapTemplates.h"
 #include "worldmap/PWorldMapUIManager.h"
 
 namespace {

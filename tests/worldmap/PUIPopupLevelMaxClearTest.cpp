@@ -5,7 +5,6 @@
 #include "GameMap.h"
 #include "data/StoredStateFixture.h"
 #include "platform/GameObject.h"
-#include "worldmap/PWorldMapTemplates.h"
 #include "worldmap/PWorldMapUIManager.h"
 
 namespace {

@@ -1,4 +1,3 @@
-#include "apps/GameSetup.h"
 #include "worldmap/PUIStageMap.h"
 
 #include <gtest/gtest.h>
@@ -6,20 +5,19 @@
 #include <string>
 
 #include "GameMap.h"
+#include "apps/GameSetup.h"
 #include "data/PUserManager.h"
 #include "data/StoredStateFixture.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Label.h"
 #include "platform/Sprite.h"
-#include "puzzle/PHudTemplates.h"
 #include "puzzle/PScenePlay.h"
 #include "worldmap/PSceneWorldMap.h"
 #include "worldmap/PStageMapContent.h"
 #include "worldmap/PUIPopupLevel.h"
 #include "worldmap/PUIPopupLevelLocked.h"
 #include "worldmap/PWorldMapManager.h"
-#include "worldmap/PWorldMapTemplates.h"
 #include "worldmap/PWorldMapUIManager.h"
 
 namespace {

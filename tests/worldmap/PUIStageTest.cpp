@@ -11,7 +11,6 @@
 #include "platform/Sprite.h"
 #include "worldmap/PLevelPopupTemplates.h"
 #include "worldmap/PUIPopupLevel.h"
-#include "worldmap/PWorldMapTemplates.h"
 #include "worldmap/PWorldMapUIManager.h"
 
 namespace {

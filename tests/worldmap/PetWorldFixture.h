@@ -12,7 +12,6 @@
 #include "worldmap/PSceneWorldMap.h"
 #include "worldmap/PState.h"
 #include "worldmap/PWorldMapManager.h"
-#include "worldmap/PWorldMapTemplates.h"
 #include "worldmap/PWorldMapUIManager.h"
 #include "worldmap/PWorldSettingManager.h"
 #include "worldmap/PetListStatus.h"

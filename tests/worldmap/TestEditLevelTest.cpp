@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/GameSetup.h"
+#include "GameMap.h"
 #include "data/PItemManager.h"
 #include "data/PUserManager.h"
 #include "data/StoredStateFixture.h"
@@ -25,7 +25,6 @@
 #include "worldmap/PTestPanelTemplates.h"
 #include "worldmap/PWorldMapManager.h"
 #include "worldmap/PWorldMapPopup.h"
-#include "worldmap/PWorldMapTemplates.h"
 #include "worldmap/PWorldMapUIManager.h"
 #include "worldmap/TestEditLevel.h"
 #include "worldmap/WRestore.h"
@@ -45,13 +44,7 @@ constexpr const char* kRestore = "WRestore";
 // build whose cheat setting the test chooses.
 class TestEditLevelTest : public StoredStateFixture {
  protected:
-  void SetUp() override {
-    GameSetup::RegisterContent(engine());
-    user().Load(false);
-    progress().Load(false);
-    user().IsFirstPlay(false);
-    progress().SetWorldOpen("1", true);
-  }
+  void SetUp() override { PrepareReturningPlayer(engine()); }
   void TearDown() override {
     PUserManager::SetSfxMuteListener(nullptr);
     GameSettings().Set("cheat_build", "false");

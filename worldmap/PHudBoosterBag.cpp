@@ -5,17 +5,6 @@
 #include "worldmap/PHudFeature.h"
 #include "worldmap/PWorldMapUIManager.h"
 
-void PHudBoosterBag::Start() {
-  bool anyItem = false;
-  for (const char* path : kItemPaths) {
-    const platform::GameObject* item = platform::Engine::Current().world().Find(path);
-    const PHudFeature* feature = item != nullptr ? item->GetComponent<PHudFeature>() : nullptr;
-    anyItem =
-        anyItem || (feature != nullptr && PWorldMapUIManager::Inst().IsBuilt(feature->popup()));
-  }
-  gameObject().SetActive(anyItem);
-}
-
 bool PHudBoosterBag::AnyItemBadge() {
   for (const char* path : kItemPaths) {
     const platform::GameObject* item = platform::Engine::Current().world().Find(path);

@@ -8,7 +8,7 @@
 
 // The booster bag of the map's HUD: a button that opens the drawer holding the battle zone, the
 // quests and the laboratory. Its badge, a "!", shows when one of them has something for the
-// player. The bag is shown only while its drawer holds a button.
+// player.
 class PHudBoosterBag : public platform::Component {
  public:
   static constexpr const char* notiText = "!";
@@ -24,7 +24,6 @@ class PHudBoosterBag : public platform::Component {
   void OnClick();
 
  protected:
-  void Start() override;
   void FixedUpdate() override;
 
  private:

@@ -7,12 +7,7 @@ PHudFeature::PHudFeature(E_POPUP popup, std::optional<E_BADGE> badge)
     : m_popup(popup), m_badge(badge) {}
 
 void PHudFeature::Start() {
-  const bool built = PWorldMapUIManager::Inst().IsBuilt(m_popup);
-  gameObject().SetActive(built);
-  RepositionRow();
-  if (built) {
-    FixedUpdate();
-  }
+  FixedUpdate();
 }
 
 void PHudFeature::RepositionRow() {

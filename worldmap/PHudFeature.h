@@ -7,10 +7,9 @@
 #include "worldmap/PWorldMapUIManager.h"
 
 // A button of the map's HUD that opens the popup of a feature from the map's popup registry, with
-// an optional badge counting what the feature holds for the player. The button is shown only while
-// the game has the feature's popup: a feature that is not in the game yet has no button on the map.
-// The badge polls its count on every fixed step and is redrawn only when the count changed: shown
-// with the number above 0, hidden at 0.
+// an optional badge counting what the feature holds for the player. The badge polls its count on
+// every fixed step and is redrawn only when the count changed: shown with the number above 0,
+// hidden at 0.
 class PHudFeature : public PUIBase {
  public:
   using E_POPUP = PWorldMapUIManager::E_POPUP;

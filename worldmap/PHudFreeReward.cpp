@@ -8,6 +8,7 @@
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Grid.h"
 #include "platform/World.h"
 #include "worldmap/PHudFreeRewardList.h"
 #include "worldmap/PMapTutorial.h"
@@ -61,6 +62,7 @@ void PHudFreeReward::Start() {
   const int level = PUserManager::Inst().Nowlevel();
   if (level < kOpenLevel) {
     gameObject().SetActive(false);
+    platform::Grid::RepositionParentOf(gameObject());
     return;
   }
   if (level == kOpenLevel) {

@@ -93,6 +93,10 @@ platform::Routine PSceneWorldMap::MapStart() {
   platform::Engine::Current().scenes().LoadScene(kLevelScene);
 }
 
+PSceneWorldMap* PSceneWorldMap::Find() {
+  return platform::Engine::Current().world().FindComponent<PSceneWorldMap>();
+}
+
 bool PSceneWorldMap::IsChangingMap() const {
   const PUIWorldMapLoading* overlay = Overlay();
   return overlay != nullptr && overlay->IsShowing();

@@ -5,7 +5,6 @@
 #include "platform/Grid.h"
 #include "platform/Object.h"
 #include "platform/Routine.h"
-#include "worldmap/PWorldMapScene.h"
 
 namespace platform {
 class SceneManager;
@@ -15,8 +14,9 @@ class SceneManager;
 // safe area; before the first frame it initialises the popup registry and the progress store
 // (which shows the current world), lays out the right-hand HUD column and starts the map: a new
 // player goes straight into stage 1, everyone else hears the map music. It answers the progress
-// store's requests for a world switch through the world loading overlay.
-class PSceneWorldMap : public platform::Component, public PWorldMapScene {
+// store's requests for a world switch through the world loading overlay, and shows the notice that
+// the last fixed stage is behind the player. Only the "Map" scene has one.
+class PSceneWorldMap : public platform::Component {
  public:
   static constexpr const char* kSceneName = "Map";
   static constexpr const char* kObjectName = "SceneWorldMap";
@@ -32,9 +32,14 @@ class PSceneWorldMap : public platform::Component, public PWorldMapScene {
   // Shown while a new player's first launch moves on to stage 1.
   platform::Ref<platform::GameObject> LevelLoading;
 
-  bool IsChangingMap() const override;
-  void ChangeMap(int worldID) override;
-  void ShowLevelMaxClear() override;
+  // The running scene's, or none; none is made on demand.
+  static PSceneWorldMap* Find();
+
+  // Whether the overlay is in the middle of a switch (it refuses another one meanwhile).
+  bool IsChangingMap() const;
+  // Switches the shown pet world to the world; the overlay refuses worlds that are not open.
+  void ChangeMap(int worldID);
+  void ShowLevelMaxClear();
 
  protected:
   void Awake() override;

@@ -12,9 +12,9 @@
 #include "platform/DebugLog.h"
 #include "platform/GameRandom.h"
 #include "platform/Label.h"
+#include "worldmap/PSceneWorldMap.h"
 #include "worldmap/PStrawberryLevelFlag.h"
 #include "worldmap/PWorldMapArea.h"
-#include "worldmap/PWorldMapScene.h"
 #include "worldmap/PWorldMapUIManager.h"
 #include "worldmap/PWorldSettingManager.h"
 
@@ -251,7 +251,7 @@ void PWorldMapManager::ShowAllLevelClear() {
 }
 
 void PWorldMapManager::Init() {
-  PWorldMapScene* scene = PWorldMapScene::Find();
+  PSceneWorldMap* scene = PSceneWorldMap::Find();
   // The switch rebuilds the shown world from this store, so a world that runs (after a lock gate
   // opened, from the test tools) is written back first. At the map's own start no world runs
   // yet, and the overlay's own switch has just placed the new world from the store.
@@ -282,7 +282,7 @@ void PWorldMapManager::ShowStageProgress() {
   }
   if (Lv() > kFixedStageCount && maxLvPopCount == 0) {
     ++maxLvPopCount;
-    if (PWorldMapScene* scene = PWorldMapScene::Find()) {
+    if (PSceneWorldMap* scene = PSceneWorldMap::Find()) {
       scene->ShowLevelMaxClear();
     }
   }

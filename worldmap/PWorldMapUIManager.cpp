@@ -83,11 +83,6 @@ PUIPopup* PWorldMapUIManager::Popup(E_POPUP popup) {
   return cached.get();
 }
 
-bool PWorldMapUIManager::IsBuilt(E_POPUP popup) {
-  const PUIPopup* made = Popup(popup);
-  return made != nullptr && made->gameObject().childCount() > 0;
-}
-
 PHudCount* PWorldMapUIManager::Badge(E_BADGE badge) {
   const auto index = static_cast<std::size_t>(badge);
   platform::Ref<PHudCount>& cached = m_badges[index];

@@ -56,9 +56,6 @@ class PWorldMapUIManager : public GSingletonMono<PWorldMapUIManager> {
   T* PopupOf(E_POPUP popup) {
     return dynamic_cast<T*>(Popup(popup));
   }
-  // Whether the game has the popup: its template holds content of its own, where the plain
-  // stand-in of a feature that is not in the game yet holds nothing but its panel.
-  bool IsBuilt(E_POPUP popup);
   // The badge, made under its HUD anchor in the current scene when it has none yet.
   PHudCount* Badge(E_BADGE badge);
 

@@ -163,11 +163,6 @@ void TestEditLevel::OnRewardShow() {
       return;
     }
     PMailBoxManager::Inst().Add(PMailBoxManager::E_RANDOMADS, PItemManager::Berry, nRewardQty, 0);
-    // The notice shows only once the game has it: its stand-in holds nothing to read.
-    if (!PWorldMapUIManager::IsValid() ||
-        !PWorldMapUIManager::Inst().IsBuilt(PWorldMapUIManager::E_POPUP::RandomAdsReward)) {
-      return;
-    }
     if (PUIPopup* notice = PWorldMapUIManager::Inst().uiRandomAdsReward()) {
       notice->Show();
     }

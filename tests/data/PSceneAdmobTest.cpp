@@ -3,17 +3,23 @@
 #include <gtest/gtest.h>
 
 #include "data/PUserManager.h"
-#include "support/EngineFixture.h"
+#include "data/StoredStateFixture.h"
+#include "worldmap/GameMap.h"
+#include "worldmap/PSceneWorldMap.h"
+#include "worldmap/PWorldMapManager.h"
 
 namespace {
 
-class PSceneAdmobTest : public testing_support::EngineFixture {
+// The game's scenes, for a returning player coming back from a level.
+class PSceneAdmobTest : public StoredStateFixture {
  protected:
-  void SetUp() override {
-    PSceneAdmob::RegisterScene(engine().scenes());
-    engine().scenes().Register("Map", [](platform::World& w) { w.Create("MapStandIn"); });
+  void SetUp() override { PrepareReturningPlayer(engine()); }
+  void TearDown() override {
+    PUserManager::SetSfxMuteListener(nullptr);
+    StoredStateFixture::TearDown();
   }
   const std::string& scene() { return engine().scenes().activeScene(); }
+  bool OnTheMap() { return world().FindComponent<PSceneWorldMap>() != nullptr; }
 };
 
 TEST_F(PSceneAdmobTest, TheSceneClearsTheTestLevelFlagAndReachesTheMapAfterATenthOfASecond) {
@@ -25,9 +31,10 @@ TEST_F(PSceneAdmobTest, TheSceneClearsTheTestLevelFlagAndReachesTheMapAfterATent
 
   Frames(5);  // 5/60 s since the wait began
   EXPECT_EQ(scene(), "Admob");
+  EXPECT_FALSE(OnTheMap());
   Frames(2);
   EXPECT_EQ(scene(), "Map");
-  EXPECT_NE(world().Find("MapStandIn"), nullptr);
+  EXPECT_TRUE(OnTheMap()) << "the map scene with its controller";
 }
 
 TEST_F(PSceneAdmobTest, TheWaitIsInGameTime) {
@@ -39,6 +46,7 @@ TEST_F(PSceneAdmobTest, TheWaitIsInGameTime) {
   EXPECT_EQ(scene(), "Admob");
   Frames(3);
   EXPECT_EQ(scene(), "Map");
+  EXPECT_TRUE(OnTheMap());
 }
 
 }  // namespace

@@ -6,29 +6,18 @@
 
 #include "data/PUserManager.h"
 #include "data/StoredStateFixture.h"
-#include "meta/ui/PMetaTemplates.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
+#include "worldmap/GameMap.h"
 #include "worldmap/PSceneWorldMap.h"
 #include "worldmap/PWorldMapManager.h"
-#include "worldmap/PWorldMapTemplates.h"
 #include "worldmap/PWorldMapUIManager.h"
 
 // The map of a returning player in world 1 with the game's templates, on the real stored state.
 // Each test loads the managers of its feature and enters the map when it is ready.
 class MetaMapFixture : public StoredStateFixture {
  protected:
-  void SetUp() override {
-    RegisterWorldMapTemplates(engine().templates());
-    RegisterMetaTemplates(engine().templates());
-    PSceneWorldMap::RegisterScene(engine().scenes());
-    engine().scenes().Register("Level", [](platform::World& w) { w.Create("Board"); });
-    PWorldMapUIManager::Install();
-    PUserManager::Inst().Load(false);
-    PWorldMapManager::Inst().Load(false);
-    PUserManager::Inst().IsFirstPlay(false);
-    PWorldMapManager::Inst().SetWorldOpen("1", true);
-  }
+  void SetUp() override { PrepareReturningPlayer(engine()); }
   void TearDown() override {
     PUserManager::SetSfxMuteListener(nullptr);
     StoredStateFixture::TearDown();

@@ -10,7 +10,6 @@
 #include "framework/GText.h"
 #include "framework/RewardAdsManager.h"
 #include "meta/PMailBoxManager.h"
-#include "meta/ui/PMetaTemplates.h"
 #include "meta/ui/PUIPopupConfirmFreeReward.h"
 #include "meta/ui/PUIRewardCooltime.h"
 #include "platform/Button.h"
@@ -20,7 +19,6 @@
 #include "worldmap/PRandomAds.h"
 #include "worldmap/PSceneWorldMap.h"
 #include "worldmap/PWorldMapManager.h"
-#include "worldmap/PWorldMapTemplates.h"
 #include "worldmap/PWorldMapUIManager.h"
 
 namespace {
@@ -124,8 +122,7 @@ TEST_F(PHudFreeRewardTest, AClaimIsMailedConfirmedAndThenListed) {
   EXPECT_FALSE(PHudFreeReward::RewardListOut) << "opened once";
   list->OnClose();
   Frames(1);
-  EXPECT_FALSE(PWorldMapUIManager::Inst().IsBuilt(E_POPUP::RewardPopout) &&
-               Shown<PHudFreeRewardList>(E_POPUP::RewardPopout) != nullptr);
+  EXPECT_EQ(Shown<PHudFreeRewardList>(E_POPUP::RewardPopout), nullptr);
 }
 
 // With nothing received every step is locked and the list stays where it was made; once a step is
@@ -154,7 +151,8 @@ TEST_F(PHudFreeRewardTest, TheListMarksTheReceivedStepsAndScrollsTowardTheLast) 
   }
 }
 
-// The bubble mails one berry for a watched video and goes away however the video ended.
+// The bubble mails one berry for a watched video, and tells so, and goes away however the video
+// ended.
 TEST_F(PHudFreeRewardTest, TheVideoBubbleMailsABerryForAWatchedVideo) {
   struct Case {
     VideoResult result;
@@ -169,7 +167,11 @@ TEST_F(PHudFreeRewardTest, TheVideoBubbleMailsABerryForAWatchedVideo) {
     EXPECT_EQ(Mails(PMailBoxManager::E_RANDOMADS), c.berries);
     EXPECT_FALSE(ads->adsTalkBubble->activeSelf());
     const PUIPopup* loading = PWorldMapUIManager::Inst().uiLoading();
-    EXPECT_TRUE(loading == nullptr || !loading->IsShowing());
+    ASSERT_NE(loading, nullptr);
+    EXPECT_FALSE(loading->IsShowing());
+    const PUIPopup* notice = PWorldMapUIManager::Inst().uiRandomAdsReward();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->IsShowing(), c.berries > 0) << "the video's reward is told";
   }
 }
 

@@ -8,7 +8,6 @@
 #include "data/PUserManager.h"
 #include "meta/PDailyGiftBoard.h"
 #include "meta/PMailBoxManager.h"
-#include "meta/ui/PMetaTemplates.h"
 #include "meta/ui/PUILabPending.h"
 #include "meta/ui/PUIPopupDailyGiftNode.h"
 #include "platform/Button.h"
@@ -17,7 +16,6 @@
 #include "platform/Label.h"
 #include "worldmap/PSceneWorldMap.h"
 #include "worldmap/PWorldMapManager.h"
-#include "worldmap/PWorldMapTemplates.h"
 #include "worldmap/PWorldMapUIManager.h"
 
 namespace {
@@ -50,7 +48,8 @@ class PUIPopupDailyGiftTest : public MetaMapFixture {
 };
 
 TEST_F(PUIPopupDailyGiftTest, OnlyShowingTheBoardGrantsTheGiftOfTheDayNotMakingIt) {
-  ASSERT_TRUE(PWorldMapUIManager::Inst().IsBuilt(E_POPUP::DailyGift));
+  ASSERT_NE(PWorldMapUIManager::Inst().PopupOf<PUIPopupDailyGift>(E_POPUP::DailyGift), nullptr)
+      << "the board is made";
   Frames(2);
   EXPECT_TRUE(PUserManager::Inst().StrDailyGift().empty());
   EXPECT_TRUE(PUserManager::Inst().listDailyGiftStatus.empty());

@@ -9,7 +9,6 @@
 #include "data/PItemManager.h"
 #include "data/PUserManager.h"
 #include "meta/PMailBoxManager.h"
-#include "meta/ui/PMetaTemplates.h"
 #include "meta/ui/PUIPopupMailBoxConfirm.h"
 #include "meta/ui/PUIPopupMailBoxNode.h"
 #include "platform/Button.h"
@@ -21,7 +20,6 @@
 #include "worldmap/PHudFeature.h"
 #include "worldmap/PSceneWorldMap.h"
 #include "worldmap/PWorldMapManager.h"
-#include "worldmap/PWorldMapTemplates.h"
 #include "worldmap/PWorldMapUIManager.h"
 
 namespace {
@@ -214,7 +212,6 @@ TEST_F(PUIPopupMailBoxTest, ALongListScrollsByDragAndOnlyRowsInTheWindowTakeTouc
 TEST_F(PUIPopupMailBoxTest, TheCheckMailBoxNoticeOnlyCloses) {
   PUIPopup* notice = PWorldMapUIManager::Inst().uiPopupCheckMailBox();
   ASSERT_NE(notice, nullptr);
-  EXPECT_TRUE(PWorldMapUIManager::Inst().IsBuilt(E_POPUP::CheckMailBox));
   notice->Show();
   Frames(1);
   Click(notice->gameObject(), "Button (OK)");

@@ -10,7 +10,6 @@
 #include "data/PUserManager.h"
 #include "data/StoredStateFixture.h"
 #include "meta/PMailBoxManager.h"
-#include "meta/ui/PMetaTemplates.h"
 #include "meta/ui/PUIPopupQuestNode.h"
 #include "meta/ui/PUIScrollList.h"
 #include "platform/Button.h"
@@ -18,9 +17,9 @@
 #include "platform/HitArea.h"
 #include "platform/Input.h"
 #include "platform/Label.h"
+#include "worldmap/GameMap.h"
 #include "worldmap/PSceneWorldMap.h"
 #include "worldmap/PWorldMapManager.h"
-#include "worldmap/PWorldMapTemplates.h"
 #include "worldmap/PWorldMapUIManager.h"
 
 namespace {
@@ -33,16 +32,8 @@ constexpr const char* kQuestButton =
 class PUIPopupQuestTest : public StoredStateFixture {
  protected:
   void SetUp() override {
-    RegisterWorldMapTemplates(engine().templates());
-    RegisterMetaTemplates(engine().templates());
-    PSceneWorldMap::RegisterScene(engine().scenes());
-    engine().scenes().Register("Level", [](platform::World& world) { world.Create("Board"); });
-    PWorldMapUIManager::Install();
-    PUserManager::Inst().Load(false);
-    progress().Load(false);
-    PUserManager::Inst().IsFirstPlay(false);
+    PrepareReturningPlayer(engine());
     PUserManager::Inst().IsBattlePopOut(true);  // the battle zone was announced on a visit before
-    progress().SetWorldOpen("1", true);
   }
   void TearDown() override {
     PUserManager::SetSfxMuteListener(nullptr);

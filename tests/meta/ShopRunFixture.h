@@ -8,15 +8,14 @@
 #include "framework/RewardAdsManager.h"
 #include "meta/PMailBoxManager.h"
 #include "meta/PQuestManager.h"
-#include "meta/ui/PMetaTemplates.h"
 #include "platform/Button.h"
 #include "platform/DateTime.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
 #include "puzzle/PTutorialManager.h"
+#include "worldmap/GameMap.h"
 #include "worldmap/PSceneWorldMap.h"
 #include "worldmap/PWorldMapManager.h"
-#include "worldmap/PWorldMapTemplates.h"
 #include "worldmap/PWorldMapUIManager.h"
 
 // The map of a returning player with the game's templates over the real profile, mail box and
@@ -29,17 +28,9 @@ class ShopRunFixture : public StoredStateFixture {
   static constexpr const char* kRight = "Panel (HUD)/HUD/Right/Grid (Right)/";
 
   void SetUp() override {
-    RegisterWorldMapTemplates(engine().templates());
-    RegisterMetaTemplates(engine().templates());
-    PSceneWorldMap::RegisterScene(engine().scenes());
-    engine().scenes().Register("Level", [](platform::World& w) { w.Create("Board"); });
-    PWorldMapUIManager::Install();
-    profile().Load(false);
-    PWorldMapManager::Inst().Load(false);
+    PrepareReturningPlayer(engine());
     PQuestManager::Inst().Load(false);
     PTutorialManager::Inst().Load(false);
-    profile().IsFirstPlay(false);
-    PWorldMapManager::Inst().SetWorldOpen("1", true);
     engine().services().scriptedReachability().Set(platform::NetworkReachability::ViaLocalArea);
     engine().services().scriptedRewardedVideos().SetReady(RewardAdsManager::myPlacementId, true);
     engine().clock().Set(platform::DateTime::FromFields(2026, 3, 3, 9));

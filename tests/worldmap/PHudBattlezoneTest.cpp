@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <string>
 
+#include "GameMap.h"
 #include "data/PUserManager.h"
 #include "data/StoredStateFixture.h"
 #include "framework/GCryptPlayerPrefs.h"
 #include "framework/PUIPopup.h"
 #include "meta/PBattleZoneManager.h"
+#include "meta/PLabManager.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/ScriptedNotifications.h"
@@ -18,7 +20,6 @@
 #include "worldmap/PUIPopupNotification.h"
 #include "worldmap/PWorldMapManager.h"
 #include "worldmap/PWorldMapPopup.h"
-#include "worldmap/PWorldMapTemplates.h"
 #include "worldmap/PWorldMapUIManager.h"
 
 namespace {
@@ -28,28 +29,16 @@ using E_POPUP = PWorldMapUIManager::E_POPUP;
 
 constexpr const char* kItem = "Panel (BoosterBag)/BoosterBag/Animation/Grid/BattleZone";
 
-// The map of a returning player below the battle zone's level, with a battle-zone screen that
-// only opens.
+// The map of a returning player below the battle zone's level, with the game's content.
 class PHudBattlezoneTest : public StoredStateFixture {
  protected:
   void SetUp() override {
-    RegisterWorldMapTemplates(engine().templates());
-    engine().templates().Register(std::string(PWorldMapPopup::Of(E_POPUP::BattleZone).path),
-                                  [](GameObject& root) {
-                                    root.AddComponent<PUIPopup>("OnClose");
-                                    root.world().Create("Window", &root);
-                                  });
-    PSceneWorldMap::RegisterScene(engine().scenes());
-    engine().scenes().Register("Level", [](platform::World& w) { w.Create("Board"); });
-    PWorldMapUIManager::Install();
-    user().Load(false);
-    progress().Load(false);
-    user().IsFirstPlay(false);
-    progress().SetWorldOpen("1", true);
+    PrepareReturningPlayer(engine());
     progress().nowStageIndex(PConfig::BATTLEZONE_OPEN_LV - 2);  // one level short
     engine().scenes().LoadScene(PSceneWorldMap::kSceneName);
     engine().scenes().ApplyPendingLoad();
     Frames(2);
+    CloseMapNews(backend());
   }
   void TearDown() override {
     PUserManager::SetSfxMuteListener(nullptr);
@@ -63,7 +52,9 @@ class PHudBattlezoneTest : public StoredStateFixture {
     return *ui().PopupOf<PUIPopupNotification>(E_POPUP::Notification);
   }
   static bool Shows(const platform::Ref<GameObject>& look) { return look && look->activeSelf(); }
-  void Step() { Frames(2); }
+  // Three frames hold at least two fixed steps: the battle zone's results come in one, the HUD
+  // polls them in the next.
+  void Step() { Frames(3); }
 };
 
 // Reaching the level opens the item and announces the battle zone once; the announcement's yes
@@ -122,6 +113,16 @@ TEST_F(PHudBattlezoneTest, TheBadgeCountsTheResultsNotSeenYet) {
   zone.HideNew();
   Step();
   EXPECT_FALSE(ui().hudBattleZoneCount()->gameObject().activeSelf());
+  // The laboratory's recipes, started when the map told of them, are ready by now too: the bag's
+  // "!" stays until they are taken.
+  ASSERT_GT(PLabManager::Inst().GetBadgeCount(), 0);
+  EXPECT_TRUE(ui().hudBagCount()->gameObject().activeSelf());
+  for (int n = 0; n < PConfig::LAB_NODE_COUNT; ++n) {
+    if (PLabManager::Inst().Get(n)->isEnd()) {
+      PLabManager::Inst().Receive(n);
+    }
+  }
+  Step();
   EXPECT_FALSE(ui().hudBagCount()->gameObject().activeSelf());
 }
 

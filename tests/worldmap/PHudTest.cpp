@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "GameMap.h"
 #include "data/PUserManager.h"
 #include "data/StoredStateFixture.h"
 #include "framework/PUIPopup.h"
@@ -17,7 +18,6 @@
 #include "worldmap/PUIPopupBoosterBag.h"
 #include "worldmap/PWorldMapManager.h"
 #include "worldmap/PWorldMapPopup.h"
-#include "worldmap/PWorldMapTemplates.h"
 #include "worldmap/PWorldMapUIManager.h"
 
 using platform::GameObject;
@@ -34,20 +34,12 @@ constexpr const char* kDrawer = "Panel (BoosterBag)/BoosterBag";
 constexpr const char* kBattleZone = "Panel (BoosterBag)/BoosterBag/Animation/Grid/BattleZone";
 constexpr const char* kGameNotice = "Panel (HUD)/HUD/Bottom/GameNotice";
 
-// The map with a returning player, its HUD built from the game's templates; a feature given to
-// Build has a popup with content of its own, as a feature in the game has.
+// The map with a returning player, its HUD and popups built from the game's content.
 class PHudTest : public StoredStateFixture {
  protected:
   void SetUp() override {
-    RegisterWorldMapTemplates(engine().templates());
-    PSceneWorldMap::RegisterScene(engine().scenes());
-    engine().scenes().Register("Level", [](platform::World& world) { world.Create("Board"); });
-    PWorldMapUIManager::Install();
-    user().Load(false);
-    progress().Load(false);
-    user().IsFirstPlay(false);
+    PrepareReturningPlayer(engine());
     progress().nowStageIndex(6);
-    progress().SetWorldOpen("1", true);
   }
   void TearDown() override {
     PUserManager::SetSfxMuteListener(nullptr);
@@ -58,17 +50,11 @@ class PHudTest : public StoredStateFixture {
   static PWorldMapManager& progress() { return PWorldMapManager::Inst(); }
   static PWorldMapUIManager& ui() { return PWorldMapUIManager::Inst(); }
 
-  void Build(E_POPUP popup) {
-    engine().templates().Register(std::string(PWorldMapPopup::Of(popup).path),
-                                  [](GameObject& root) {
-                                    root.AddComponent<PUIPopup>("OnClose");
-                                    root.world().Create("Window", &root);
-                                  });
-  }
   void EnterMap() {
     engine().scenes().LoadScene(PSceneWorldMap::kSceneName);
     engine().scenes().ApplyPendingLoad();
     Frames(2);
+    CloseMapNews(backend());
   }
   // Two frames hold at least one fixed step, in which the HUD polls.
   void Step() { Frames(2); }
@@ -171,41 +157,71 @@ TEST_F(PHudTest, TheHeartRowLightsOneSpritePerShareOfTheRechargePassed) {
 
 // --- Feature buttons ---
 
-// Every feature whose popup the game does not have yet has no button on the map; one whose popup
-// it has shows its button, which opens the popup.
-TEST_F(PHudTest, AButtonIsHiddenWhileItsFeatureIsNotInTheGame) {
-  Build(E_POPUP::MailBox);
+// Every feature of the HUD has its button on the map, and the button opens the feature's popup.
+TEST_F(PHudTest, EveryFeatureButtonIsShownAndOpensItsPopup) {
+  struct Case {
+    std::string button;
+    E_POPUP popup;
+  };
+  const Case cases[] = {
+      {std::string(kRight) + "Button (World)", E_POPUP::WorldNavi},
+      {std::string(kRight) + "Button (Option)", E_POPUP::AppOption},
+      {std::string(kRight) + "Button (DailyGift)", E_POPUP::DailyGift},
+      {std::string(kRight) + "Button (Roulette)", E_POPUP::Roulette},
+      {std::string(kRight) + "Button (Shop)", E_POPUP::ItemShop},
+      {std::string(kStat) + "Mail", E_POPUP::MailBox},
+      {std::string(kStat) + "Quest", E_POPUP::Quest},
+      {std::string(kTop) + "Clover/Button (Shop)", E_POPUP::StarShop},
+      {std::string(kTop) + "Strawberry/Button (Shop)", E_POPUP::StrawberryShop},
+      {std::string(kTop) + "Heart/Button (Shop)", E_POPUP::HeartShop},
+      {kGameNotice, E_POPUP::GameNotice},
+  };
   EnterMap();
-  for (const std::string& path :
-       {std::string(kRight) + "Button (DailyGift)", std::string(kRight) + "Button (Roulette)",
-        std::string(kRight) + "Button (Shop)", std::string(kStat) + "Quest",
-        std::string(kStat) + "Lab", std::string(kBag), std::string(kTop) + "Clover/Button (Shop)",
-        std::string(kTop) + "Strawberry/Button (Shop)",
-        std::string(kTop) + "Heart/Button (Shop)"}) {
-    EXPECT_EQ(world().Find(path), nullptr) << path << " is hidden";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    GameObject* button = world().Find(c.button);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->activeInHierarchy());
+    Click(c.button);
+    PUIPopup* popup = ui().Popup(c.popup);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsShowing());
+    popup->Hide();
+    Frames(1);
   }
-  // The world navigator, the options and the game notice are in the game.
-  for (const std::string& path :
-       {std::string(kRight) + "Button (World)", std::string(kRight) + "Button (Option)",
-        std::string(kGameNotice)}) {
-    EXPECT_NE(world().Find(path), nullptr) << path << " is shown";
-  }
-  Click(std::string(kStat) + "Mail");
-  EXPECT_TRUE(ui().uiPopupMailBox()->IsShowing());
+  EXPECT_NE(world().Find(kBag), nullptr) << "the booster bag holds the battle zone and the lab";
 }
 
-// The hidden buttons leave no gap: the shown ones of the right column sit one under the other.
+// The right column lays out its shown buttons five a column, one under the other and further
+// columns to the left; a button hidden at the map's start leaves no gap (the free reward waits
+// for player level 3).
 TEST_F(PHudTest, TheRightColumnLaysOutOnlyTheShownButtons) {
-  Build(E_POPUP::Roulette);
-  EnterMap();
-  const float worldButton =
-      world().Find(std::string(kRight) + "Button (World)")->transform().localPosition().y;
-  const float option =
-      world().Find(std::string(kRight) + "Button (Option)")->transform().localPosition().y;
-  const float roulette =
-      world().Find(std::string(kRight) + "Button (Roulette)")->transform().localPosition().y;
-  EXPECT_FLOAT_EQ(worldButton - option, 95) << "the options follow the world button";
-  EXPECT_FLOAT_EQ(option - roulette, 95) << "the roulette follows the options directly";
+  struct Case {
+    int stageIndex;
+    std::vector<std::string> shown;
+  };
+  const std::vector<std::string> all = {
+      "Button (World)",      "Button (Option)",    "Button (DailyGift)",
+      "Button (Roulette)",   "Reward List",        "Button (Shop)",
+      "Button (EventLevel)", "Button (EventList)", "Button (Exchange)"};
+  std::vector<std::string> withoutFreeReward = all;
+  std::erase(withoutFreeReward, "Reward List");
+  const Case cases[] = {{6, all}, {1, withoutFreeReward}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stageIndex);
+    progress().nowStageIndex(c.stageIndex);
+    EnterMap();
+    const platform::Vec3 first =
+        world().Find(std::string(kRight) + c.shown.front())->transform().localPosition();
+    for (std::size_t i = 0; i < c.shown.size(); ++i) {
+      SCOPED_TRACE(c.shown[i]);
+      GameObject* button = world().Find(std::string(kRight) + c.shown[i]);
+      ASSERT_NE(button, nullptr);
+      const platform::Vec3 at = button->transform().localPosition();
+      EXPECT_FLOAT_EQ(first.x - at.x, static_cast<float>(i / 5) * 150);
+      EXPECT_FLOAT_EQ(first.y - at.y, static_cast<float>(i % 5) * 95);
+    }
+  }
 }
 
 // --- Badges ---
@@ -213,7 +229,6 @@ TEST_F(PHudTest, TheRightColumnLaysOutOnlyTheShownButtons) {
 // A badge shows the count its feature reports, is hidden at 0, and is drawn again only when the
 // count changes.
 TEST_F(PHudTest, ABadgeShowsTheCountOfItsFeature) {
-  Build(E_POPUP::MailBox);
   EnterMap();
   int mails = 0;
   FeatureAt(std::string(kStat) + "Mail").countSource = [&mails] { return mails; };
@@ -234,7 +249,6 @@ TEST_F(PHudTest, ABadgeShowsTheCountOfItsFeature) {
 // The game-notice badge comes while the player has not opened the notices in this run; opening
 // them takes it away and it does not come back.
 TEST_F(PHudTest, TheGameNoticeBadgeGoesForTheRunOnceTheNoticesAreOpened) {
-  Build(E_POPUP::GameNotice);
   EnterMap();
   auto* notice = world().Find(kGameNotice)->GetComponent<PHudGameNotice>();
   ASSERT_NE(notice, nullptr);
@@ -252,7 +266,6 @@ TEST_F(PHudTest, TheGameNoticeBadgeGoesForTheRunOnceTheNoticesAreOpened) {
 // --- The booster bag ---
 
 TEST_F(PHudTest, TheBoosterBagOpensItsDrawerAndTheBackKeyClosesIt) {
-  Build(E_POPUP::BattleZone);
   EnterMap();
   auto* drawer = world().Find(kDrawer)->GetComponent<PUIPopupBoosterBag>();
   ASSERT_NE(drawer, nullptr);
@@ -271,7 +284,6 @@ TEST_F(PHudTest, TheBoosterBagOpensItsDrawerAndTheBackKeyClosesIt) {
 
 // The bag's "!" shows while an item in the drawer shows its badge.
 TEST_F(PHudTest, TheBagBadgeShowsWhileAnItemInTheDrawerHasABadge) {
-  Build(E_POPUP::BattleZone);
   EnterMap();
   int news = 0;
   FeatureAt(kBattleZone).countSource = [&news] { return news; };

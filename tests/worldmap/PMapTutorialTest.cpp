@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "GameMap.h"
 #include "data/PUserManager.h"
 #include "data/StoredStateFixture.h"
 #include "framework/GCryptPlayerPrefs.h"
@@ -15,45 +16,30 @@
 #include "puzzle/PTutorialManager.h"
 #include "puzzle/PUIPopupTutorial.h"
 #include "worldmap/PWorldMapManager.h"
-#include "worldmap/PWorldMapPopup.h"
-#include "worldmap/PWorldMapTemplates.h"
+#include "worldmap/PWorldMapUIManager.h"
 
 namespace {
 
 using platform::GameObject;
 using UI = PWorldMapUIManager;
 
-// The map's two popup layers.
-void BuildMap(platform::World& world) {
-  GameObject& root = world.Create("UI Root (2D)");
-  for (const char* panel : {"Panel (Popup)", "Panel (Popup upper)"}) {
-    world.Create("Popup", &world.Create(panel, &root));
-  }
-}
-
 class PMapTutorialTest : public StoredStateFixture {
  protected:
   void SetUp() override {
-    RegisterWorldMapTemplates(engine().templates());
-    engine().scenes().Register("Map", BuildMap);
-    engine().scenes().LoadScene("Map");
-    Frames(1);
+    PrepareReturningPlayer(engine());
+    EnterGameMap(backend());
     progress().Load(false);
     progress()._Init();
     PTutorialManager::Inst().Load(false);
+  }
+  void TearDown() override {
+    PUserManager::SetSfxMuteListener(nullptr);
+    StoredStateFixture::TearDown();
   }
 
   static UI& ui() { return UI::Inst(); }
   static PWorldMapManager& progress() { return PWorldMapManager::Inst(); }
   static void Frontier(int nStageID) { progress().nowStageIndex(nStageID - 1); }
-  // The laboratory as a feature the game has: its popup with content of its own.
-  void BuildLab() {
-    engine().templates().Register(std::string(PWorldMapPopup::Of(PWorldMapPopup::E_ID::Lab).path),
-                                  [](GameObject& root) {
-                                    root.AddComponent<PUIPopup>("OnClose");
-                                    root.world().Create("Window", &root);
-                                  });
-  }
   void Tap(const GameObject& button) {
     const platform::Vec2 point = button.GetComponent<platform::HitArea>()->SceneCenter();
     for (auto kind : {platform::Input::TouchKind::Press, platform::Input::TouchKind::Release,
@@ -71,7 +57,6 @@ class PMapTutorialTest : public StoredStateFixture {
 // moment at its own, and the stage and type together name it: the laboratory's of stage 8 is
 // another than that of stage 5.
 TEST_F(PMapTutorialTest, EachIdAndKindShowsOnceAndOnlyAtItsStage) {
-  BuildLab();
   struct Case {
     int frontier;
     int stageID;
@@ -103,32 +88,28 @@ TEST_F(PMapTutorialTest, EachIdAndKindShowsOnceAndOnlyAtItsStage) {
   EXPECT_EQ(PMapTutorial::Show(2, "LandChange"), nullptr);
 }
 
-// A tutorial of a feature the map does not show yet never points at the missing button: it waits,
-// still to be shown, until the game has the feature.
-TEST_F(PMapTutorialTest, AFeatureNotInTheGameKeepsItsTutorialWaiting) {
+// The tutorials that point at a feature's button show at their stage like every other: each
+// feature's button is on the map.
+TEST_F(PMapTutorialTest, AFeaturesTutorialShowsAtItsStage) {
   struct Case {
     int stageID;
     const char* type;
   };
-  for (const Case& c : {Case{1, "Roulette"}, Case{3, "FreeReward"}, Case{4, "Quest"}}) {
+  for (const Case& c :
+       {Case{1, "Roulette"}, Case{3, "FreeReward"}, Case{4, "Quest"}, Case{5, "Lab"}}) {
     SCOPED_TRACE(c.type);
     Frontier(c.stageID);
-    EXPECT_EQ(PMapTutorial::Show(c.stageID, c.type), nullptr);
-    EXPECT_TRUE(PTutorialManager::Inst().IsPending(PTutorialManager::MapKey(c.stageID, c.type)));
+    PUIPopupTutorial* tutorial = PMapTutorial::Show(c.stageID, c.type);
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_TRUE(tutorial->IsShowing());
+    EXPECT_FALSE(PTutorialManager::Inst().IsPending(PTutorialManager::MapKey(c.stageID, c.type)));
+    tutorial->Hide();
   }
-  Frontier(5);
-  EXPECT_EQ(PMapTutorial::Show(5, "Lab"), nullptr);
-  // A later version of the game, with the laboratory.
-  BuildLab();
-  engine().scenes().LoadScene("Map");
-  Frames(1);
-  EXPECT_NE(PMapTutorial::Show(5, "Lab"), nullptr) << "once the laboratory is in the game";
 }
 
 // Next shows the second step; its button confirms and closes the tutorial, the laboratory's asking
 // for notifications as it does; skip and the back key close it at once.
 TEST_F(PMapTutorialTest, NextSkipAndConfirmButtonsAct) {
-  BuildLab();
   Frontier(5);
   PUIPopupTutorial* lab = PMapTutorial::Show(5, "Lab");
   ASSERT_NE(lab, nullptr);
@@ -166,7 +147,9 @@ TEST_F(PMapTutorialTest, NextSkipAndConfirmButtonsAct) {
 // On a screen narrower than 0.55 the popup's root object moves up as it is shown, by the board's
 // offset rule and the notch; on a wider one it stays.
 TEST_F(PMapTutorialTest, ATallScreenMovesTheRootUp) {
-  auto& camera = world().Create("Main Camera").AddComponent<platform::Camera>();
+  auto* mapCamera = world().FindComponent<platform::Camera>();
+  ASSERT_NE(mapCamera, nullptr) << "the map's camera";
+  platform::Camera& camera = *mapCamera;
   PUserManager::Inst().NotchSpace = 10;
   struct Case {
     float aspect;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "apps/GameSetup.h"
 #include "data/PUserManager.h"
 #include "data/StoredStateFixture.h"
 #include "framework/GSound.h"
@@ -21,7 +22,6 @@
 #include "worldmap/PUIWorldMapLoading.h"
 #include "worldmap/PWorldMapArea.h"
 #include "worldmap/PWorldMapManager.h"
-#include "worldmap/PWorldMapTemplates.h"
 #include "worldmap/PWorldMapUIManager.h"
 #include "worldmap/PWorldSettingManager.h"
 #include "worldmap/UIPopupDisableChageWorld.h"
@@ -39,10 +39,7 @@ constexpr const char* kPlayCaption =
 class PSceneWorldMapTest : public StoredStateFixture {
  protected:
   void SetUp() override {
-    RegisterWorldMapTemplates(engine().templates());
-    PSceneWorldMap::RegisterScene(engine().scenes());
-    engine().scenes().Register("Level", [](platform::World& world) { world.Create("Board"); });
-    PWorldMapUIManager::Install();
+    GameSetup::RegisterContent(engine());
     user().Load(false);
     progress().Load(false);
   }
@@ -110,12 +107,13 @@ TEST_F(PSceneWorldMapTest, AFirstLaunchWaitsHalfASecondAndGoesIntoStageOneWithou
   backend().StepSeconds(0.4);
   EXPECT_EQ(scene(), "Map");
   EXPECT_TRUE(user().IsFirstPlay());
+  EXPECT_EQ(MusicPlaying(), "") << "no map music on the way to stage 1";
   backend().StepSeconds(0.2);
   EXPECT_EQ(scene(), "Level");
   EXPECT_FALSE(user().IsFirstPlay());
   EXPECT_EQ(progress().nowStageIndex(), 0);
   EXPECT_EQ(progress().playStageIndex(), 0);
-  EXPECT_EQ(MusicPlaying(), "") << "no map music on the way to stage 1";
+  EXPECT_EQ(MusicPlaying(), "Bgm(InGame)") << "the level's own music";
   EXPECT_TRUE(progress().GetWorldOpen("1")) << "entering world 1 opened it";
 }
 

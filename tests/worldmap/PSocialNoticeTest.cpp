@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "GameMap.h"
 #include "data/StoredStateFixture.h"
 #include "framework/GFaceBookManager.h"
 #include "meta/PQuestProgress.h"
@@ -8,7 +9,6 @@
 #include "worldmap/PUIPopupFBConnetCheck.h"
 #include "worldmap/PUIPopupFBNeedConnection.h"
 #include "worldmap/PUIPopupFBShared.h"
-#include "worldmap/PWorldMapTemplates.h"
 #include "worldmap/PWorldMapUIManager.h"
 
 namespace {
@@ -16,18 +16,16 @@ namespace {
 using E_POPUP = PWorldMapUIManager::E_POPUP;
 using Result = GFaceBookManager::Result;
 
-// The social network's notices in a map scene with both popup layers.
+// The social network's notices on the game's map.
 class PSocialNoticeTest : public StoredStateFixture {
  protected:
   void SetUp() override {
-    RegisterWorldMapTemplates(engine().templates());
-    engine().scenes().Register("Map", [](platform::World& w) {
-      platform::GameObject& root = w.Create("UI Root (2D)");
-      w.Create("Popup", &w.Create("Panel (Popup)", &root));
-      w.Create("Popup", &w.Create("Panel (Popup upper)", &root));
-    });
-    engine().scenes().LoadScene("Map");
-    Frames(1);
+    PrepareReturningPlayer(engine());
+    EnterGameMap(backend());
+  }
+  void TearDown() override {
+    PUserManager::SetSfxMuteListener(nullptr);
+    StoredStateFixture::TearDown();
   }
   static PWorldMapUIManager& ui() { return PWorldMapUIManager::Inst(); }
   bool Showing(E_POPUP popup) {

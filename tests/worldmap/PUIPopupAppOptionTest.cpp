@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/GameSetup.h"
 #include "data/PCsvManager.h"
 #include "data/PItemManager.h"
 #include "data/PStorage.h"
@@ -27,7 +28,6 @@
 #include "worldmap/PSceneWorldMap.h"
 #include "worldmap/PUIPopupAppOptionLinks.h"
 #include "worldmap/PWorldMapManager.h"
-#include "worldmap/PWorldMapTemplates.h"
 #include "worldmap/PWorldMapUIManager.h"
 
 namespace {
@@ -64,13 +64,7 @@ class PUIPopupAppOptionTest : public ::testing::Test {
     m_run.reset();
     m_run = std::make_unique<testing_support::SavedRun>(m_saves.path(), 5);
     platform::Engine& e = engine();
-    PSceneIntro::RegisterScene(e.scenes());
-    PSceneWorldMap::RegisterScene(e.scenes());
-    e.scenes().Register("Level", [](platform::World& world) { world.Create("Board"); });
-    RegisterWorldMapTemplates(e.templates());
-    RegisterIntroTemplates(e.templates());
-    PWorldMapUIManager::Install();
-    PStorage::Inst();
+    GameSetup::RegisterContent(e);
     PSceneIntro::LoadStoredState();
     PUserManager::Inst().IsFirstPlay(false);
     PWorldMapManager::Inst().SetWorldOpen("1", true);

@@ -6,19 +6,18 @@
 #include <utility>
 #include <vector>
 
+#include "GameMap.h"
 #include "WorldMapFixture.h"
+#include "apps/GameSetup.h"
 #include "data/PUserManager.h"
 #include "framework/GText.h"
 #include "meta/PQuestManager.h"
 #include "meta/PQuestProgress.h"
+#include "meta/ui/PUIPopupNotEnoughBerry.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
-#include "platform/TemplateRegistry.h"
-#include "puzzle/PHudTemplates.h"
-#include "worldmap/PNotEnoughBerryNotice.h"
+#include "worldmap/PSceneWorldMap.h"
 #include "worldmap/PUIPopupUnlockConfirm.h"
-#include "worldmap/PWorldMapPopup.h"
-#include "worldmap/PWorldMapTemplates.h"
 #include "worldmap/PWorldMapUIManager.h"
 
 namespace {
@@ -26,43 +25,37 @@ namespace {
 using platform::GameObject;
 using E_POPUP = PWorldMapUIManager::E_POPUP;
 
-// A berry notice of the map that tells what it was filled with.
-class BerryNotice : public PUIPopup, public PNotEnoughBerryNotice {
- public:
-  BerryNotice() : PUIPopup("OnClick") {}
-  std::vector<std::pair<int, int>> filled;
-  void Init(int nBerry, int nNeedBerry) override {
-    EXPECT_TRUE(IsShowing()) << "shown first, then filled";
-    filled.emplace_back(nBerry, nNeedBerry);
-  }
-};
-
-// The gate's popup in the map scene, over the real progress store and profile.
+// The gate's popup on the real map, over the real progress store and profile.
 class PUIPopupLevelLockedTest : public WorldMapFixture {
  protected:
   static constexpr int kGateIndex = 29;
 
   void SetUp() override {
-    RegisterHudTemplates(engine().templates());
-    RegisterWorldMapTemplates(engine().templates());
-    engine().scenes().Register("Map", [](platform::World& w) {
-      GameObject& root = w.Create("UI Root (2D)");
-      w.Create("Popup", &w.Create("Panel (Popup)", &root));
-      w.Create("Popup", &w.Create("Panel (Popup upper)", &root));
-    });
-    engine().scenes().LoadScene("Map");
-    Frames(1);
-    scene = &Add<StandInMapScene>();
+    GameSetup::RegisterContent(engine());
+    PUserManager::Inst().Load(false);
+    PUserManager::Inst().IsFirstPlay(false);
+    Reset();
+    engine().scenes().LoadScene(PSceneWorldMap::kSceneName);
+    engine().scenes().ApplyPendingLoad();
+    Frames(2);
+    CloseMapNews(backend());
     Reset();
   }
-  // A fresh install's progress, its stages laid out, standing at the gate; nothing reported,
-  // nothing switched.
+  void TearDown() override {
+    PUserManager::SetSfxMuteListener(nullptr);
+    WorldMapFixture::TearDown();
+  }
+  // A fresh install's progress in world 1, its stages laid out, standing at the gate; nothing
+  // reported. The pet world the map shows now is noted.
   void Reset() {
     FreshProgress()._Init();
+    progress().SetWorldOpen("1", true);
     progress().nowStageIndex(kGateIndex);
     ResetLockQuest();
-    scene->changedTo.clear();
+    shownWorld = PWorldSettingManager::Find();
   }
+  // The map initialised again since the last reset: its world switch rebuilt the shown world.
+  bool MapInitialised() const { return !shownWorld; }
 
   PUIPopupLevelLocked& Locked() {
     auto* popup = PWorldMapUIManager::Inst().PopupOf<PUIPopupLevelLocked>(E_POPUP::LevelLocked);
@@ -80,14 +73,18 @@ class PUIPopupLevelLockedTest : public WorldMapFixture {
     }
     progress().UpdateStageClearGrade(count + 1, 2);  // two stars are no flower
   }
-  void RegisterBerryNotice() {
-    engine().templates().Register(std::string(PWorldMapPopup::Of(E_POPUP::NotEnoughBerry).path),
-                                  [](GameObject& root) { root.AddComponent<BerryNotice>(); });
-  }
-  BerryNotice& Notice() {
-    auto* notice = PWorldMapUIManager::Inst().PopupOf<BerryNotice>(E_POPUP::NotEnoughBerry);
+  static PUIPopupNotEnoughBerry& Notice() {
+    auto* notice =
+        PWorldMapUIManager::Inst().PopupOf<PUIPopupNotEnoughBerry>(E_POPUP::NotEnoughBerry);
     EXPECT_NE(notice, nullptr);
     return *notice;
+  }
+  // The notice tells the balance and the shortfall.
+  static void ExpectToldOf(int berries, int shortfall) {
+    EXPECT_EQ(Notice().myBerry->text(),
+              GText::LocalText("BerryShop_mine", {std::to_string(berries)}));
+    EXPECT_EQ(Notice().requireBerry->text(),
+              GText::LocalText("BerryShop_notenough", {std::to_string(shortfall)}));
   }
   bool Shown(const char* path) {
     GameObject* object = Locked().gameObject().Find(path);
@@ -116,7 +113,7 @@ class PUIPopupLevelLockedTest : public WorldMapFixture {
   // The opened gates the quests have counted.
   static int Reported() { return QuestProgress("Level", "Lock"); }
 
-  StandInMapScene* scene = nullptr;
+  platform::Ref<PWorldSettingManager> shownWorld;
 };
 
 TEST_F(PUIPopupLevelLockedTest, FlowersOpenTheGateFromItsPriceOnAndAreNotSpent) {
@@ -143,7 +140,7 @@ TEST_F(PUIPopupLevelLockedTest, FlowersOpenTheGateFromItsPriceOnAndAreNotSpent) 
     EXPECT_EQ(progress().nowStageIndex(), kGateIndex + (c.opens ? 1 : 0));
     EXPECT_EQ(Locked().IsShowing(), !c.opens);
     EXPECT_EQ(progress().Flower(), c.flowers);
-    EXPECT_EQ(scene->changedTo.size(), c.opens ? 1U : 0U) << "an opened gate initialises the map";
+    EXPECT_EQ(MapInitialised(), c.opens) << "an opened gate initialises the map";
     EXPECT_EQ(Reported(), c.opens ? 1 : 0);
   }
 }
@@ -157,7 +154,7 @@ TEST_F(PUIPopupLevelLockedTest, ADoubleTapOpensTheGateOnce) {
   Frames(1);
   EXPECT_EQ(progress().nowStageIndex(), kGateIndex + 1);
   EXPECT_EQ(Reported(), 1);
-  EXPECT_EQ(scene->changedTo.size(), 1U);
+  EXPECT_TRUE(MapInitialised());
   EXPECT_EQ(progress().Lv(), kGateIndex + 2) << "the store initialised with the new frontier";
 }
 
@@ -167,7 +164,6 @@ TEST_F(PUIPopupLevelLockedTest, TheBerryPriceIsPaidOnceAndTooFewBerriesSpendNoth
     bool opens;
     int left;
   };
-  RegisterBerryNotice();
   for (const Case& c :
        {Case{20, true, 0}, Case{19, false, 19}, Case{55, true, 35}, Case{0, false, 0}}) {
     SCOPED_TRACE(c.berries);
@@ -187,28 +183,22 @@ TEST_F(PUIPopupLevelLockedTest, TheBerryPriceIsPaidOnceAndTooFewBerriesSpendNoth
     EXPECT_EQ(progress().nowStageIndex(), kGateIndex + (c.opens ? 1 : 0));
     EXPECT_EQ(Locked().IsShowing(), !c.opens);
     EXPECT_EQ(Reported(), c.opens ? 1 : 0);
-    BerryNotice& notice = Notice();
-    EXPECT_EQ(notice.IsShowing(), !c.opens);
-    EXPECT_EQ(notice.filled.empty(), c.opens);
+    EXPECT_EQ(Notice().IsShowing(), !c.opens);
     if (!c.opens) {
-      EXPECT_EQ(notice.filled.back(), std::make_pair(c.berries, 20 - c.berries));
+      ExpectToldOf(c.berries, 20 - c.berries);
     }
-    notice.filled.clear();
-    notice.Hide();
+    Notice().Hide();
   }
 }
 
 TEST_F(PUIPopupLevelLockedTest, TooFewBerriesShowTheMapsBerryNoticeWithTheShortfall) {
-  RegisterBerryNotice();
   PUserManager::Inst().Berry(7);
   Locked().Init(2);
   Locked().OnReleaseByBerry();
   Confirm().OnYes();
   Frames(1);
-  auto* notice = PWorldMapUIManager::Inst().PopupOf<BerryNotice>(E_POPUP::NotEnoughBerry);
-  ASSERT_NE(notice, nullptr);
-  EXPECT_TRUE(notice->IsShowing());
-  EXPECT_EQ(notice->filled, (std::vector<std::pair<int, int>>{{7, 13}}));
+  EXPECT_TRUE(Notice().IsShowing());
+  ExpectToldOf(7, 13);
   EXPECT_TRUE(Locked().IsShowing());
   EXPECT_EQ(PUserManager::Inst().Berry(), 7);
 }

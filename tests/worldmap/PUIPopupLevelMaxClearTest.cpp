@@ -2,24 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include "GameMap.h"
 #include "data/StoredStateFixture.h"
 #include "platform/GameObject.h"
-#include "worldmap/PWorldMapTemplates.h"
 #include "worldmap/PWorldMapUIManager.h"
 
 namespace {
 
-// The last-stage notice in a scene of the given name with the map registry's popup layer.
+// The last-stage notice in the game's scene of the given name, for a returning player.
 class PUIPopupLevelMaxClearTest : public StoredStateFixture {
  protected:
-  void SetUp() override {
-    RegisterWorldMapTemplates(engine().templates());
-    for (const char* scene : {"Map", "Level", "Admob"}) {
-      engine().scenes().Register(scene, [](platform::World& w) {
-        platform::GameObject& panel = w.Create("Panel (Popup)", &w.Create("UI Root (2D)"));
-        w.Create("Popup", &panel);
-      });
-    }
+  void SetUp() override { PrepareReturningPlayer(engine()); }
+  void TearDown() override {
+    PUserManager::SetSfxMuteListener(nullptr);
+    StoredStateFixture::TearDown();
   }
   PUIPopupLevelMaxClear* ShowIn(const char* scene) {
     engine().scenes().LoadScene(scene);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "GameMap.h"
 #include "WorldMapFixture.h"
 #include "data/PItemManager.h"
 #include "data/PUserManager.h"
@@ -31,22 +32,17 @@ namespace {
 using platform::GameObject;
 using E_POPUP = PWorldMapUIManager::E_POPUP;
 
-// The map scene with the registry's popup layers, over the real progress store and inventory.
+// The game's map, over the real progress store and inventory.
 class PUIPopupLevelTest : public WorldMapFixture {
  protected:
   void SetUp() override {
-    RegisterHudTemplates(engine().templates());  // the mission icons
-    RegisterWorldMapTemplates(engine().templates());
-    for (const char* scene : {"Map", "Level"}) {
-      engine().scenes().Register(scene, [](platform::World& w) {
-        GameObject& root = w.Create("UI Root (2D)");
-        w.Create("Popup", &w.Create("Panel (Popup)", &root));
-        w.Create("Popup", &w.Create("Panel (Popup upper)", &root));
-      });
-    }
-    engine().scenes().LoadScene("Map");
-    Frames(1);
-    FreshProgress().nowStageIndex(40);
+    PrepareReturningPlayer(engine());
+    progress().nowStageIndex(40);
+    EnterGameMap(backend());
+  }
+  void TearDown() override {
+    PUserManager::SetSfxMuteListener(nullptr);
+    WorldMapFixture::TearDown();
   }
   PUIPopupLevel& Popup() {
     auto* popup = PWorldMapUIManager::Inst().PopupOf<PUIPopupLevel>(E_POPUP::Level);

@@ -4,20 +4,20 @@
 
 #include <string>
 
+#include "GameMap.h"
+#include "apps/GameSetup.h"
 #include "data/PUserManager.h"
 #include "data/StoredStateFixture.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Label.h"
 #include "platform/Sprite.h"
-#include "puzzle/PHudTemplates.h"
 #include "puzzle/PScenePlay.h"
 #include "worldmap/PSceneWorldMap.h"
 #include "worldmap/PStageMapContent.h"
 #include "worldmap/PUIPopupLevel.h"
 #include "worldmap/PUIPopupLevelLocked.h"
 #include "worldmap/PWorldMapManager.h"
-#include "worldmap/PWorldMapTemplates.h"
 #include "worldmap/PWorldMapUIManager.h"
 
 namespace {
@@ -32,12 +32,7 @@ constexpr const char* kStagesButton = "Panel (HUD)/HUD/Bottom/Button (Stages)";
 class PUIStageMapTest : public StoredStateFixture {
  protected:
   void SetUp() override {
-    RegisterHudTemplates(engine().templates());  // the level popup's mission icons
-    RegisterWorldMapTemplates(engine().templates());
-    PSceneWorldMap::RegisterScene(engine().scenes());
-    engine().scenes().Register(PScenePlay::kSceneName,
-                               [](platform::World& w) { w.Create("Board"); });
-    PWorldMapUIManager::Install();
+    GameSetup::RegisterContent(engine());
     PUserManager::Inst().Load(false);
     progress().Load(false);
     PUserManager::Inst().IsFirstPlay(false);
@@ -55,6 +50,7 @@ class PUIStageMapTest : public StoredStateFixture {
     engine().scenes().LoadScene(PSceneWorldMap::kSceneName);
     engine().scenes().ApplyPendingLoad();
     Frames(2);
+    CloseMapNews(backend());
     // Past the fixed stages the map starts with the last-stage notice; the player closes it.
     if (Shown(E_POPUP::LevelMaxClear) != nullptr) {
       engine().input().QueueBackKey();

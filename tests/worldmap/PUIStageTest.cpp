@@ -4,14 +4,13 @@
 
 #include <string>
 
+#include "GameMap.h"
 #include "WorldMapFixture.h"
 #include "platform/GameObject.h"
 #include "platform/Label.h"
 #include "platform/Sprite.h"
-#include "puzzle/PHudTemplates.h"
 #include "worldmap/PLevelPopupTemplates.h"
 #include "worldmap/PUIPopupLevel.h"
-#include "worldmap/PWorldMapTemplates.h"
 #include "worldmap/PWorldMapUIManager.h"
 
 namespace {
@@ -19,20 +18,17 @@ namespace {
 using platform::GameObject;
 using E_POPUP = PWorldMapUIManager::E_POPUP;
 
-// Stage nodes of a stage map in the map scene, over the real progress store.
+// Stage nodes of a stage map on the game's map, over the real progress store.
 class PUIStageTest : public WorldMapFixture {
  protected:
   void SetUp() override {
-    RegisterHudTemplates(engine().templates());
-    RegisterWorldMapTemplates(engine().templates());
-    engine().scenes().Register("Map", [](platform::World& w) {
-      GameObject& root = w.Create("UI Root (2D)");
-      w.Create("Popup", &w.Create("Panel (Popup)", &root));
-      w.Create("Popup", &w.Create("Panel (Popup upper)", &root));
-    });
-    engine().scenes().LoadScene("Map");
-    Frames(1);
+    PrepareReturningPlayer(engine());
+    EnterGameMap(backend());
     FreshProgress().nowStageIndex(10);
+  }
+  void TearDown() override {
+    PUserManager::SetSfxMuteListener(nullptr);
+    WorldMapFixture::TearDown();
   }
   PUIStage& Node(bool lock, int stageIndex, int stageID) {
     GameObject* object = engine().templates().Instantiate(

@@ -1,25 +1,29 @@
 #include <gtest/gtest.h>
 
 #include "WorldMapFixture.h"
+#include "apps/GameSetup.h"
 #include "data/PUserManager.h"
 #include "platform/World.h"
-#include "puzzle/PHudTemplates.h"
 #include "puzzle/PLevelProgress.h"
 #include "puzzle/PUIManager.h"
 #include "puzzle/PUIPopupLevelClear.h"
 
 namespace {
 
-// A level's clear popup over the real progress store, in a level scene's popup layers.
+// A level's clear popup over the real progress store, in the game's level scene.
 class PWorldMapManagerLevelTest : public WorldMapFixture {
  protected:
   void SetUp() override {
-    RegisterHudTemplates(engine().templates());
-    engine().scenes().Register("Level",
-                               [](platform::World& w) { BuildLevelHud(w.Create("UI Root (2D)")); });
+    GameSetup::RegisterContent(engine());
+    PUserManager::Inst().Load(false);
+    FreshProgress()._Init();
     engine().scenes().LoadScene("Level");
     engine().scenes().ApplyPendingLoad();
-    FreshProgress()._Init();
+    Frames(1);
+  }
+  void TearDown() override {
+    PUserManager::SetSfxMuteListener(nullptr);
+    WorldMapFixture::TearDown();
   }
   void Win(int index, int grade) {
     progress().playStageIndex(index);

@@ -3,9 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "PetWorldFixture.h"
 #include "WorldMapFixture.h"
+#include "worldmap/PUIWorldMapLoading.h"
 
 namespace {
+
+using E_POPUP = PWorldMapUIManager::E_POPUP;
+
+std::string Now() {
+  return platform::Engine::Current().clock().Now().ToInvariantString();
+}
 
 class PWorldMapManagerSnapshotTest : public WorldMapFixture {
  protected:
@@ -55,46 +63,69 @@ TEST_F(PWorldMapManagerSnapshotTest, WithoutALiveWorldOnlyTheLeaveTimeIsWritten)
   EXPECT_EQ(p.GetPetHp("Pet101"), 12);
 }
 
-TEST_F(PWorldMapManagerSnapshotTest, InitWritesTheShownWorldBackBeforeItSwitches) {
-  struct Case {
-    const char* what;
-    bool liveWorld;
-    bool midSwitch;
-    bool switches;
-    bool writesBack;
-  };
-  const std::vector<Case> cases = {
-      {"the map's own start: no world runs yet", false, false, true, false},
-      {"a world is shown (a lock gate, the test tools)", true, false, true, true},
-      {"the overlay's own switch: the new world has just been placed", true, true, false, false},
-  };
-  const std::optional<std::string> now = "2026-01-01 09:00:00";
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    DropManager<PWorldMapManager>();
-    PWorldMapManager& p = FreshProgress();
-    p.worldMapID(2);
-    StandInMapScene& scene = Add<StandInMapScene>();
-    scene.changing = c.midSwitch;
-    PWorldSettingManager* live = c.liveWorld ? &AddLiveWorld() : nullptr;
-
-    p.Init();
-    EXPECT_EQ(scene.changedTo, c.switches ? std::vector<int>{2} : std::vector<int>{});
-    if (c.switches) {
-      EXPECT_EQ(scene.inTimeAtChange.front(), c.writesBack ? now : std::nullopt)
-          << "the world is written back before the switch rebuilds it from the store";
-    }
-    EXPECT_EQ(p.GetWorldInTime(2), c.writesBack ? now : std::nullopt);
-    EXPECT_EQ(p.GetPetHp("Pet201"), c.writesBack ? 40 : c.liveWorld ? 100 : 0);
-    EXPECT_EQ(p.GetZombieHp("Zombie201"), c.writesBack ? 70 : c.liveWorld ? 60 : 0);
-    EXPECT_EQ(p.GetInfect("Pet202"), c.writesBack ? 30.0f : c.liveWorld ? 10.0f : 0.0f);
-    EXPECT_EQ(p.GetStageID(0), 1) << "the stage table is built in every case";
-    world().Destroy(scene.gameObject());
-    if (live != nullptr) {
-      world().Destroy(*world().Find(PWorldMapArea::kObjectName));
-      Frames(1);
-    }
+// The real map showing world 2 as it was left: two pets and one zombie, none hurt yet.
+class PWorldMapManagerInitTest : public PetWorldFixture {
+ protected:
+  PWorldSettingManager& EnterWorldTwo() {
+    StoreWorld(2, 2, 1);
+    return EnterWorld(2);
   }
+  // The actors of the shown world hurt as play went on, not yet written back.
+  static void Hurt(PWorldSettingManager& live) {
+    live.m_PetState.at(0)->Hp = 40;
+    live.m_ZombieState.at(0)->Hp = 70;
+  }
+  static PUIWorldMapLoading& Overlay() {
+    return *PWorldMapUIManager::Inst().PopupOf<PUIWorldMapLoading>(E_POPUP::WorldMapLoading);
+  }
+  // Frames until the overlay's switch is over.
+  void FinishSwitch() {
+    ASSERT_TRUE(RunUntil([] { return !Overlay().IsShowing(); }));
+    ASSERT_TRUE(RunUntil([] { return Live() != nullptr && Live()->ZombiesPlaced(); }));
+    Frames(1);
+  }
+};
+
+// At the map's own start no world runs yet: the overlay places the current world from the store,
+// and nothing is written back.
+TEST_F(PWorldMapManagerInitTest, TheMapsStartPlacesTheCurrentWorldFromTheStore) {
+  progress().SetPetHp("Pet201", 55);
+  PWorldSettingManager& live = EnterWorldTwo();
+  EXPECT_EQ(live.m_PetState.at(0)->stPetID, "Pet201");
+  EXPECT_EQ(live.m_PetState.at(0)->Hp, 55);
+  EXPECT_EQ(progress().GetWorldInTime(2), std::nullopt) << "nothing was written back";
+}
+
+// A world that runs when the map initialises again (a lock gate opened, the test tools) is written
+// back before the switch rebuilds it from the store: the rebuilt world keeps what was played.
+TEST_F(PWorldMapManagerInitTest, InitWritesTheShownWorldBackBeforeTheSwitchRebuildsIt) {
+  PWorldSettingManager& before = EnterWorldTwo();
+  Hurt(before);
+  const platform::Ref<PWorldSettingManager> old(before);
+  progress().Init();
+  EXPECT_TRUE(Overlay().IsShowing()) << "the switch is under way";
+  FinishSwitch();
+  EXPECT_FALSE(old) << "the shown world was rebuilt";
+  ASSERT_NE(Live(), nullptr);
+  EXPECT_EQ(Live()->m_PetState.at(0)->Hp, 40);
+  EXPECT_EQ(Live()->m_ZombieState.at(0)->Hp, 70);
+  EXPECT_EQ(progress().GetWorldInTime(2), Now());
+  EXPECT_EQ(progress().GetStageID(0), 1) << "the stage table is built";
+}
+
+// While the overlay switches (its own initialisation runs in the middle of the switch) the world
+// just placed is neither written back nor switched again.
+TEST_F(PWorldMapManagerInitTest, DuringASwitchInitNeitherWritesBackNorSwitchesAgain) {
+  PWorldSettingManager& live = EnterWorldTwo();
+  Hurt(live);
+  const platform::Ref<PWorldSettingManager> shown(live);
+  Overlay().Show();
+  progress().Init();
+  Frames(2);
+  EXPECT_TRUE(shown) << "no second switch";
+  EXPECT_EQ(progress().GetPetHp("Pet201"), 100) << "nothing was written back";
+  EXPECT_EQ(progress().GetWorldInTime(2), std::nullopt);
+  Overlay().Hide();
 }
 
 TEST_F(PWorldMapManagerSnapshotTest, WithoutAMapSceneInitOnlyInitialisesTheStages) {

@@ -6,8 +6,12 @@
 #include <vector>
 
 #include "WorldMapFixture.h"
+#include "apps/GameSetup.h"
 #include "data/PUserManager.h"
+#include "framework/PUIPopup.h"
 #include "meta/PGameEventManager.h"
+#include "worldmap/PSceneWorldMap.h"
+#include "worldmap/PWorldMapUIManager.h"
 
 namespace {
 
@@ -49,7 +53,7 @@ TEST_F(PWorldMapManagerStageTest, ThePlayButtonPlaysTheFrontierOrPastTheFixedSta
     int frontier;
     bool random;
   };
-  engine().scenes().Register("Level", [](platform::World&) {});
+  GameSetup::RegisterContent(engine());
   for (const Case& c : std::vector<Case>{{0, false}, {299, false}, {300, true}, {371, true}}) {
     PWorldMapManager& p = FreshProgress();
     platform::Label& caption = AddPlayButtonCaption();
@@ -117,18 +121,28 @@ TEST_F(PWorldMapManagerStageTest, QuestNoticesStartFromPlayerLevelFour) {
   }
 }
 
+// On the real map: past the fixed stages the map shows the last-stage notice, once per process.
 TEST_F(PWorldMapManagerStageTest, TheLastStageNoticeComesOncePerProcessPastTheFixedStages) {
+  GameSetup::RegisterContent(engine());
   PWorldMapManager& p = FreshProgress();
-  StandInMapScene& scene = Add<StandInMapScene>();
+  PUserManager::Inst().Load(false);
+  PUserManager::Inst().IsFirstPlay(false);
+  p.SetWorldOpen("1", true);
   p.nowStageIndex(299);  // stage id 300, still a fixed stage
-  p._Init();
-  EXPECT_EQ(scene.levelMaxShown, 0);
+  engine().scenes().LoadScene(PSceneWorldMap::kSceneName);
+  engine().scenes().ApplyPendingLoad();
+  Frames(2);
+  PUIPopup* notice = PWorldMapUIManager::Inst().uiPopupLevelMaxClear();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_FALSE(notice->IsShowing());
 
   p.nowStageIndex(300);
   p._Init();
+  EXPECT_TRUE(notice->IsShowing());
+  notice->Hide();
   p._Init();
   p.Init();
-  EXPECT_EQ(scene.levelMaxShown, 1);
+  EXPECT_FALSE(notice->IsShowing()) << "once per process";
   EXPECT_EQ(p.maxLvPopCount, 1);
 }
 

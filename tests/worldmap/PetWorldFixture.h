@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/GameSetup.h"
 #include "data/PStorage.h"
 #include "data/PUserManager.h"
 #include "data/StoredStateFixture.h"
@@ -11,7 +12,6 @@
 #include "worldmap/PSceneWorldMap.h"
 #include "worldmap/PState.h"
 #include "worldmap/PWorldMapManager.h"
-#include "worldmap/PWorldMapTemplates.h"
 #include "worldmap/PWorldMapUIManager.h"
 #include "worldmap/PWorldSettingManager.h"
 #include "worldmap/PetListStatus.h"
@@ -24,13 +24,9 @@ class PetWorldFixture : public StoredStateFixture {
   static constexpr const char* kNoRespawnYet = "2030-01-01 00:00:00";
 
   void SetUp() override {
-    RegisterWorldMapTemplates(engine().templates());
-    PSceneWorldMap::RegisterScene(engine().scenes());
-    engine().scenes().Register("Level", [](platform::World& world) { world.Create("Board"); });
-    PWorldMapUIManager::Install();
-    // The save cycle of the game: it writes every change to the device as play goes on.
-    PStorage::Join(PStorage::User, PStorage::SavedMember<PUserManager>());
-    PStorage::Join(PStorage::WorldMap, PStorage::SavedMember<PWorldMapManager>());
+    // The game's content and its save cycle, which writes every change to the device as play
+    // goes on.
+    GameSetup::RegisterContent(engine());
     PStorage::Inst().Load();
     user().IsFirstPlay(false);
     progress().nowStageIndex(4);

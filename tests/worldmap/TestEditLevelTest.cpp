@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "GameMap.h"
 #include "data/PItemManager.h"
 #include "data/PUserManager.h"
 #include "data/StoredStateFixture.h"
@@ -24,7 +25,6 @@
 #include "worldmap/PTestPanelTemplates.h"
 #include "worldmap/PWorldMapManager.h"
 #include "worldmap/PWorldMapPopup.h"
-#include "worldmap/PWorldMapTemplates.h"
 #include "worldmap/PWorldMapUIManager.h"
 #include "worldmap/TestEditLevel.h"
 #include "worldmap/WRestore.h"
@@ -44,16 +44,7 @@ constexpr const char* kRestore = "WRestore";
 // build whose cheat setting the test chooses.
 class TestEditLevelTest : public StoredStateFixture {
  protected:
-  void SetUp() override {
-    RegisterWorldMapTemplates(engine().templates());
-    PSceneWorldMap::RegisterScene(engine().scenes());
-    engine().scenes().Register("Level", [](platform::World& w) { w.Create("Board"); });
-    PWorldMapUIManager::Install();
-    user().Load(false);
-    progress().Load(false);
-    user().IsFirstPlay(false);
-    progress().SetWorldOpen("1", true);
-  }
+  void SetUp() override { PrepareReturningPlayer(engine()); }
   void TearDown() override {
     PUserManager::SetSfxMuteListener(nullptr);
     GameSettings().Set("cheat_build", "false");
@@ -227,28 +218,19 @@ TEST_F(TestEditLevelTest, AnInputBoxTapTypesItsNextValue) {
   EXPECT_EQ(progress().nowStageIndex(), 5);
 }
 
-TEST_F(TestEditLevelTest, AWatchedRewardVideoMailsItsBerriesAndShowsTheNoticeWhenTheGameHasIt) {
+TEST_F(TestEditLevelTest, AWatchedRewardVideoMailsItsBerriesAndShowsTheNotice) {
   struct Case {
     platform::VideoResult result;
-    bool built;  // the notice has content of its own
     bool shown;
   };
   const Case cases[] = {
-      {platform::VideoResult::Finished, true, true},
-      {platform::VideoResult::Skipped, true, false},
-      {platform::VideoResult::Finished, false, false},
+      {platform::VideoResult::Finished, true},
+      {platform::VideoResult::Skipped, false},
   };
   platform::ScriptedRewardedVideos& videos = engine().services().scriptedRewardedVideos();
   videos.SetReady(RewardAdsManager::myPlacementId, true);
   for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.result) * 10 + (c.built ? 1 : 0));
-    const std::string path(PWorldMapPopup::Of(E_POPUP::RandomAdsReward).path);
-    engine().templates().Register(path, [built = c.built](GameObject& root) {
-      root.AddComponent<PUIPopup>("OnClose");
-      if (built) {
-        root.world().Create("Window", &root);
-      }
-    });
+    SCOPED_TRACE(static_cast<int>(c.result));
     EnterMap();
     const int shown = videos.shownCount();
     const int mails = PMailBoxManager::Inst().AlertCount();
@@ -257,8 +239,9 @@ TEST_F(TestEditLevelTest, AWatchedRewardVideoMailsItsBerriesAndShowsTheNoticeWhe
     ASSERT_TRUE(Press("Button (Reward)"));
     Frames(3);
     EXPECT_EQ(videos.shownCount(), shown + 1);
-    const PUIPopup* notice = world().FindComponent<PUIPopup>();
-    EXPECT_EQ(notice != nullptr && notice->IsShowing(), c.shown);
+    const PUIPopup* notice = PWorldMapUIManager::Inst().uiRandomAdsReward();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->IsShowing(), c.shown);
     // A watched video's berries go to the mail box, once.
     const bool watched = c.result == platform::VideoResult::Finished;
     ASSERT_EQ(PMailBoxManager::Inst().AlertCount(), mails + (watched ? 1 : 0));

@@ -10,27 +10,8 @@
 #include "worldmap/PState.h"
 #include "worldmap/PWorldMapArea.h"
 #include "worldmap/PWorldMapManager.h"
-#include "worldmap/PWorldMapScene.h"
 #include "worldmap/PWorldSettingManager.h"
 #include "worldmap/ZombieState.h"
-
-// The map scene's overlay and popup registry; records what the progress store asks of them, and
-// with each switch what the store held of the shown world's in-time at that moment.
-class StandInMapScene : public platform::Component, public PWorldMapScene {
- public:
-  bool changing = false;
-  std::vector<int> changedTo;
-  std::vector<std::optional<std::string>> inTimeAtChange;
-  int levelMaxShown = 0;
-
-  bool IsChangingMap() const override { return changing; }
-  void ChangeMap(int worldID) override {
-    PWorldMapManager& progress = PWorldMapManager::Inst();
-    inTimeAtChange.push_back(progress.GetWorldInTime(progress.worldMapID()));
-    changedTo.push_back(worldID);
-  }
-  void ShowLevelMaxClear() override { ++levelMaxShown; }
-};
 
 class WorldMapFixture : public StoredStateFixture {
  protected:
@@ -65,10 +46,5 @@ class WorldMapFixture : public StoredStateFixture {
       Frames(1);
     }
     return *live;
-  }
-
-  template <class StandIn>
-  StandIn& Add() {
-    return world().Create(platform::TypeName(typeid(StandIn))).AddComponent<StandIn>();
   }
 };

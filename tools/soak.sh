@@ -23,9 +23,10 @@ build=$root/build-soak
 timeout=600
 should_build=true
 
+# Prints the comment above and exits with the status given.
 usage() {
   sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'
-  exit 2
+  exit "$1"
 }
 
 while [ $# -gt 0 ]; do
@@ -35,8 +36,8 @@ while [ $# -gt 0 ]; do
     --build) build=$(realpath -m "${2:?}"); shift 2 ;;
     --timeout) timeout=${2:?}; shift 2 ;;
     --no-build) should_build=false; shift ;;
-    -h | --help) usage ;;
-    --*) echo "soak: unknown option $1" >&2; usage ;;
+    -h | --help) usage 0 ;;
+    --*) echo "soak: unknown option $1" >&2; usage 2 >&2 ;;
     *) break ;;
   esac
 done

@@ -1,5 +1,6 @@
 #include "meta/ui/PMetaTemplates.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -91,12 +92,21 @@ void BuildMailBoxConfirm(GameObject& root) {
                  PUIPopupMailBoxConfirm::kEscapeFunc);
 }
 
-// The notice after a reward went to the mail box: it only closes.
-void BuildCheckMailBox(GameObject& root) {
-  const std::string close(PWorldMapPopup::Of(E_ID::CheckMailBox).backKeyFunc);
-  root.AddComponent<PUIPopup>(close);
-  AddLabel(root, "Label (Message)", {0, 50, 0}, "PopMail_check", kBody);
-  AddPopupButton(root, root, "Button (OK)", {0, -60, 0}, "Popup_OK", close);
+// A notice that only closes: its message over an OK button.
+std::function<void(GameObject&)> Notice(E_ID id, std::string messageKey) {
+  return Window("Popup (Notice)", [id, key = std::move(messageKey)](GameObject& root) {
+    const std::string close(PWorldMapPopup::Of(id).backKeyFunc);
+    root.AddComponent<PUIPopup>(close);
+    AddLabel(root, "Label (Message)", {0, 50, 0}, key, kBody);
+    AddPopupButton(root, root, "Button (OK)", {0, -60, 0}, "Popup_OK", close);
+  });
+}
+
+// The cover over the map while a video is asked for: it takes every touch and says it waits.
+void BuildLoading(GameObject& root) {
+  root.AddComponent<PUIPopup>(std::string(PWorldMapPopup::Of(E_ID::Loading).backKeyFunc));
+  Backdrop(root, "Popup (Loading)");
+  AddLabel(root, "Label (Message)", {}, "Popup_Loading", kBody);
 }
 
 }  // namespace
@@ -106,8 +116,12 @@ void RegisterMetaTemplates(platform::TemplateRegistry& registry) {
   registry.Register(PUIPopupMailBoxNode::kTemplate, BuildMailRow);
   PWorldMapPopup::Register(registry, E_ID::MailBoxConfirm,
                            Window("Popup (Notice)", BuildMailBoxConfirm));
+  // The notices after a reward went to the mail box: any reward, and a watched video's berry.
   PWorldMapPopup::Register(registry, E_ID::CheckMailBox,
-                           Window("Popup (Notice)", BuildCheckMailBox));
+                           Notice(E_ID::CheckMailBox, "PopMail_check"));
+  PWorldMapPopup::Register(registry, E_ID::RandomAdsReward,
+                           Notice(E_ID::RandomAdsReward, "PopMail_video"));
+  PWorldMapPopup::Register(registry, E_ID::Loading, BuildLoading);
   RegisterLabTemplates(registry);
   RegisterQuestTemplates(registry);
   RegisterBattleZoneTemplates(registry);

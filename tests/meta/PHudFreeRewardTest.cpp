@@ -14,6 +14,7 @@
 #include "meta/ui/PUIRewardCooltime.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
+#include "platform/Label.h"
 #include "platform/ScriptedRewardedVideos.h"
 #include "worldmap/PHudFreeRewardList.h"
 #include "worldmap/PRandomAds.h"
@@ -173,6 +174,13 @@ TEST_F(PHudFreeRewardTest, TheVideoBubbleMailsABerryForAWatchedVideo) {
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->IsShowing(), c.berries > 0) << "the video's reward is told";
   }
+  // The notice says where the reward went, and its button closes it.
+  PUIPopup* notice = PWorldMapUIManager::Inst().uiRandomAdsReward();
+  const platform::GameObject* message = notice->gameObject().FindChild("Label (Message)");
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->GetComponent<platform::Label>()->text(), GText::LocalText("PopMail_video"));
+  Click(notice->gameObject(), "Button (OK)");
+  EXPECT_FALSE(notice->IsShowing());
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ const std::vector<StageTutorial>& Tutorials() {
 constexpr PUILayout::Look kTutorialText = {640, 24};
 constexpr float kTextY = 250;
 constexpr PUILayout::Look kBattleText = {600, 18};
-constexpr float kBattleLinePitch = 30;
+constexpr float kBattleLinePitch = 26;
 
 void BuildStageTutorial(GameObject& root, const StageTutorial& tutorial) {
   root.AddComponent<PUIPopupTutorial>();

@@ -4,6 +4,7 @@
 
 #include "framework/PUILayout.h"
 #include "platform/GameObject.h"
+#include "platform/Sprite.h"
 #include "platform/TemplateRegistry.h"
 #include "puzzle/PTutorialStep.h"
 #include "puzzle/PTutorialTemplates.h"
@@ -40,12 +41,14 @@ constexpr MapTutorial kMapTutorials[] = {
     {5, "Lab", true, kNoGuide},         {8, "Lab", true, kNoGuide},
 };
 
+// The backdrop is faint: the popup the tutorial speaks of stays in view beneath it.
+constexpr float kBackdropAlpha = 0.3f;
 constexpr float kButtonY = -110;
 constexpr float kButtonX = 130;
 
 void BuildMapTutorial(GameObject& root, const MapTutorial& tutorial) {
   auto& popup = root.AddComponent<PUIPopupTutorial>();
-  Backdrop(root, PTutorialStep::kDimSprite);
+  Backdrop(root, PTutorialStep::kDimSprite).SetAlpha(kBackdropAlpha);
   // The steps' content rises on a tall screen; the guide line keeps to what it points at.
   GameObject& content = Child(root, "Root");
   popup.rootPos = &content;

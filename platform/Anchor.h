@@ -17,7 +17,8 @@ class Anchor : public Component {
  public:
   enum class Side { Center, Top, Bottom, Left, Right, TopLeft, TopRight, BottomLeft, BottomRight };
 
-  explicit Anchor(Side side = Side::Center, Vec2 offset = {}) : side(side), offset(offset) {}
+  explicit Anchor(Side side = Side::Center, Vec2 offset = {}, Ref<GameObject> target = {})
+      : side(side), offset(offset), target(target) {}
 
   // The point of the design screen a side stands for.
   static Vec2 SidePoint(Side side);

@@ -15,5 +15,5 @@ void TutoAnchorSet::Start() {
                                 " to anchor it; it stays in place");
     return;
   }
-  gameObject().AddComponent<platform::Anchor>(m_side, m_offset).target = layer;
+  gameObject().AddComponent<platform::Anchor>(m_side, m_offset, layer);
 }

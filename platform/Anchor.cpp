@@ -33,8 +33,9 @@ Vec2 Anchor::SidePoint(Side side) {
 
 void Anchor::Place() {
   const Vec2 point = SidePoint(side) + offset;
-  const Vec3 now = transform().position();
-  transform().SetPosition({point.x, point.y, now.z});
+  const Vec3 onScreen{point.x, point.y, 0};
+  const Vec3 place = target ? target->transform().TransformPoint(onScreen) : onScreen;
+  transform().SetPosition({place.x, place.y, transform().position().z});
 }
 
 }  // namespace platform

@@ -11,6 +11,8 @@
 #include "puzzle/PTutorialStep.h"
 #include "puzzle/PUIManager.h"
 #include "puzzle/PUIPopupTutorial.h"
+#include "puzzle/PUITutorialBattleMsg.h"
+#include "puzzle/TutoAnchorSet.h"
 
 namespace {
 
@@ -52,6 +54,8 @@ const std::vector<StageTutorial>& Tutorials() {
 
 constexpr PUILayout::Look kTutorialText = {640, 24};
 constexpr float kTextY = 250;
+constexpr PUILayout::Look kBattleText = {600, 18};
+constexpr float kBattleLinePitch = 26;
 
 void BuildStageTutorial(GameObject& root, const StageTutorial& tutorial) {
   root.AddComponent<PUIPopupTutorial>();
@@ -73,6 +77,23 @@ void AddTutorialText(GameObject& step, const std::string& key, float y) {
         PUILayout::AddLabel(panel, "Label (Line 2)", {0, -20, 0}, key + "b", kTutorialText);
       },
       "Tutorial (Text)");
+}
+
+void AddGuideLine(GameObject& step, platform::Vec2 place, platform::Vec2 size) {
+  GameObject& line = PUILayout::Child(step, "Guide Line");
+  PUILayout::AddSprite(line, TutoAnchorSet::kLineSprite, size);
+  line.AddComponent<TutoAnchorSet>(platform::Anchor::Side::Center, place);
+}
+
+void AddBattleTutorialTexts(GameObject& parent, float top) {
+  auto& texts = parent.AddComponent<PUITutorialBattleMsg>();
+  platform::Ref<platform::Label>* labels[] = {&texts.tutoMsg1, &texts.tutoMsg2, &texts.tutoMsg3};
+  float y = top;
+  for (std::size_t i = 0; i < std::size(labels); ++i) {
+    *labels[i] = PUILayout::AddLabel(parent, "Label (Battle " + std::to_string(i + 1) + ")",
+                                     {0, y, 0}, {}, kBattleText);
+    y -= kBattleLinePitch;
+  }
 }
 
 void RegisterTutorialTemplates(platform::TemplateRegistry& registry) {

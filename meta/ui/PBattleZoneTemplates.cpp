@@ -15,6 +15,7 @@
 #include "platform/HitArea.h"
 #include "platform/Label.h"
 #include "platform/TemplateRegistry.h"
+#include "puzzle/PTutorialTemplates.h"
 #include "worldmap/PWorldMapPopup.h"
 
 namespace {
@@ -115,7 +116,7 @@ void BuildBattleZone(GameObject& root) {
   BuildActivity(root, popup);
   BuildFriends(root);
   popup.Infomation = Child(root, "Infomation", {0, 50, 0});
-  AddLabel(*popup.Infomation, "Label (Info)", {}, "PopBattle_info", kSmallBody);
+  AddBattleTutorialTexts(*popup.Infomation, 34);
   BuildTimeline(root, popup);
   popup.tmBtnFight = Child(root, "Group (Fight)", {0, -460, 0});
   AddPopupButton(*popup.tmBtnFight, root, "Button (Fight)", {-40, 0, 0}, "PopBattle_fight",

@@ -34,4 +34,28 @@ TEST_F(AnchorTest, AnAnchoredObjectStandsAtItsSideOfTheScreenWhereverItsParentIs
   }
 }
 
+// With a target the side is that of the target's space: the object follows the target, not its
+// own parent, and stands on the screen again once the target is gone.
+TEST_F(AnchorTest, AnObjectAnchoredToATargetFollowsTheTargetAndNotItsParent) {
+  platform::GameObject& layer = world().Create("Panel (Layer)");
+  layer.transform().SetLocalPosition({10, 20, 0});
+  platform::GameObject& parent = world().Create("Content");
+  platform::GameObject& object = world().Create("Anchored", &parent);
+  auto& anchor = object.AddComponent<Anchor>(Anchor::Side::Top, platform::Vec2{0, -100});
+  anchor.target = &layer;
+  Frames(1);
+  EXPECT_FLOAT_EQ(object.transform().position().x, 10);
+  EXPECT_FLOAT_EQ(object.transform().position().y, 560);
+
+  parent.transform().SetLocalPosition({0, 300, 0});
+  layer.transform().SetLocalPosition({-30, 40, 0});
+  Frames(1);
+  EXPECT_FLOAT_EQ(object.transform().position().x, -30) << "with the target, not the parent";
+  EXPECT_FLOAT_EQ(object.transform().position().y, 580);
+
+  world().Destroy(layer);
+  Frames(2);
+  EXPECT_FLOAT_EQ(object.transform().position().y, 540) << "on the screen once the target is gone";
+}
+
 }  // namespace

@@ -12,9 +12,11 @@
 #include "platform/Camera.h"
 #include "platform/HitArea.h"
 #include "platform/Input.h"
+#include "platform/Sprite.h"
 #include "platform/TemplateRegistry.h"
 #include "puzzle/PTutorialManager.h"
 #include "puzzle/PUIPopupTutorial.h"
+#include "puzzle/TutoAnchorSet.h"
 #include "worldmap/PWorldMapManager.h"
 #include "worldmap/PWorldMapUIManager.h"
 
@@ -115,13 +117,13 @@ TEST_F(PMapTutorialTest, NextSkipAndConfirmButtonsAct) {
   ASSERT_NE(lab, nullptr);
   Frames(1);
   EXPECT_EQ(lab->step(), 0);
-  EXPECT_FALSE(Child(*lab, "Step 2")->activeSelf());
-  Tap(*Child(*lab, "Step 1/Button (Next)"));
+  EXPECT_FALSE(Child(*lab, "Root/Step 2")->activeSelf());
+  Tap(*Child(*lab, "Root/Step 1/Button (Next)"));
   EXPECT_EQ(lab->step(), 1);
-  EXPECT_FALSE(Child(*lab, "Step 1")->activeSelf());
-  EXPECT_TRUE(Child(*lab, "Step 2")->activeSelf());
+  EXPECT_FALSE(Child(*lab, "Root/Step 1")->activeSelf());
+  EXPECT_TRUE(Child(*lab, "Root/Step 2")->activeSelf());
   EXPECT_FALSE(GVBNotificationManager::Inst().enableRemote());
-  Tap(*Child(*lab, "Step 2/Button (CheckPush)"));
+  Tap(*Child(*lab, "Root/Step 2/Button (CheckPush)"));
   EXPECT_FALSE(lab->IsShowing());
   EXPECT_TRUE(GVBNotificationManager::Inst().enableRemote());
 
@@ -134,7 +136,7 @@ TEST_F(PMapTutorialTest, NextSkipAndConfirmButtonsAct) {
     ASSERT_NE(tutorial, nullptr);
     Frames(1);
     if (how == "skip") {
-      Tap(*Child(*tutorial, "Step 1/Button (Skip)"));
+      Tap(*Child(*tutorial, "Root/Step 1/Button (Skip)"));
     } else {
       engine().input().QueueBackKey();
       Frames(1);
@@ -166,6 +168,40 @@ TEST_F(PMapTutorialTest, ATallScreenMovesTheRootUp) {
     tutorial->rootPos = &root;
     tutorial->Show();
     EXPECT_FLOAT_EQ(root.transform().localPosition().y, c.rise);
+  }
+}
+
+// The roulette tutorial's guide line points at the roulette's spin button from the upper popup
+// layer: a tall screen moves the steps up and the line stays on the button; it moves with that
+// layer itself, and hides with its step.
+TEST_F(PMapTutorialTest, TheGuideLineKeepsToTheUpperLayerWhileTheStepsRise) {
+  auto& camera = world().Create("Main Camera").AddComponent<platform::Camera>();
+  GameObject& layer = *world().Find("Panel (Popup upper)");
+  struct Case {
+    float aspect;
+    float layerY;
+    float rise;
+  };
+  const Case cases[] = {{0.5f, 0, 210}, {0.5625f, 0, 0}, {0.5f, -30, 210}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.aspect) + " " + std::to_string(c.layerY));
+    camera.aspect = c.aspect;
+    layer.transform().SetLocalPosition({0, c.layerY, 0});
+    auto* tutorial = dynamic_cast<PUIPopupTutorial*>(ui().GetPopupTutorial(1, "Roulette"));
+    ASSERT_NE(tutorial, nullptr);
+    Frames(1);
+    const GameObject* text = Child(*tutorial, "Root/Step 1/Panel (Text)");
+    const GameObject* line = Child(*tutorial, "Root/Step 1/Guide Line");
+    ASSERT_TRUE(text != nullptr && line != nullptr);
+    EXPECT_FLOAT_EQ(text->transform().position().y, c.layerY + 40 + c.rise);
+    const TutoAnchorSet* anchor = line->GetComponent<TutoAnchorSet>();
+    ASSERT_NE(anchor, nullptr);
+    EXPECT_EQ(anchor->guideLine.get(), line->GetComponent<platform::Sprite>());
+    EXPECT_FLOAT_EQ(line->transform().position().x, -130);
+    EXPECT_FLOAT_EQ(line->transform().position().y, c.layerY - 200);
+    tutorial->OnClickNext();
+    EXPECT_FALSE(line->activeInHierarchy()) << "the second step shows no line";
+    tutorial->Hide();
   }
 }
 

@@ -5,8 +5,8 @@
 #include "puzzle/PLevelPopupActions.h"
 
 // Joins the level scene's HUD and popups to the level in play: the HUD reads the running level
-// through it, the popups act on it, and the level opens the popups through the play manager's
-// hooks. It lives on the level scene's controller object and ends with the scene.
+// through it and the popups act on it. It lives on the level scene's controller object and ends
+// with the scene.
 class PLevelHudLink : public platform::Component,
                       public PLevelHudSource,
                       public PLevelPopupActions {
@@ -27,7 +27,6 @@ class PLevelHudLink : public platform::Component,
   void EndBonusPhase() override;
   void ResumeIdle(int nRunID) override;
 
- private:
-  static void HookPopups();
-  static void HookEndPopups();
+ protected:
+  void Awake() override;
 };

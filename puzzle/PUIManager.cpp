@@ -211,6 +211,13 @@ PUIPopupBoosterChoice* PUIManager::uiPopupBoosterChoice() {
   return GetPopup<PUIPopupBoosterChoice>(E_POPUP::BoosterChoice);
 }
 
+PUIPopupBoosterChoice* PUIManager::shownBoosterChoice() const {
+  const platform::Ref<platform::GameObject>& made = m_popups[Index(E_POPUP::BoosterChoice)];
+  PUIPopupBoosterChoice* choice =
+      made && !made->destroyPending() ? made->GetComponent<PUIPopupBoosterChoice>() : nullptr;
+  return choice != nullptr && choice->IsShowing() ? choice : nullptr;
+}
+
 PUIPopupBossterPurchase* PUIManager::uiPopupBossterPurchase() {
   return GetPopup<PUIPopupBossterPurchase>(E_POPUP::BossterPurchase);
 }

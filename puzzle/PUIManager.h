@@ -67,6 +67,10 @@ class PUIManager : public GSingletonMono<PUIManager> {
   static constexpr std::string_view kTutorialPath = "Prefabs/Tutorial/Tutorial-";
   static constexpr double kGotoMapDelay = 0.1;
 
+  // The registry while it lives; none for a board built without the level scene (tools, tests),
+  // where whatever would show on it is simply not shown.
+  static PUIManager* Find() { return IsValid() ? &Inst() : nullptr; }
+
   static std::string_view LayerPath(E_LAYER eLayer);
   static const PopupEntry& Entry(E_POPUP ePopup);
 
@@ -112,6 +116,8 @@ class PUIManager : public GSingletonMono<PUIManager> {
   PUIPopupNotEnoughBerryForShop* uiPopupNotEnoughBerryForShop();
   PUIPopupPackagePurchase* uiPopupPackagePurchase();
   PUIPopupBoosterChoice* uiPopupBoosterChoice();
+  // The booster pick guide while it is shown; none otherwise (nothing is made).
+  PUIPopupBoosterChoice* shownBoosterChoice() const;
   PUIPopupBossterPurchase* uiPopupBossterPurchase();
   // The purchase-done notice of the shops; its template comes with the map's popups.
   PUIPopup* uiPopupConfirmItemPurchase();

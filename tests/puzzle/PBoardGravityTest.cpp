@@ -139,23 +139,21 @@ TEST_F(PBoardGravityTest, AWarpFedBackByADiagonalSlideNeverSettlesSoItsLevelIsRe
       << (log.lines().empty() ? "" : log.lines()[0]);
 }
 
-TEST_F(PBoardGravityTest, ACollectedBlockIsReportedAndItsCellChecked) {
-  Build("1 2\n3 4");
-  int collected = 0;
-  board().hooks.arrived = [&](PBlockSlot& slot) {
-    if (slot.x != 0 || slot.y != 1) {
-      return false;
-    }
-    ++collected;
-    return true;
-  };
+TEST_F(PBoardGravityTest, ASeedThatComesToRestOnAMissionTargetIsCollectedAndItsCellChecked) {
+  PMapData map = PBoardFixture::Build("#26 #26\n3 4", {5, "00"});
+  PBoardFixture::AddMissionTarget(map, 0, 1);
+  Build(map);
+  const PBlockItem* elsewhere = Block(1, 0);
   Clear(0, 1);
+  Clear(1, 1);
   PSlotList changed;
-  while (Step(changed) && collected == 0) {
+  for (int frame = 0; frame < 300 && Step(changed); ++frame) {
     Frames(1);
   }
-  EXPECT_EQ(collected, 1);
+  EXPECT_EQ(Block(0, 0), nullptr);
+  EXPECT_EQ(Block(0, 1), nullptr) << "the seed on the target is collected";
   EXPECT_TRUE(PSlotListHas(changed, board().FindSlot(0, 1)));
+  EXPECT_EQ(Block(1, 1), elsewhere) << "a seed beside the target stays where it rests";
 }
 
 TEST_F(PBoardGravityTest, TheLevelsSpecialPetsEnterTheBudgetWithTheirCaps) {

@@ -10,9 +10,11 @@
 
 #include "LevelEndFixture.h"
 #include "data/PConfig.h"
+#include "puzzle/PHudMission.h"
 #include "puzzle/PUIPopupBonus.h"
 #include "puzzle/PUIPopupInGameRewards.h"
 #include "puzzle/PUIPopupLevelFail.h"
+#include "puzzle/PUIPopupMission.h"
 #include "puzzle/PUIPopupOutOfMoves.h"
 
 namespace {
@@ -435,6 +437,42 @@ TEST_F(PPlayManagerSceneTest,
   RunUntilIdle();
   EXPECT_EQ(Shuffles(), 20);
   EXPECT_EQ(play().state(), E_STATE::Failure);
+}
+
+TEST_F(PPlayManagerSceneTest,
+       TheLevelStartsWithTheMissionPopupAndChecksTheBoardOnlyOnceItIsHidden) {
+  progress().playStageIndex(kStage - 1);
+  Build(Level(kThree));
+  world().FindComponent<PLevelHudLink>()->Connect();
+  play().Init();
+  Frame();
+  ASSERT_TRUE(Shown(ui().uiPopupMission()));
+  int frames = 0;
+  for (; Shown(ui().uiPopupMission()) && frames < kFrameBudget; ++frames) {
+    ASSERT_EQ(play().state(), E_STATE::Start) << "at frame " << frames;
+    Frame();
+  }
+  EXPECT_GT(frames, 10) << "the popup plays its animation";
+  RunUntilIdle();
+  EXPECT_TRUE(play().waitingForInput());
+}
+
+TEST_F(PPlayManagerSceneTest, ARestartInPlaceRebuildsTheMissionPanel) {
+  PMapData map = Level(kThree);
+  map.header.missionType[0] = EMission::ICE;
+  map.header.missionCnt[0] = 1;
+  StartStage(map, kStage);
+  PHudMission& hud = *ui().hudMission();
+  play().UpdateMission(EMission::ICE);
+  Frame();
+  ASSERT_TRUE(hud.sprCheck[0]) << "the place is done";
+  play().Reset();
+  Frame();
+  EXPECT_FALSE(hud.sprCheck[0]);
+  EXPECT_FALSE(hud.missionComplete[0]);
+  ASSERT_TRUE(hud.lbCount[0]);
+  EXPECT_TRUE(hud.lbCount[0]->gameObject().activeSelf());
+  EXPECT_EQ(hud.lbCount[0]->text(), "1");
 }
 
 class PPlayManagerGiftTest : public PPlayManagerSceneTest {

@@ -1018,10 +1018,7 @@ platform::Routine PPlayManager::ConvertMovesToSpecials() {
 void PPlayManager::WinLevel() {
   Play("Sounds/Level Clear");
   const PMapData& map = PBlockManager::Inst().map();
-  const std::vector<std::int32_t>& step = map.step();
-  const std::array<int, 3> steps = {step.size() > 0 ? step[0] : 0, step.size() > 1 ? step[1] : 0,
-                                    step.size() > 2 ? step[2] : 0};
-  const int grade = PUserManager::GetGrade(score(), map.score, steps);
+  const int grade = PUserManager::GetGrade(score(), map.score, map.StarSteps());
   if (IsStrawberryLevel()) {
     PLevelEvents* events = PLevelEvents::Find();
     const PLevelProgress* progress = PLevelProgress::Find();

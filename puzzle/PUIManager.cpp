@@ -88,21 +88,6 @@ void PUIManager::OnCreate() {
   });
 }
 
-void PUIManager::SetLevel(const platform::Object& owner, PLevelHudSource& source,
-                          PLevelPopupActions& actions) {
-  m_levelOwner = &owner;
-  m_levelSource = &source;
-  m_levelActions = &actions;
-}
-
-PLevelHudSource* PUIManager::levelSource() const {
-  return m_levelOwner ? m_levelSource : nullptr;
-}
-
-PLevelPopupActions* PUIManager::levelActions() const {
-  return m_levelOwner ? m_levelActions : nullptr;
-}
-
 void PUIManager::Init() {
   m_hudMoves = FindHud<PHudMoves>(kHudMovesPath);
   if (m_hudMoves) {

@@ -10,8 +10,6 @@
 class PHudItemSlots;
 class PHudMission;
 class PHudMoves;
-class PLevelHudSource;
-class PLevelPopupActions;
 class PUIPopupInGameRewards;
 class PUIPopupInGameRewards_confirm;
 class PUIPopup;
@@ -74,12 +72,10 @@ class PUIManager : public GSingletonMono<PUIManager> {
   static std::string_view LayerPath(E_LAYER eLayer);
   static const PopupEntry& Entry(E_POPUP ePopup);
 
-  // The level in play, as the HUD reads it and the popups act on it; both are dropped when the
-  // owner is destroyed.
-  void SetLevel(const platform::Object& owner, PLevelHudSource& source,
-                PLevelPopupActions& actions);
-  PLevelHudSource* levelSource() const;
-  PLevelPopupActions* levelActions() const;
+  // A level is in play on the scene of the owner, whose destruction ends it: the HUD shows the
+  // play manager and the loaded level only while one is.
+  void SetLevel(const platform::Object& owner) { m_levelOwner = &owner; }
+  bool IsLevelInPlay() const { return static_cast<bool>(m_levelOwner); }
 
   // At every level start, once the board is built: finds the score and mission panels of the HUD
   // and starts them.
@@ -153,7 +149,5 @@ class PUIManager : public GSingletonMono<PUIManager> {
   platform::Ref<PHudMoves> m_hudMoves;
   platform::Ref<PHudMission> m_hudMission;
   platform::Ref<PHudItemSlots> m_hudItemSlots;
-  PLevelHudSource* m_levelSource = nullptr;
-  PLevelPopupActions* m_levelActions = nullptr;
   platform::Ref<const platform::Object> m_levelOwner;
 };

@@ -15,7 +15,6 @@
 #include "platform/GameRandom.h"
 #include "puzzle/PBlockManager.h"
 #include "puzzle/PBlockSlot.h"
-#include "puzzle/PFXAnimation.h"
 #include "puzzle/PFXBooster.h"
 #include "puzzle/PFXBoosterChangePos.h"
 #include "puzzle/PFXBoosterPetDelete.h"
@@ -98,11 +97,6 @@ void AddUnique(PSlotList& list, PBlockSlot* slot) {
 
 void PPlayManager::OnCreate() {
   m_effects = std::make_unique<PLevelEffectsInstant>();
-  PFXAnimation::onBonusScore = [](int points) {
-    if (IsValid()) {
-      Inst().score(Inst().score() + points);
-    }
-  };
 }
 
 void PPlayManager::SetEffects(std::unique_ptr<PLevelEffects> effects) {

@@ -14,7 +14,6 @@
 #include "data/PUserManager.h"
 #include "platform/Engine.h"
 #include "puzzle/PBlockManager.h"
-#include "puzzle/PLevelHudLink.h"
 #include "puzzle/PPlayManager.h"
 #include "puzzle/PTutorialStep.h"
 
@@ -53,9 +52,8 @@ std::optional<PScenePlay::Choice> ChoiceOf(const std::string& level, std::ostrea
 
 // The grade the profile gives the score: its star steps are shares of the target score.
 int Grade(int nScore) {
-  const PLevelHudLink* level = platform::Engine::Current().world().FindComponent<PLevelHudLink>();
-  return level != nullptr ? PUserManager::GetGrade(nScore, level->targetScore(), level->starSteps())
-                          : 0;
+  const PMapData& level = PBlockManager::Inst().map();
+  return PUserManager::GetGrade(nScore, level.score, level.StarSteps());
 }
 
 using E_MAP = PMapData::E_TYPE;

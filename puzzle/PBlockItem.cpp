@@ -20,6 +20,9 @@
 #include "puzzle/PBlockTemplatePath.h"
 #include "puzzle/PBlockTimeBomb.h"
 #include "puzzle/PObstacleBox.h"
+#include "puzzle/PPlayManager.h"
+#include "puzzle/PUIManager.h"
+#include "puzzle/PUIPopupBoosterChoice.h"
 #include "puzzle/PZombieShot.h"
 
 namespace {
@@ -492,23 +495,22 @@ void PBlockItem::RefreshFill() {
 }
 
 void PBlockItem::OnPress(bool pressed) {
-  PBlockManager& board = PBlockManager::Inst();
-  if (enableInputMoving() && board.hooks.press) {
-    board.hooks.press(*this, pressed);
+  if (enableInputMoving() && PPlayManager::IsValid()) {
+    PPlayManager::Inst().OnPressItem(*this, pressed);
   }
 }
 
 void PBlockItem::OnDrag(platform::Vec2 delta) {
-  PBlockManager& board = PBlockManager::Inst();
-  if (board.hooks.drag) {
-    board.hooks.drag(*this, delta);
+  if (PPlayManager::IsValid()) {
+    PPlayManager::Inst().OnDragItem(*this, delta);
   }
 }
 
 void PBlockItem::OnClick() {
-  PBlockManager& board = PBlockManager::Inst();
-  if (enableBoosterMoving() && board.hooks.click) {
-    board.hooks.click(*this);
+  PUIManager* ui = PUIManager::Find();
+  PUIPopupBoosterChoice* choice = ui != nullptr ? ui->shownBoosterChoice() : nullptr;
+  if (enableBoosterMoving() && choice != nullptr) {
+    choice->slotSelect(slot());
   }
 }
 

@@ -12,6 +12,9 @@
 #include "platform/Engine.h"
 #include "platform/GameRandom.h"
 #include "puzzle/PBoardSceneLink.h"
+#include "puzzle/PHudItemSlots.h"
+#include "puzzle/PPlayManager.h"
+#include "puzzle/PUIManager.h"
 
 namespace {
 
@@ -117,9 +120,11 @@ bool PBlockManager::Build(bool IsEventLevel) {
 }
 
 void PBlockManager::RefreshItemSlots() {
+  PUIManager* ui = PUIManager::Find();
+  PHudItemSlots* bar = ui != nullptr ? ui->hudItemSlots() : nullptr;
   const auto& boosters = m_map.extSetting.booster;
-  for (std::size_t i = 0; i < boosters.size() && hooks.itemSlotType; ++i) {
-    hooks.itemSlotType(static_cast<int>(i), boosters[i]);
+  for (std::size_t i = 0; i < boosters.size() && bar != nullptr; ++i) {
+    bar->SetSlotType(static_cast<int>(i), boosters[i]);
   }
 }
 
@@ -566,7 +571,7 @@ bool PBlockManager::UpdateSlotMovingItem(PSlotList& listCheck) {
   bool IsCollected = false;
   for (auto entry = m_slots.rbegin(); entry != m_slots.rend(); ++entry) {
     PBlockSlot* slot = entry->get();
-    if (slot != nullptr && slot->EndMovingItem() && hooks.arrived && hooks.arrived(*slot)) {
+    if (slot != nullptr && slot->EndMovingItem() && slot->DeleteArrive()) {
       AddUnique(listCheck, *slot);
       IsCollected = true;
     }
@@ -613,7 +618,11 @@ float PBlockManager::GetBlockFillAmount(const PBlockItem& item) const {
 }
 
 PSpawnBudget::MadeCounts PBlockManager::MadeCounts() const {
-  return hooks.madeCounts ? hooks.madeCounts() : PSpawnBudget::MadeCounts{};
+  if (!PPlayManager::IsValid()) {
+    return {};
+  }
+  const PPlayManager& play = PPlayManager::Inst();
+  return {play.virusCount, play.seedCount};
 }
 
 int PBlockManager::GetSpecialPetCout(PMapData::E_TYPE eType) const {
@@ -677,9 +686,5 @@ bool PBlockManager::IsOnBoard(const PBlockItem* block) {
 }
 
 void PBlockManager::OnMatchAnimationEnd(PBlockSlot& slot, int nValue) {
-  if (hooks.matchEnded) {
-    hooks.matchEnded(slot, nValue);
-    return;
-  }
-  platform::DebugLog::Warning("PBlockManager: a matched block ended with nobody to remove it");
+  slot.DeleteItem(nValue, true, false);
 }

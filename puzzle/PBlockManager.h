@@ -32,25 +32,6 @@ class PBlockManager : public GSingletonMono<PBlockManager> {
   static constexpr const char* kSlotPanelPath = "/UI Root (2D)/Panel (Slot)";
   static constexpr const char* kTilePanelPath = "/UI Root (2D)/Panel (Tile)";
 
-  // What the rest of the level plugs into the board. Each may be left empty.
-  struct Hooks {
-    // The player's touches on a block that may be swapped (press and release, drag), and clicks
-    // on a block that a booster may pick.
-    std::function<void(PBlockItem&, bool)> press;
-    std::function<void(PBlockItem&, platform::Vec2)> drag;
-    std::function<void(PBlockItem&)> click;
-    // A block's "Match" animation has ended: remove it from its cell with its colour.
-    std::function<void(PBlockSlot&, int)> matchEnded;
-    // A block came to rest: collect it when it is a seed or vaccine on a mission target cell;
-    // true when collected.
-    std::function<bool(PBlockSlot&)> arrived;
-    // The booster kind of one of the level's item slots.
-    std::function<void(int, int)> itemSlotType;
-    // Viruses and seeds the level has made so far.
-    std::function<PSpawnBudget::MadeCounts()> madeCounts;
-  };
-  Hooks hooks;
-
   // Loads "Map/<stage id>" or "Map/<event name>" and builds its board; false (nothing built) when
   // the level cannot be loaded.
   bool Init(int nStageID);

@@ -8,6 +8,7 @@
 #include "puzzle/PFXBullet.h"
 #include "puzzle/PFXBulletEx.h"
 #include "puzzle/PMapData.h"
+#include "puzzle/PPlayManager.h"
 
 namespace {
 
@@ -33,8 +34,10 @@ int PFXAnimation::BonusScore(int nValue) {
 }
 
 void PFXAnimation::AddBonusScore(int nValue) {
-  if (const int points = BonusScore(nValue); points > 0 && onBonusScore) {
-    onBonusScore(points);
+  // A bonus conversion's points go to the score of the level in play.
+  if (const int points = BonusScore(nValue); points > 0 && PPlayManager::IsValid()) {
+    PPlayManager& play = PPlayManager::Inst();
+    play.score(play.score() + points);
   }
 }
 

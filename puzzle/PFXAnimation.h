@@ -28,9 +28,6 @@ class PFXAnimation : public PFXEffect {
   static constexpr const char* kUnicornSpecialBeamPath =
       "Prefabs/Fx/Block/Unicorn_Bomb_Rocket/Fx-Unicorn_Bomb_Rocket-1";
 
-  // Adds a bonus conversion's points to the level's score; the level sets it.
-  static inline std::function<void(int)> onBonusScore;
-
   std::array<std::function<void()>, 3> cbEvents;
   std::string aniTrigger;  // set on a flying bullet when it arrives
   std::string bullet;      // a flying bullet's template; empty: the default beam

@@ -16,7 +16,4 @@ class PHudItemSlots : public PUIBase {
 
   // The booster of a slot; a slot number outside the bar is ignored.
   void SetSlotType(int nSlot, int nType);
-
- protected:
-  void Awake() override;
 };

@@ -4,7 +4,8 @@
 #include "framework/GSoundManager.h"
 #include "platform/DebugLog.h"
 #include "platform/Sprite.h"
-#include "puzzle/PLevelHudSource.h"
+#include "puzzle/PBlockManager.h"
+#include "puzzle/PPlayManager.h"
 #include "puzzle/PUIManager.h"
 
 namespace {
@@ -124,13 +125,13 @@ void PHudMission::Clear() {
 
 void PHudMission::Init() {
   Clear();
-  const PLevelHudSource* level = PUIManager::Inst().levelSource();
-  if (level == nullptr) {
+  if (!PUIManager::Inst().IsLevelInPlay()) {
     platform::DebugLog::Error("PHudMission: no level to show");
     return;
   }
+  const PMapData& level = PBlockManager::Inst().map();
   for (int place = 0; place < kPlaces; ++place) {
-    const EMission mission = level->missionType(place);
+    const EMission mission = level.MissionAt(place);
     platform::Label* label = lbCount[place].get();
     ShowSlot(place, mission != EMission::NONE);
     if (mission == EMission::NONE) {
@@ -143,25 +144,25 @@ void PHudMission::Init() {
       continue;
     }
     // Only the level's own counting changes the place from here on.
-    m_shownCount[place] = level->missionTarget(place);
+    m_shownCount[place] = level.MissionCountAt(place);
     if (!holder[place]) {
       continue;
     }
     sprMissions[place] = MakeMissionIcon(mission, *holder[place], "PHudMission", place);
     if (sprMissions[place] && label != nullptr) {
       label->gameObject().SetActive(true);
-      label->SetNumber(level->missionTarget(place));
+      label->SetNumber(level.MissionCountAt(place));
     }
   }
 }
 
 void PHudMission::FixedUpdate() {
-  const PLevelHudSource* level = PUIManager::Inst().levelSource();
-  if (level == nullptr) {
+  if (!PUIManager::Inst().IsLevelInPlay()) {
     return;
   }
+  const PPlayManager& play = PPlayManager::Inst();
   for (int place = 0; place < kPlaces; ++place) {
-    const int count = level->missionCount(place);
+    const int count = play.missionCount(place);
     if (m_shownCount[place] != count) {
       Complete(place, count);
     }

@@ -6,14 +6,18 @@
 #include "data/PUserManager.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
-#include "puzzle/PLevelHudSource.h"
+#include "puzzle/PBlockManager.h"
 #include "puzzle/PPlayManager.h"
 #include "puzzle/PUIManager.h"
 
 namespace {
 
-const PLevelHudSource* Level() {
-  return PUIManager::Inst().levelSource();
+bool IsLevelInPlay() {
+  return PUIManager::Inst().IsLevelInPlay();
+}
+
+const PMapData& Level() {
+  return PBlockManager::Inst().map();
 }
 
 }  // namespace
@@ -22,13 +26,12 @@ void PHudMoves::Init() {
   prevGrade = 0;
   m_shownMoves.reset();
   m_shownScore.reset();
-  const PLevelHudSource* level = Level();
-  if (level == nullptr) {
+  if (!IsLevelInPlay()) {
     platform::DebugLog::Error("PHudMoves: no level to show");
     return;
   }
-  mapScore = level->targetScore();
-  step = level->starSteps();
+  mapScore = Level().score;
+  step = Level().StarSteps();
   float widest = 0;
   for (const auto& mark : sprGrade) {
     widest = mark ? std::max(widest, mark->width) : widest;
@@ -81,15 +84,15 @@ std::array<float, 3> PHudMoves::MarkPositions(const std::array<int, 3>& steps, f
 }
 
 void PHudMoves::FixedUpdate() {
-  const PLevelHudSource* level = Level();
-  if (level == nullptr) {
+  if (!IsLevelInPlay()) {
     return;
   }
-  if (m_shownMoves != level->moveLimit()) {
-    SetMoves(level->moveLimit());
+  const PPlayManager& play = PPlayManager::Inst();
+  if (m_shownMoves != play.moveLimit()) {
+    SetMoves(play.moveLimit());
   }
-  if (m_shownScore != level->score()) {
-    SetScore(level->score());
+  if (m_shownScore != play.score()) {
+    SetScore(play.score());
   }
 }
 
@@ -121,8 +124,8 @@ void PHudMoves::SetScore(int score) {
   if (lbScore) {
     lbScore->SetNumber(score);
   }
-  if (const PLevelHudSource* level = Level()) {
-    mapScore = level->targetScore();
+  if (IsLevelInPlay()) {
+    mapScore = Level().score;
   }
   if (sldScore) {
     // A level without a target score shows an empty bar and no star.

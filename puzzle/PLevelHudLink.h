@@ -1,33 +1,14 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "puzzle/PLevelHudSource.h"
-#include "puzzle/PLevelPopupActions.h"
 
-// Joins the level scene's HUD and popups to the level in play: the HUD reads the running level
-// through it, the popups act on it, and the level opens the popups through the play manager's
-// hooks. It lives on the level scene's controller object and ends with the scene.
-class PLevelHudLink : public platform::Component,
-                      public PLevelHudSource,
-                      public PLevelPopupActions {
+// Joins the level scene's HUD and popups to the level in play. It lives on the level scene's
+// controller object and ends with the scene, and with it the level the HUD shows.
+class PLevelHudLink : public platform::Component {
  public:
-  // Called once the board is built, before the level run starts.
+  // Called once the board is built, before the level run starts: starts the HUD.
   void Connect();
 
-  int score() const override;
-  int moveLimit() const override;
-  int targetScore() const override;
-  std::array<int, 3> starSteps() const override;
-  EMission missionType(int place) const override;
-  int missionTarget(int place) const override;
-  int missionCount(int place) const override;
-
-  int runID() const override;
-  void RestartLevel() override;
-  void EndBonusPhase() override;
-  void ResumeIdle(int nRunID) override;
-
- private:
-  static void HookPopups();
-  static void HookEndPopups();
+ protected:
+  void Awake() override;
 };

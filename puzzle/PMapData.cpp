@@ -13,6 +13,13 @@
 
 namespace {
 
+template <class T>
+T AtPlace(const std::vector<T>& values, int place, T none) {
+  return place >= 0 && place < static_cast<int>(values.size())
+             ? values[static_cast<std::size_t>(place)]
+             : none;
+}
+
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // 1 for every character but white space.
 constexpr std::array<std::uint8_t, 256> kNotWhiteSpace = [] {
@@ -71,6 +78,18 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 }
 
 }  // namespace
+
+EMission PMapData::MissionAt(int place) const {
+  return AtPlace(missionType(), place, EMission::NONE);
+}
+
+int PMapData::MissionCountAt(int place) const {
+  return AtPlace(missionCnt(), place, 0);
+}
+
+std::array<int, 3> PMapData::StarSteps() const {
+  return {AtPlace(step(), 0, 0), AtPlace(step(), 1, 0), AtPlace(step(), 2, 0)};
+}
 
 bool PMapData::Load(std::string_view strFile) {
   return Load(platform::Engine::Current().resources(), strFile);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -110,6 +111,12 @@ class PMapData {
   const std::vector<EMission>& missionType() const { return header.missionType; }
   std::vector<std::int32_t>& missionCnt() { return header.missionCnt; }
   const std::vector<std::int32_t>& missionCnt() const { return header.missionCnt; }
+  // The mission of a place 0..2 and the count it asks for; NONE and 0 for a place the level
+  // lacks.
+  EMission MissionAt(int place) const;
+  int MissionCountAt(int place) const;
+  // The three star thresholds in percent of the target score; 0 for one the level lacks.
+  std::array<int, 3> StarSteps() const;
 
   std::int32_t width = 0;
   std::int32_t height = 0;

@@ -15,10 +15,10 @@
 #include "platform/GameRandom.h"
 #include "puzzle/PBlockManager.h"
 #include "puzzle/PBlockSlot.h"
-#include "puzzle/PFXAnimation.h"
 #include "puzzle/PFXBooster.h"
 #include "puzzle/PFXBoosterChangePos.h"
 #include "puzzle/PFXBoosterPetDelete.h"
+#include "puzzle/PHudMission.h"
 #include "puzzle/PLevelEffectsInstant.h"
 #include "puzzle/PLevelEvents.h"
 #include "puzzle/PLevelProgress.h"
@@ -26,6 +26,13 @@
 #include "puzzle/PScenePlay.h"
 #include "puzzle/PSwapCombo.h"
 #include "puzzle/PTutorialManager.h"
+#include "puzzle/PUIManager.h"
+#include "puzzle/PUIPopupBonus.h"
+#include "puzzle/PUIPopupInGameRewards.h"
+#include "puzzle/PUIPopupLevelClear.h"
+#include "puzzle/PUIPopupLevelFail.h"
+#include "puzzle/PUIPopupMission.h"
+#include "puzzle/PUIPopupOutOfMoves.h"
 
 namespace {
 
@@ -55,6 +62,18 @@ void Play(std::string_view path) {
   GSoundManager::Inst().Add(path, false, nullptr, 0);
 }
 
+bool IsShown(const platform::Component* popup) {
+  return popup != nullptr && popup->gameObject().activeInHierarchy();
+}
+
+// Shows the level's no-more-match notice, or hides it.
+void ShowNoMoreMatch(bool IsShow) {
+  PUIManager* ui = PUIManager::Find();
+  if (platform::GameObject* notice = ui != nullptr ? ui->popupNoMoreMatch() : nullptr) {
+    notice->SetActive(IsShow);
+  }
+}
+
 template <std::size_t N>
 void PlayOneOf(const std::array<std::string_view, N>& paths) {
   Play(paths[static_cast<std::size_t>(platform::GameRandom().Range(0, static_cast<int>(N)))]);
@@ -78,11 +97,6 @@ void AddUnique(PSlotList& list, PBlockSlot* slot) {
 
 void PPlayManager::OnCreate() {
   m_effects = std::make_unique<PLevelEffectsInstant>();
-  PFXAnimation::onBonusScore = [](int points) {
-    if (IsValid()) {
-      Inst().score(Inst().score() + points);
-    }
-  };
 }
 
 void PPlayManager::SetEffects(std::unique_ptr<PLevelEffects> effects) {
@@ -100,7 +114,6 @@ int PPlayManager::GroupScore(int n, PBlockItem::E_SPECIAL eSpecial, int nCombo) 
 
 void PPlayManager::Init() {
   Release();
-  HookBoard();
   inGameStartTime = Now();
   isAbleInGamereward =
       platform::GameRandom().RangeInclusive(1, 100) < PConfig::INGAME_REWARD_RATE && StageID() > 24;
@@ -137,8 +150,9 @@ void PPlayManager::Init() {
 void PPlayManager::Reset() {
   Release();
   PBlockManager::Inst().Reset();
-  if (hooks.onReset) {
-    hooks.onReset();
+  PUIManager* ui = PUIManager::Find();
+  if (PHudMission* mission = ui != nullptr ? ui->hudMission() : nullptr) {
+    mission->Init();
   }
   Init();
 }
@@ -182,15 +196,6 @@ void PPlayManager::Release() {
   }
 }
 
-void PPlayManager::HookBoard() {
-  PBlockManager::Hooks& board = PBlockManager::Inst().hooks;
-  board.press = [this](PBlockItem& item, bool isDown) { OnPressItem(item, isDown); };
-  board.drag = [this](PBlockItem& item, platform::Vec2 delta) { OnDragItem(item, delta); };
-  board.matchEnded = [](PBlockSlot& slot, int nValue) { slot.DeleteItem(nValue, true, false); };
-  board.arrived = [](PBlockSlot& slot) { return slot.DeleteArrive(); };
-  board.madeCounts = [this] { return PSpawnBudget::MadeCounts{virusCount, seedCount}; };
-}
-
 PUIPopupTutorial* PPlayManager::OpenTutorial() const {
   PUIPopupTutorial* tutorial = uiPopupTutorial.get();
   return tutorial != nullptr && tutorial->IsShowing() ? tutorial : nullptr;
@@ -215,9 +220,6 @@ void PPlayManager::moveLimit(int nValue) {
     return;
   }
   m_cvMoveLimit.value(nValue);
-  if (hooks.showMoves) {
-    hooks.showMoves(nValue);
-  }
 }
 
 void PPlayManager::combo(int nValue) {
@@ -231,9 +233,6 @@ void PPlayManager::score(int nValue) {
     return;
   }
   m_cvScore.value(nValue);
-  if (hooks.showScore) {
-    hooks.showScore(nValue);
-  }
 }
 
 int PPlayManager::missionCount(int nIndex) const {
@@ -321,10 +320,12 @@ void PPlayManager::ChangeBlockState(PBlockSlot& blockSlot) {
 
 platform::Routine PPlayManager::OnStartState() {
   Play("Sounds/Mission (Show)");
-  if (hooks.openMissionPopup) {
-    hooks.openMissionPopup();
+  PUIManager* ui = PUIManager::Find();
+  const platform::Ref<PUIPopupMission> mission = ui != nullptr ? ui->uiPopupMission() : nullptr;
+  if (mission) {
+    mission->Create();
   }
-  while (hooks.missionPopupShown && hooks.missionPopupShown()) {
+  while (IsShown(mission.get())) {
     co_await platform::NextFrame{};
   }
   if (PBlockManager::Inst().map().header.tutorial) {
@@ -348,15 +349,11 @@ platform::Routine PPlayManager::OnIdleState() {
       co_return;
     }
     ++m_nShuffleCount;
-    if (hooks.showNoMoreMatch) {
-      hooks.showNoMoreMatch(true);
-    }
+    ShowNoMoreMatch(true);
     co_await platform::Seconds{PConfig::POPUP_NO_MORE_MATCH_RESET_DELAY};
     board.ResetAllItem();
     co_await platform::Seconds{PConfig::POPUP_NO_MORE_MATCH_CLOSE_TIME};
-    if (hooks.showNoMoreMatch) {
-      hooks.showNoMoreMatch(false);
-    }
+    ShowNoMoreMatch(false);
     board.ForEachSlot([this](PBlockSlot& slot) {
       if (slot.DeleteArrive()) {
         m_IsCheckMoving = true;
@@ -875,8 +872,9 @@ platform::Routine PPlayManager::OnClearCheckState() {
   // The gift comes only at a real return to Idle, never in the bonus phase of a won level.
   if (eNext == E_STATE::Idle && !success() && isAbleInGamereward &&
       Now().SecondsSince(inGameStartTime) > kGiftAfterSeconds) {
-    if (hooks.offerInGameReward) {
-      hooks.offerInGameReward();
+    PUIManager* ui = PUIManager::Find();
+    if (PUIPopupInGameRewards* gift = ui != nullptr ? ui->uiPopupInGameRewards() : nullptr) {
+      gift->gameObject().SetActive(true);
     }
     isAbleInGamereward = false;
   }
@@ -912,14 +910,48 @@ bool PPlayManager::IsStrawberryLevel() const {
   return controller != nullptr && controller->IsEventLevel();
 }
 
+platform::Component* PPlayManager::EndPopup(E_END_POPUP ePopup) {
+  PUIManager* ui = PUIManager::Find();
+  if (ui == nullptr) {
+    return nullptr;
+  }
+  switch (ePopup) {
+    case E_END_POPUP::Bonus:
+      return ui->uiPopupBonus();
+    case E_END_POPUP::OutOfMoves:
+      return ui->uiPopupOutOfMoves();
+    case E_END_POPUP::Fail:
+      return ui->uiPopupLevelFail();
+  }
+  return nullptr;
+}
+
 void PPlayManager::ShowEndPopup(E_END_POPUP ePopup) {
-  if (hooks.showEndPopup) {
-    hooks.showEndPopup(ePopup);
+  PUIManager* ui = PUIManager::Find();
+  if (ui == nullptr) {
+    return;
+  }
+  switch (ePopup) {
+    case E_END_POPUP::Bonus:
+      if (PUIPopupBonus* bonus = ui->uiPopupBonus()) {
+        bonus->gameObject().SetActive(true);
+      }
+      break;
+    case E_END_POPUP::OutOfMoves:
+      if (PUIPopupOutOfMoves* offer = ui->uiPopupOutOfMoves()) {
+        offer->Open();
+      }
+      break;
+    case E_END_POPUP::Fail:
+      if (PUIPopupLevelFail* fail = ui->uiPopupLevelFail()) {
+        fail->Show();
+      }
+      break;
   }
 }
 
 platform::Routine PPlayManager::WaitWhileShown(E_END_POPUP ePopup) {
-  while (hooks.endPopupShown && hooks.endPopupShown(ePopup)) {
+  while (IsShown(EndPopup(ePopup))) {
     co_await platform::NextFrame{};
   }
 }
@@ -980,10 +1012,7 @@ platform::Routine PPlayManager::ConvertMovesToSpecials() {
 void PPlayManager::WinLevel() {
   Play("Sounds/Level Clear");
   const PMapData& map = PBlockManager::Inst().map();
-  const std::vector<std::int32_t>& step = map.step();
-  const std::array<int, 3> steps = {step.size() > 0 ? step[0] : 0, step.size() > 1 ? step[1] : 0,
-                                    step.size() > 2 ? step[2] : 0};
-  const int grade = PUserManager::GetGrade(score(), map.score, steps);
+  const int grade = PUserManager::GetGrade(score(), map.score, map.StarSteps());
   if (IsStrawberryLevel()) {
     PLevelEvents* events = PLevelEvents::Find();
     const PLevelProgress* progress = PLevelProgress::Find();
@@ -991,8 +1020,10 @@ void PPlayManager::WinLevel() {
       events->ClearStrawberryStage(progress->eventStageIndex());
     }
     platform::Engine::Current().scenes().LoadScene("Admob");
-  } else if (hooks.showClear) {
-    hooks.showClear(PLevelProgress::PlayedStageID(), score(), grade);
+  } else if (PUIManager* ui = PUIManager::Find()) {
+    if (PUIPopupLevelClear* clear = ui->uiPopupLevelClear()) {
+      clear->Init(PLevelProgress::PlayedStageID(), score(), grade);
+    }
   }
   EndBonusPhase();
   m_IsLevelOver = true;
@@ -1148,9 +1179,6 @@ void PPlayManager::UpdateMission(EMission eMission) {
       continue;
     }
     count->value(count->value() - 1);
-    if (hooks.showMission) {
-      hooks.showMission(static_cast<int>(i), count->value());
-    }
   }
 }
 

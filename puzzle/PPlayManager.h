@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -50,30 +49,6 @@ class PPlayManager : public GSingletonMono<PPlayManager> {
     PBlockItem::E_SPECIAL eSpecial = PBlockItem::E_SPECIAL::Normal;
     int nValue = 0;
   };
-
-  // The popups of the level's end that its handlers open and wait on.
-  enum class E_END_POPUP { Bonus, OutOfMoves, Fail };
-
-  // What the rest of the level plugs in. Each may be left empty; an empty one stands in as noted.
-  struct Hooks {
-    // The level's end: shows a popup of its end, and tells whether it is still shown; shows the
-    // clear popup with the stage id, the score and the grade. None: nothing is shown and nothing
-    // waits.
-    std::function<void(E_END_POPUP)> showEndPopup;
-    std::function<bool(E_END_POPUP)> endPopupShown;
-    std::function<void(int, int, int)> showClear;
-    // HUD and popups. None: nothing shown, the mission popup closes at once.
-    std::function<void(int)> showMoves;
-    std::function<void(int)> showScore;
-    std::function<void(int, int)> showMission;  // mission place, count left
-    std::function<void()> openMissionPopup;
-    std::function<bool()> missionPopupShown;
-    std::function<void(bool)> showNoMoreMatch;
-    std::function<void()> offerInGameReward;
-    // A restart in place: the random skill and the mission HUD start again.
-    std::function<void()> onReset;
-  };
-  Hooks hooks;
 
   // Starts a level run on the board that was just built.
   void Init();
@@ -192,7 +167,9 @@ class PPlayManager : public GSingletonMono<PPlayManager> {
   void OnCreate() override;
 
  private:
-  void HookBoard();
+  // The popups of the level's end that its handlers open and wait on.
+  enum class E_END_POPUP { Bonus, OutOfMoves, Fail };
+
   void GoTo(E_STATE eState);
   platform::Routine OnStartState();
   platform::Routine OnIdleState();
@@ -208,7 +185,8 @@ class PPlayManager : public GSingletonMono<PPlayManager> {
   platform::Routine OnHint(std::vector<PSlotList> listHints);
   platform::Routine ConvertMovesToSpecials();
   platform::Routine WaitWhileShown(E_END_POPUP ePopup);
-  void ShowEndPopup(E_END_POPUP ePopup);
+  static void ShowEndPopup(E_END_POPUP ePopup);
+  static platform::Component* EndPopup(E_END_POPUP ePopup);
   void WinLevel();
 
   // The booster actions: each acts on the picked cell with the colour its block had and gives

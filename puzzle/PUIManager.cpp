@@ -88,21 +88,6 @@ void PUIManager::OnCreate() {
   });
 }
 
-void PUIManager::SetLevel(const platform::Object& owner, PLevelHudSource& source,
-                          PLevelPopupActions& actions) {
-  m_levelOwner = &owner;
-  m_levelSource = &source;
-  m_levelActions = &actions;
-}
-
-PLevelHudSource* PUIManager::levelSource() const {
-  return m_levelOwner ? m_levelSource : nullptr;
-}
-
-PLevelPopupActions* PUIManager::levelActions() const {
-  return m_levelOwner ? m_levelActions : nullptr;
-}
-
 void PUIManager::Init() {
   m_hudMoves = FindHud<PHudMoves>(kHudMovesPath);
   if (m_hudMoves) {
@@ -209,6 +194,13 @@ PUIPopupPackagePurchase* PUIManager::uiPopupPackagePurchase() {
 
 PUIPopupBoosterChoice* PUIManager::uiPopupBoosterChoice() {
   return GetPopup<PUIPopupBoosterChoice>(E_POPUP::BoosterChoice);
+}
+
+PUIPopupBoosterChoice* PUIManager::shownBoosterChoice() const {
+  const platform::Ref<platform::GameObject>& made = m_popups[Index(E_POPUP::BoosterChoice)];
+  PUIPopupBoosterChoice* choice =
+      made && !made->destroyPending() ? made->GetComponent<PUIPopupBoosterChoice>() : nullptr;
+  return choice != nullptr && choice->IsShowing() ? choice : nullptr;
 }
 
 PUIPopupBossterPurchase* PUIManager::uiPopupBossterPurchase() {

@@ -10,8 +10,6 @@
 class PHudItemSlots;
 class PHudMission;
 class PHudMoves;
-class PLevelHudSource;
-class PLevelPopupActions;
 class PUIPopupInGameRewards;
 class PUIPopupInGameRewards_confirm;
 class PUIPopup;
@@ -67,15 +65,17 @@ class PUIManager : public GSingletonMono<PUIManager> {
   static constexpr std::string_view kTutorialPath = "Prefabs/Tutorial/Tutorial-";
   static constexpr double kGotoMapDelay = 0.1;
 
+  // The registry while it lives; none for a board built without the level scene (tools, tests),
+  // where whatever would show on it is simply not shown.
+  static PUIManager* Find() { return IsValid() ? &Inst() : nullptr; }
+
   static std::string_view LayerPath(E_LAYER eLayer);
   static const PopupEntry& Entry(E_POPUP ePopup);
 
-  // The level in play, as the HUD reads it and the popups act on it; both are dropped when the
-  // owner is destroyed.
-  void SetLevel(const platform::Object& owner, PLevelHudSource& source,
-                PLevelPopupActions& actions);
-  PLevelHudSource* levelSource() const;
-  PLevelPopupActions* levelActions() const;
+  // A level is in play on the scene of the owner, whose destruction ends it: the HUD shows the
+  // play manager and the loaded level only while one is.
+  void SetLevel(const platform::Object& owner) { m_levelOwner = &owner; }
+  bool IsLevelInPlay() const { return static_cast<bool>(m_levelOwner); }
 
   // At every level start, once the board is built: finds the score and mission panels of the HUD
   // and starts them.
@@ -112,6 +112,8 @@ class PUIManager : public GSingletonMono<PUIManager> {
   PUIPopupNotEnoughBerryForShop* uiPopupNotEnoughBerryForShop();
   PUIPopupPackagePurchase* uiPopupPackagePurchase();
   PUIPopupBoosterChoice* uiPopupBoosterChoice();
+  // The booster pick guide while it is shown; none otherwise (nothing is made).
+  PUIPopupBoosterChoice* shownBoosterChoice() const;
   PUIPopupBossterPurchase* uiPopupBossterPurchase();
   // The purchase-done notice of the shops; its template comes with the map's popups.
   PUIPopup* uiPopupConfirmItemPurchase();
@@ -147,7 +149,5 @@ class PUIManager : public GSingletonMono<PUIManager> {
   platform::Ref<PHudMoves> m_hudMoves;
   platform::Ref<PHudMission> m_hudMission;
   platform::Ref<PHudItemSlots> m_hudItemSlots;
-  PLevelHudSource* m_levelSource = nullptr;
-  PLevelPopupActions* m_levelActions = nullptr;
   platform::Ref<const platform::Object> m_levelOwner;
 };

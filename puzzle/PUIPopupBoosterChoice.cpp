@@ -4,7 +4,6 @@
 
 #include "platform/Engine.h"
 #include "platform/GameRandom.h"
-#include "puzzle/PBlockManager.h"
 #include "puzzle/PBlockSlot.h"
 #include "puzzle/PPlayManager.h"
 #include "puzzle/PUIItemSlot.h"
@@ -32,14 +31,6 @@ void PUIPopupBoosterChoice::Awake() {
   m_aniEvent = gameObject().GetComponentInChildren<PAnimationEvent>(true);
   if (m_aniEvent) {
     m_aniEvent->cbEnd = [this] { OnEndAnimation(); };
-  }
-  if (PBlockManager::IsValid()) {
-    PBlockManager::Inst().hooks.click =
-        [self = platform::Ref<PUIPopupBoosterChoice>(this)](PBlockItem& item) {
-          if (self && self->IsShowing()) {
-            self->slotSelect(item.slot());
-          }
-        };
   }
 }
 

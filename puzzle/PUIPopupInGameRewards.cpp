@@ -7,7 +7,7 @@
 #include "platform/DebugLog.h"
 #include "platform/GameObject.h"
 #include "platform/GameRandom.h"
-#include "puzzle/PLevelPopupActions.h"
+#include "puzzle/PPlayManager.h"
 #include "puzzle/PUIManager.h"
 #include "puzzle/PUIPopupInGameRewards_confirm.h"
 
@@ -35,8 +35,7 @@ void PUIPopupInGameRewards::OnEnable() {
   const Reward reward = RewardOf(rndRewardsNum);
   rewardType = reward.eType;
   rewardQty = reward.nQty;
-  const PLevelPopupActions* level = PUIManager::Inst().levelActions();
-  m_nRunID = level != nullptr ? level->runID() : 0;
+  m_nRunID = PUIManager::Inst().IsLevelInPlay() ? PPlayManager::Inst().runID() : 0;
 }
 
 void PUIPopupInGameRewards::OnClickReward() {
@@ -47,13 +46,17 @@ void PUIPopupInGameRewards::OnVideoResult(bool error) {
   if (error) {
     return;
   }
-  PLevelPopupActions* level = PUIManager::Inst().levelActions();
-  if (level == nullptr) {
+  if (!PUIManager::Inst().IsLevelInPlay()) {
     platform::DebugLog::Error("PUIPopupInGameRewards: no level to reward");
     return;
   }
   PMailBoxManager::Inst().Add(PMailBoxManager::E_RANDOMADS, rewardType, rewardQty, 0);
-  level->ResumeIdle(m_nRunID);
+  // The run goes on waiting for the player's input, if it is still the run that asked and still
+  // waits for input.
+  PPlayManager& play = PPlayManager::Inst();
+  if (play.state() == PPlayManager::E_STATE::Idle) {
+    play.WriteState(PPlayManager::E_STATE::Idle, m_nRunID);
+  }
   if (inGamerewardsAni) {
     inGamerewardsAni->SetTrigger(kDisappearTrigger);
   }

@@ -3,8 +3,8 @@
 #include "framework/GPoolManager.h"
 #include "platform/DebugLog.h"
 #include "platform/Label.h"
+#include "puzzle/PBlockManager.h"
 #include "puzzle/PHudMission.h"
-#include "puzzle/PLevelHudSource.h"
 #include "puzzle/PUIManager.h"
 
 namespace {
@@ -15,9 +15,9 @@ std::string LayoutPath(int nCount) {
 }
 
 // The missions before the first place without one.
-int LeadingMissions(const PLevelHudSource& level) {
+int LeadingMissions(const PMapData& level) {
   int count = 0;
-  while (count < PLevelHudSource::kMissionPlaces && level.missionType(count) != EMission::NONE) {
+  while (count < PHudMission::kPlaces && level.MissionAt(count) != EMission::NONE) {
     ++count;
   }
   return count;
@@ -45,15 +45,15 @@ void PUIPopupMission::Awake() {
 }
 
 void PUIPopupMission::Create() {
-  const PLevelHudSource* level = PUIManager::Inst().levelSource();
-  if (level == nullptr) {
+  if (!PUIManager::Inst().IsLevelInPlay()) {
     platform::DebugLog::Error("PUIPopupMission: no level to show");
     return;
   }
+  const PMapData& level = PBlockManager::Inst().map();
   // A popup still open from the run before starts over: its animation plays again from the start.
   ReleaseIcons();
   gameObject().SetActive(false);
-  const int count = LeadingMissions(*level);
+  const int count = LeadingMissions(level);
   sprMissions.reserve(static_cast<std::size_t>(count));
   gameObject().SetActive(true);
   for (int place = 0; place < count; ++place) {
@@ -63,14 +63,14 @@ void PUIPopupMission::Create() {
       continue;
     }
     platform::GameObject* icon =
-        PHudMission::MakeMissionIcon(level->missionType(place), *holder, "PUIPopupMission", place);
+        PHudMission::MakeMissionIcon(level.MissionAt(place), *holder, "PUIPopupMission", place);
     if (icon == nullptr) {
       continue;
     }
     sprMissions.emplace_back(icon);
     platform::GameObject* label = gameObject().Find(LabelPath(count, place));
     if (auto* text = label != nullptr ? label->GetComponent<platform::Label>() : nullptr) {
-      text->SetNumber(level->missionTarget(place));
+      text->SetNumber(level.MissionCountAt(place));
     }
   }
 }

@@ -2,20 +2,19 @@
 
 #include "platform/DebugLog.h"
 #include "platform/GameObject.h"
-#include "puzzle/PLevelPopupActions.h"
+#include "puzzle/PPlayManager.h"
 #include "puzzle/PUIManager.h"
 
 namespace {
 
-// Ends a running bonus phase on the way out of the run; none without a level in play.
-PLevelPopupActions* LeaveRun() {
-  PLevelPopupActions* level = PUIManager::Inst().levelActions();
-  if (level == nullptr) {
+// Ends a running bonus phase on the way out of the run; false without a level in play.
+bool LeaveRun() {
+  if (!PUIManager::Inst().IsLevelInPlay()) {
     platform::DebugLog::Error("PUIPopupOption: no level in play");
-    return nullptr;
+    return false;
   }
-  level->EndBonusPhase();
-  return level;
+  PPlayManager::Inst().EndBonusPhase();
+  return true;
 }
 
 }  // namespace
@@ -35,8 +34,8 @@ void PUIPopupOption::OnContinue() {
 
 void PUIPopupOption::OnRestart() {
   Hide();
-  if (PLevelPopupActions* level = LeaveRun()) {
-    level->RestartLevel();
+  if (LeaveRun()) {
+    PPlayManager::Inst().Reset();
   }
 }
 

@@ -1,92 +1,106 @@
 #pragma once
 
-#include <array>
-#include <utility>
-#include <vector>
+#include <functional>
+#include <string_view>
 
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/HitArea.h"
+#include "platform/Input.h"
 #include "platform/Label.h"
 #include "platform/World.h"
+#include "puzzle/PBlockManager.h"
+#include "puzzle/PBoardFixture.h"
+#include "puzzle/PBoardScene.h"
 #include "puzzle/PHudMission.h"
 #include "puzzle/PHudMoves.h"
 #include "puzzle/PHudTemplates.h"
-#include "puzzle/PLevelHudSource.h"
-#include "puzzle/PLevelPopupActions.h"
+#include "puzzle/PLevelHudLink.h"
+#include "puzzle/PPlayManager.h"
+#include "puzzle/PPuzzleTemplates.h"
 #include "puzzle/PUIManager.h"
 #include "puzzle/PUIPopupMission.h"
 #include "support/EngineFixture.h"
 
 namespace testing_support {
 
-// The level in play as the HUD and the popups see it: plain values the test sets, and a journal of
-// what the popups asked for. Its restart does what the level's own restart does for the HUD: the
-// values of the level's start, a rebuilt mission panel and the mission popup again.
-class StandInLevel : public platform::Component, public PLevelHudSource, public PLevelPopupActions {
- public:
-  int nScore = 0;
-  int nMoves = 20;
-  int nLimit = 20;
-  int nTarget = 1000;
-  std::array<int, 3> steps = {40, 70, 100};
-  std::array<EMission, 3> missions = {EMission::PET1, EMission::NONE, EMission::ICE};
-  std::array<int, 3> targets = {12, 0, 5};
-  std::array<int, 3> counts = targets;
-  int nRunID = 1;
+// The level the HUD is shown over: 20 moves, a target score of 1000 with its stars at 40, 70 and
+// 100 percent, and the missions {PET1, NONE, ICE} asking for 12 and 5. Its board has no line but
+// a hint, and no pet maker, so nothing moves on it until a swap.
+inline PMapData HudLevel() {
+  PBoardFixture::Options options;
+  options.makers = "0000000";
+  PMapData map = PBoardFixture::Build(
+      "3 4 5 3 4\n"
+      "4 5 3 4 5\n"
+      "1 2 1 1 5\n"
+      "5 3 4 5 3\n"
+      "4 5 3 4 5\n"
+      "1 2 1 3 4\n"
+      "3 1 4 5 3",
+      options);
+  map.limit = 20;
+  map.score = 1000;
+  map.step() = {40, 70, 100};
+  map.missionType() = {EMission::PET1, EMission::NONE, EMission::ICE};
+  map.missionCnt() = {12, 0, 5};
+  return map;
+}
 
-  int restarts = 0;
-  int bonusEnds = 0;
-  std::vector<int> idleWrites;
+// The "Level" scene as the game builds it (the board, the HUD and popup layers, the controller
+// that joins them to the level in play) over the puzzle and HUD templates; "Admob" is bare.
+inline void RegisterLevelScene(platform::Engine& engine) {
+  RegisterPuzzleTemplates(engine.templates());
+  RegisterHudTemplates(engine.templates());
+  engine.scenes().Register("Level", [](platform::World& w) {
+    PBoardScene::Build(w);
+    BuildLevelHud(*w.Find("/UI Root (2D)"));
+    w.Create("ScenePlay").AddComponent<PLevelHudLink>();
+  });
+  engine.scenes().Register("Admob", [](platform::World& w) { w.Create("AdmobStandIn"); });
+}
 
-  int score() const override { return nScore; }
-  int moveLimit() const override { return nMoves; }
-  int targetScore() const override { return nTarget; }
-  std::array<int, 3> starSteps() const override { return steps; }
-  EMission missionType(int place) const override { return missions[place]; }
-  int missionTarget(int place) const override { return targets[place]; }
-  int missionCount(int place) const override { return counts[place]; }
-
-  int runID() const override { return nRunID; }
-  void RestartLevel() override {
-    ++restarts;
-    ++nRunID;
-    nScore = 0;
-    nMoves = nLimit;
-    counts = targets;
-    PUIManager::Inst().hudMission()->Init();
-    PUIManager::Inst().uiPopupMission()->Create();
+// Loads the level scene afresh and starts the level in it as the scene does (the board, then the
+// HUD, then the play manager), frame by frame until its mission popup has gone and it waits for
+// the player's input.
+inline void StartLevelScene(platform::Engine& engine, const PMapData& map,
+                            const std::function<void()>& frame) {
+  engine.scenes().LoadScene("Level");
+  engine.scenes().ApplyPendingLoad();
+  EXPECT_TRUE(PBlockManager::Inst().InitWithMap(map, false));
+  engine.world().FindComponent<PLevelHudLink>()->Connect();
+  PPlayManager& play = PPlayManager::Inst();
+  play.Init();
+  for (int i = 0; i < 60 * 10 && !play.waitingForInput(); ++i) {
+    frame();
   }
-  void EndBonusPhase() override { ++bonusEnds; }
-  void ResumeIdle(int nRun) override { idleWrites.push_back(nRun); }
-};
+  EXPECT_TRUE(play.waitingForInput()) << "the level does not come to wait for input";
+}
 
-// A "Level" scene with the HUD and popup layers, the HUD templates and a stand-in level wired to
-// the registry; "Admob" is a bare stand-in.
+// A level in play in the "Level" scene with its HUD and popups, run by the real play manager.
 class HudFixture : public EngineFixture {
  protected:
   void SetUp() override {
-    RegisterHudTemplates(engine().templates());
-    engine().scenes().Register("Level", [](platform::World& w) {
-      BuildLevelHud(w.Create("UI Root (2D)"));
-      w.Create("Level Stand-in").AddComponent<StandInLevel>();
-    });
-    engine().scenes().Register("Admob", [](platform::World& w) { w.Create("AdmobStandIn"); });
+    RegisterLevelScene(engine());
     StartLevel();
   }
 
-  // Loads the level scene afresh and starts its HUD, as the level scene does at a level start.
-  void StartLevel() {
-    engine().scenes().LoadScene("Level");
-    engine().scenes().ApplyPendingLoad();
-    level = world().FindComponent<StandInLevel>();
-    ui().SetLevel(*level, *level, *level);
-    ui().Init();
-    Frames(1);
+  void StartLevel(const PMapData& map = HudLevel()) {
+    StartLevelScene(engine(), map, [this] { Frames(1); });
   }
 
   PUIManager& ui() { return PUIManager::Inst(); }
   PHudMoves& moves() { return *ui().hudMoves(); }
   PHudMission& mission() { return *ui().hudMission(); }
+  PPlayManager& play() { return PPlayManager::Inst(); }
+  // The level in play as the board loaded it, which the HUD reads.
+  PMapData& level() { return PBlockManager::Inst().map(); }
+  // Counts the mission of the place down to the count, one hit after another.
+  void CountDown(int place, int count) {
+    while (play().missionCount(place) > count) {
+      play().UpdateMission(level().missionType()[place]);
+    }
+  }
   void Back() {
     engine().input().QueueBackKey();
     Frames(1);
@@ -102,8 +116,6 @@ class HudFixture : public EngineFixture {
   static bool Shown(const platform::Component* component) {
     return component != nullptr && component->gameObject().activeInHierarchy();
   }
-
-  StandInLevel* level = nullptr;
 };
 
 }  // namespace testing_support

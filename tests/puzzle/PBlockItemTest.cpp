@@ -182,18 +182,20 @@ TEST_F(PBlockItemTest, MotionsFireTheirTriggersAndMatchMarksTheBlock) {
   EXPECT_FALSE(other->aniMatch);
 }
 
-TEST_F(PBlockItemTest, TheMatchAnimationsEndReachesTheRemovalHook) {
+TEST_F(PBlockItemTest, TheMatchAnimationsEndRemovesTheBlockAtOnceAndHitsItsNeighbours) {
   PBlockItem* pet = Put(1, 1, E::BLOCK, 4);
-  PBlockSlot* removedFrom = nullptr;
-  int removedColour = 0;
-  board().hooks.matchEnded = [&](PBlockSlot& slot, int colour) {
-    removedFrom = &slot;
-    removedColour = colour;
-  };
+  Put(0, 1, E::ICE, 0);
+  Put(2, 1, E::ROCK, 0);
+  const PBlockItem* above = Block(1, 0);
   pet->motion(PBlockItem::E_MOTION::Match);
+  Frames(1);
+  ASSERT_EQ(Centre().item(), pet) << "it stays while its animation plays";
   Frames(30);
-  EXPECT_EQ(removedFrom, &Centre());
-  EXPECT_EQ(removedColour, 4);
+  EXPECT_EQ(Centre().item(), nullptr);
+  EXPECT_EQ(Block(0, 1), nullptr) << "the ice beside it breaks";
+  ASSERT_NE(Block(2, 1), nullptr) << "a rock takes no hit";
+  EXPECT_EQ(Block(2, 1)->mapType(), E::ROCK);
+  EXPECT_EQ(Block(1, 0), above) << "a pet beside it takes no near hit";
 }
 
 class PBlockMovementTest : public PBlockItemTest {

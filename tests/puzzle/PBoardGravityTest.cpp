@@ -3,6 +3,7 @@
 #include "BoardFixture.h"
 #include "platform/DebugLog.h"
 #include "platform/RandomSource.h"
+#include "puzzle/PPlayManager.h"
 #include "puzzle/PSpawnBudget.h"
 #include "tools/LevelFileWriter.h"
 
@@ -139,23 +140,21 @@ TEST_F(PBoardGravityTest, AWarpFedBackByADiagonalSlideNeverSettlesSoItsLevelIsRe
       << (log.lines().empty() ? "" : log.lines()[0]);
 }
 
-TEST_F(PBoardGravityTest, ACollectedBlockIsReportedAndItsCellChecked) {
-  Build("1 2\n3 4");
-  int collected = 0;
-  board().hooks.arrived = [&](PBlockSlot& slot) {
-    if (slot.x != 0 || slot.y != 1) {
-      return false;
-    }
-    ++collected;
-    return true;
-  };
+TEST_F(PBoardGravityTest, ASeedThatComesToRestOnAMissionTargetIsCollectedAndItsCellChecked) {
+  PMapData map = PBoardFixture::Build("#26 #26\n3 4", {5, "00"});
+  PBoardFixture::AddMissionTarget(map, 0, 1);
+  Build(map);
+  const PBlockItem* elsewhere = Block(1, 0);
   Clear(0, 1);
+  Clear(1, 1);
   PSlotList changed;
-  while (Step(changed) && collected == 0) {
+  for (int frame = 0; frame < 300 && Step(changed); ++frame) {
     Frames(1);
   }
-  EXPECT_EQ(collected, 1);
+  EXPECT_EQ(Block(0, 0), nullptr);
+  EXPECT_EQ(Block(0, 1), nullptr) << "the seed on the target is collected";
   EXPECT_TRUE(PSlotListHas(changed, board().FindSlot(0, 1)));
+  EXPECT_EQ(Block(1, 1), elsewhere) << "a seed beside the target stays where it rests";
 }
 
 TEST_F(PBoardGravityTest, TheLevelsSpecialPetsEnterTheBudgetWithTheirCaps) {
@@ -185,6 +184,30 @@ TEST_F(PBoardGravityTest, ACollectedSeedLowersItsCountOnceOnly) {
   Block(0, 0)->ReleaseSpawnCount();
   Clear(0, 0);
   EXPECT_EQ(board().spawnBudget().Count(E::SEED_BOTTLE), 1);
+}
+
+// The board's budget reads what the level in play has made so far from the play manager.
+TEST_F(PBoardGravityTest, TheBoardStopsMakingBottlesOnceTheLevelHasMadeWhatItsMissionAsks) {
+  struct Case {
+    EMission mission;
+    int PPlayManager::*made;
+  };
+  const Case cases[] = {{EMission::SEED, &PPlayManager::seedCount},
+                        {EMission::VIRUS, &PPlayManager::virusCount}};
+  for (const Case& c : cases) {
+    PMapData map = PBoardFixture::Build("1 2\n3 4");
+    map.extSetting.counter[static_cast<int>(E::SEED_BOTTLE)] = 2;
+    map.header.missionType[1] = c.mission;
+    map.header.missionCnt[1] = 3;
+    Build(map);
+    PPlayManager& play = PPlayManager::Inst();
+    play.seedCount = 0;
+    play.virusCount = 0;
+    play.*c.made = 2;
+    EXPECT_EQ(board().GetSpecialPetCout(E::SEED_BOTTLE), 2) << static_cast<int>(c.mission);
+    play.*c.made = 3;
+    EXPECT_EQ(board().GetSpecialPetCout(E::SEED_BOTTLE), 0) << static_cast<int>(c.mission);
+  }
 }
 
 struct BudgetCase {

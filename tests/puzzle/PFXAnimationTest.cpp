@@ -7,6 +7,7 @@
 #include "platform/DebugLog.h"
 #include "puzzle/PFXBullet.h"
 #include "puzzle/PFXBulletEx.h"
+#include "puzzle/PPlayManager.h"
 
 namespace {
 
@@ -14,11 +15,6 @@ using E_MAP = PMapData::E_TYPE;
 
 class PFXAnimationTest : public FxFixture {
  protected:
-  void TearDown() override {
-    PFXAnimation::onBonusScore = nullptr;
-    FxFixture::TearDown();
-  }
-
   // The first bolt of a chain, fired from one cell at another.
   PFXAnimation* Fire(const std::string& path, PBlockSlot& target, int nValue, bool IsBonus = false,
                      PFXLand onLand = {}) {
@@ -97,14 +93,13 @@ TEST_F(PFXAnimationTest, ABonusConversionAddsThePointsOfItsSpecialBeforeItIsMade
   };
   const Case cases[] = {{71, true, 300}, {72, true, 300}, {73, true, 500}, {74, true, 80},
                         {75, true, 0},   {31, true, 0},   {73, false, 0}};
-  int score = 0;
-  PFXAnimation::onBonusScore = [&](int points) { score += points; };
+  PPlayManager& play = PPlayManager::Inst();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.nValue);
     PFXEffect::CancelAll();
-    score = 0;
+    play.score(1000);
     Fire("Prefabs/Fx/Bonus/Fx BonusBlock Show", Cell(2, 0), c.nValue, c.IsBonus);
-    EXPECT_EQ(score, c.points);
+    EXPECT_EQ(play.score(), 1000 + c.points) << "the level's score";
   }
 }
 

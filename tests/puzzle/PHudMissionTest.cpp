@@ -13,7 +13,7 @@ namespace {
 class PHudMissionTest : public testing_support::HudFixture {
  protected:
   void Count(int place, int count) {
-    level->counts[place] = count;
+    CountDown(place, count);
     backend().StepFixed();
   }
   platform::Label& label(int place) { return *mission().lbCount[place]; }
@@ -62,14 +62,14 @@ TEST_F(PHudMissionTest, TheCountGoesDownAndTheCheckMarkComesOnceAtZeroOrBelow) {
   EXPECT_EQ(label(0).text(), "4");
   EXPECT_FALSE(mission().missionComplete[0]);
 
-  Count(0, -1);  // the last hit counted more than was left
+  mission().Complete(0, -1);  // the last hit counted more than was left
   EXPECT_TRUE(mission().missionComplete[0]);
   EXPECT_FALSE(label(0).gameObject().activeSelf());
   EXPECT_EQ(shownIcons(0),
             (std::vector<std::string>{"Mission-1(Clone)", "Sprite (MissioinCheck)(Clone)"}));
   EXPECT_EQ(checkSounds(), 1);
 
-  Count(0, -2);  // later counts only update the label
+  mission().Complete(0, -2);  // later counts only update the label
   EXPECT_EQ(label(0).text(), "-2");
   EXPECT_EQ(shownIcons(0).size(), 2u);
   EXPECT_EQ(checkSounds(), 1);
@@ -81,8 +81,8 @@ TEST_F(PHudMissionTest, ARebuildReturnsIconsAndCheckMarksToThePool) {
   platform::GameObject* check = mission().sprCheck[2].get();
   ASSERT_NE(check, nullptr);
 
-  level->missions = {EMission::BOX, EMission::NONE, EMission::NONE};
-  level->targets = level->counts = {7, 0, 0};
+  level().missionType() = {EMission::BOX, EMission::NONE, EMission::NONE};
+  level().missionCnt() = {7, 0, 0};
   mission().Init();
   EXPECT_EQ(check->parent(), &GPoolManager::Inst().gameObject());
   EXPECT_FALSE(check->activeSelf());
@@ -129,8 +129,8 @@ TEST_F(PHudMissionTest, EachMissionKindNamesItsIconAndEveryIconIsATemplate) {
 }
 
 TEST_F(PHudMissionTest, AMissionWithoutAnIconLeavesItsPlaceOpenAndItsLabelAsItWas) {
-  level->missions = {static_cast<EMission>(42), EMission::NONE, EMission::NONE};
-  level->targets = {30, 0, 0};
+  level().missionType() = {static_cast<EMission>(42), EMission::NONE, EMission::NONE};
+  level().missionCnt() = {30, 0, 0};
   mission().Init();
   EXPECT_TRUE(shownIcons(0).empty());
   EXPECT_FALSE(mission().missionComplete[0]);

@@ -14,9 +14,10 @@ namespace {
 class PHudMovesTest : public testing_support::HudFixture {
  protected:
   void Show(int score) {
-    level->nScore = score;
+    play().score(score);
     backend().StepFixed();
   }
+  void Steps(const std::array<int, 3>& steps) { level().step().assign(steps.begin(), steps.end()); }
   platform::GameObject* rating() { return moves().goGrade.get(); }
 };
 
@@ -25,8 +26,8 @@ TEST_F(PHudMovesTest, MovesAndScoreLabelsFollowTheLevelOnTheNextFixedStep) {
   EXPECT_EQ(moves().lbMoves->text(), "20");
   EXPECT_EQ(moves().lbScore->text(), "0");
 
-  level->nMoves = 19;
-  level->nScore = 12345;
+  play().moveLimit(19);
+  play().score(12345);
   EXPECT_EQ(moves().lbMoves->text(), "20");
   backend().StepFixed();
   EXPECT_EQ(moves().lbMoves->text(), "19");
@@ -39,7 +40,7 @@ TEST_F(PHudMovesTest, MovesAndScoreLabelsFollowTheLevelOnTheNextFixedStep) {
 }
 
 TEST_F(PHudMovesTest, StarMarksSitAtTheThresholdsAlongTheBar) {
-  level->steps = {40, 70, 100};
+  Steps({40, 70, 100});
   moves().sprGrade[1]->transform().SetLocalPosition({0, 7, 3});
   moves().Init();
   const float expected[] = {170.4f, 298.2f, 426.0f};
@@ -63,7 +64,7 @@ TEST_F(PHudMovesTest, StarMarksOfCloseThresholdsStayApartInOrderNearTheirThresho
   const float spacing = width * PHudMoves::GRADE_MARK_SPACING;
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.steps));
-    level->steps = c.steps;
+    Steps(c.steps);
     moves().Init();
     std::array<float, 3> at{};
     for (int i = 0; i < 3; ++i) {
@@ -87,7 +88,7 @@ TEST_F(PHudMovesTest, StarMarksOfCloseThresholdsStayApartInOrderNearTheirThresho
     }
   }
   // Two close thresholds leave the third mark alone, and the two share the move.
-  level->steps = {40, 70, 72};
+  Steps({40, 70, 72});
   moves().Init();
   EXPECT_FLOAT_EQ(moves().sprGrade[0]->transform().localPosition().x, 170.4f);
   const float middle = (298.2f + 306.72f) / 2;
@@ -112,8 +113,8 @@ TEST_F(PHudMovesTest, StarsAppearAtTheirThresholdsInSinglePrecision) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.score);
-    level->nTarget = c.target;
-    level->steps = c.steps;
+    level().score = c.target;
+    Steps(c.steps);
     moves().Init();
     Show(c.score);
     EXPECT_FLOAT_EQ(moves().sldScore->value(), c.slider);
@@ -124,16 +125,17 @@ TEST_F(PHudMovesTest, StarsAppearAtTheirThresholdsInSinglePrecision) {
 }
 
 TEST_F(PHudMovesTest, AThirdThresholdAboveTheTargetNeverShowsThreeStarsOnTheBar) {
-  level->steps = {40, 70, 120};
+  const std::array<int, 3> steps = {40, 70, 120};
+  Steps(steps);
   moves().Init();
   Show(1500);
   EXPECT_EQ(moves().sldScore->value(), 1.0f);
   EXPECT_EQ(moves().prevGrade, 2);
-  EXPECT_EQ(PUserManager::GetGrade(1500, 1000, level->steps), 3);
+  EXPECT_EQ(PUserManager::GetGrade(1500, 1000, steps), 3);
 }
 
 TEST_F(PHudMovesTest, ALevelWithoutATargetScoreShowsAnEmptyBarAndNoStar) {
-  level->nTarget = 0;
+  level().score = 0;
   moves().Init();
   Show(5000);
   EXPECT_EQ(moves().lbScore->text(), "5,000");

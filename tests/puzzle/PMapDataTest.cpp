@@ -75,6 +75,24 @@ TEST(PMapDataTest, ANewObjectHoldsTheDefaults) {
   ExpectDefaultOptionalGroups(map);
 }
 
+TEST(PMapDataTest, EachPlaceReadsItsMissionCountAndStarStepAndAPlaceTheLevelLacksReadsNone) {
+  PMapData map;
+  map.missionType() = {EMission::PET3, EMission::ICE};
+  map.missionCnt() = {7};
+  map.step() = {40, 70};
+  struct Case {
+    int place;
+    EMission mission;
+    int count;
+  };
+  for (const Case& c : {Case{0, EMission::PET3, 7}, Case{1, EMission::ICE, 0},
+                        Case{2, EMission::NONE, 0}, Case{-1, EMission::NONE, 0}}) {
+    EXPECT_EQ(map.MissionAt(c.place), c.mission) << c.place;
+    EXPECT_EQ(map.MissionCountAt(c.place), c.count) << c.place;
+  }
+  EXPECT_EQ(map.StarSteps(), (std::array<int, 3>{40, 70, 0}));
+}
+
 TEST(PMapDataTest, LoadsEveryGroupAndDerivesTheBoard) {
   const PMapData source = FullLevel();
   PMapData map;

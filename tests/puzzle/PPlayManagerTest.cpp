@@ -8,8 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "LevelFixture.h"
+#include "LevelEndFixture.h"
 #include "data/PConfig.h"
+#include "puzzle/PHudMission.h"
+#include "puzzle/PUIPopupBonus.h"
+#include "puzzle/PUIPopupInGameRewards.h"
+#include "puzzle/PUIPopupLevelFail.h"
+#include "puzzle/PUIPopupMission.h"
+#include "puzzle/PUIPopupOutOfMoves.h"
 
 namespace {
 
@@ -351,19 +357,56 @@ constexpr std::string_view kNoHint =
     "2 3 1\n"
     "3 1 2";
 
-TEST_F(PPlayManagerTest,
+// A level in play in the level scene with its HUD and popups: each frame notes when the
+// no-more-match notice comes and goes, how often the fail popup and the gift came into view, and
+// closes the gift once it was seen, as a player would.
+class PPlayManagerSceneTest : public LevelEndFixture {
+ protected:
+  // An early stage: its moves run out into free moves.
+  static constexpr int kStage = 5;
+
+  void SetUp() override {
+    LevelEndFixture::SetUp();
+    onFrame = [this] { Look(); };
+  }
+  void Look() {
+    const platform::GameObject* shown = ui().popupNoMoreMatch();
+    const bool IsNotice = shown != nullptr && shown->activeInHierarchy();
+    if (IsNotice != (!notice.empty() && notice.back().second)) {
+      notice.emplace_back(engine().time().time(), IsNotice);
+    }
+    const bool IsFail = Shown(ui().uiPopupLevelFail());
+    fails += IsFail && !m_IsFailSeen ? 1 : 0;
+    m_IsFailSeen = IsFail;
+    PUIPopupInGameRewards* gift = ui().uiPopupInGameRewards();
+    if (Shown(gift)) {
+      ++offers;
+      gift->OnClose();
+    }
+  }
+  long Shuffles() const {
+    return std::count_if(notice.begin(), notice.end(), [](const auto& at) { return at.second; });
+  }
+
+  std::vector<std::pair<double, bool>> notice;  // the clock time of each change, shown or not
+  int fails = 0;
+  int offers = 0;
+
+ private:
+  bool m_IsFailSeen = false;
+};
+
+TEST_F(PPlayManagerSceneTest,
        ABoardWithoutAHintShowsTheNoticeShufflesHalfASecondLaterAndChecksOneSecondAfter) {
-  std::vector<std::pair<double, bool>> notice;
-  play().hooks.showNoMoreMatch = [&](bool IsShown) {
-    notice.emplace_back(engine().time().time(), IsShown);
-  };
+  progress().playStageIndex(kStage - 1);
   Build(Level(kNoHint));
+  world().FindComponent<PLevelHudLink>()->Connect();
   std::vector<const PBlockItem*> blocks;
   board().ForEachSlot([&](PBlockSlot& slot) { blocks.push_back(slot.item()); });
   play().Init();
   double shuffled = -1;
-  for (int frame = 0; frame < 3 * 60 && notice.size() < 2; ++frame) {
-    Frames(1);
+  for (int frame = 0; frame < 6 * 60 && notice.size() < 2; ++frame) {
+    Frame();
     std::vector<const PBlockItem*> now;
     board().ForEachSlot([&](PBlockSlot& slot) { now.push_back(slot.item()); });
     if (shuffled < 0 && now != blocks) {
@@ -379,42 +422,73 @@ TEST_F(PPlayManagerTest,
   EXPECT_NE(play().state(), E_STATE::Idle) << "the shuffled board is checked";
 }
 
-TEST_F(PPlayManagerTest,
+TEST_F(PPlayManagerSceneTest,
        ABoardThatNeverShowsAHintFailsAfterTenShufflesAndARestartShufflesTenAgain) {
-  int shuffles = 0;
-  play().hooks.showNoMoreMatch = [&](bool IsShown) { shuffles += IsShown ? 1 : 0; };
-  std::vector<PPlayManager::E_END_POPUP> popups;
-  play().hooks.showEndPopup = [&](PPlayManager::E_END_POPUP ePopup) { popups.push_back(ePopup); };
-  Start(Level("1 2\n3 4"));
-  EXPECT_EQ(shuffles, 10);
+  StartStage(Level("1 2\n3 4"), kStage);
+  EXPECT_EQ(Shuffles(), 10);
   EXPECT_EQ(play().state(), E_STATE::Failure);
   EXPECT_TRUE(play().IsLevelOver());
   EXPECT_EQ(play().moveLimit(), 20) << "failed with every move left";
-  EXPECT_EQ(popups, std::vector{PPlayManager::E_END_POPUP::Fail});
+  Frame();
+  EXPECT_EQ(fails, 1) << "the fail popup";
+  EXPECT_FALSE(Shown(ui().uiPopupOutOfMoves())) << "no offer of moves with moves left";
+  EXPECT_FALSE(Shown(ui().uiPopupBonus()));
   play().Reset();
   RunUntilIdle();
-  EXPECT_EQ(shuffles, 20);
+  EXPECT_EQ(Shuffles(), 20);
   EXPECT_EQ(play().state(), E_STATE::Failure);
 }
 
-class PPlayManagerGiftTest : public PPlayManagerTest {
- protected:
-  void SetUp() override {
-    PPlayManagerTest::SetUp();
-    play().hooks.offerInGameReward = [this] { ++offers; };
+TEST_F(PPlayManagerSceneTest,
+       TheLevelStartsWithTheMissionPopupAndChecksTheBoardOnlyOnceItIsHidden) {
+  progress().playStageIndex(kStage - 1);
+  Build(Level(kThree));
+  world().FindComponent<PLevelHudLink>()->Connect();
+  play().Init();
+  Frame();
+  ASSERT_TRUE(Shown(ui().uiPopupMission()));
+  int frames = 0;
+  for (; Shown(ui().uiPopupMission()) && frames < kFrameBudget; ++frames) {
+    ASSERT_EQ(play().state(), E_STATE::Start) << "at frame " << frames;
+    Frame();
   }
-  // A level of a late stage whose gift chance was drawn.
+  EXPECT_GT(frames, 10) << "the popup plays its animation";
+  RunUntilIdle();
+  EXPECT_TRUE(play().waitingForInput());
+}
+
+TEST_F(PPlayManagerSceneTest, ARestartInPlaceRebuildsTheMissionPanel) {
+  PMapData map = Level(kThree);
+  map.header.missionType[0] = EMission::ICE;
+  map.header.missionCnt[0] = 1;
+  StartStage(map, kStage);
+  PHudMission& hud = *ui().hudMission();
+  play().UpdateMission(EMission::ICE);
+  Frame();
+  ASSERT_TRUE(hud.sprCheck[0]) << "the place is done";
+  play().Reset();
+  Frame();
+  EXPECT_FALSE(hud.sprCheck[0]);
+  EXPECT_FALSE(hud.missionComplete[0]);
+  ASSERT_TRUE(hud.lbCount[0]);
+  EXPECT_TRUE(hud.lbCount[0]->gameObject().activeSelf());
+  EXPECT_EQ(hud.lbCount[0]->text(), "1");
+}
+
+class PPlayManagerGiftTest : public PPlayManagerSceneTest {
+ protected:
+  // A level whose gift chance was drawn.
   void StartGiftLevel(int nMoves) {
     PMapData map = Level(kThree);
     map.limit = nMoves;
-    Start(map);
+    StartStage(map, kStage);
     play().isAbleInGamereward = true;
   }
   // Plays a hinted swap whose cascade settles when the level has been played for the seconds.
   void SwapSettlingAt(double seconds) {
     DragAHint();
     for (int frame = 0; frame < kFrameBudget && play().state() != E_STATE::ClearCheck; ++frame) {
-      Frames(1);
+      Frame();
     }
     ASSERT_EQ(play().state(), E_STATE::ClearCheck) << "chosen, to run in the next frame";
     const double playedFor = engine().clock().Now().SecondsSince(play().inGameStartTime);
@@ -422,9 +496,8 @@ class PPlayManagerGiftTest : public PPlayManagerTest {
     ASSERT_GE(jump, 0);
     engine().clock().Advance(jump);
     RunUntilIdle();
+    Frame();
   }
-
-  int offers = 0;
 };
 
 TEST_F(PPlayManagerGiftTest, TheGiftIsOfferedOnceAtTheFirstIdleSettleAfterThirtySeconds) {
@@ -451,8 +524,7 @@ TEST_F(PPlayManagerGiftTest, TheGiftIsNotOfferedAtTheSettleThatEndsTheMovesButAt
 }
 
 TEST_F(PPlayManagerGiftTest, AStageWithoutTheGiftChanceNeverOffersIt) {
-  PMapData map = Level(kThree);
-  Start(map);
+  StartStage(Level(kThree), kStage);
   ASSERT_FALSE(play().isAbleInGamereward) << "no stage above 24 is played here";
   SwapSettlingAt(31);
   EXPECT_EQ(offers, 0);

@@ -49,11 +49,10 @@ TEST_F(PUIManagerTest, AfterTheLevelSceneIsLoadedAgainEveryPopupIsMadeAnew) {
 }
 
 TEST_F(PUIManagerTest, TheLevelIsDroppedWithItsOwner) {
-  ASSERT_NE(ui().levelSource(), nullptr);
+  ASSERT_TRUE(ui().IsLevelInPlay());
   engine().scenes().LoadScene("Admob");
   Frames(1);
-  EXPECT_EQ(ui().levelSource(), nullptr);
-  EXPECT_EQ(ui().levelActions(), nullptr);
+  EXPECT_FALSE(ui().IsLevelInPlay());
 }
 
 TEST_F(PUIManagerTest, APopupWithoutATemplateIsNoneWithALogLine) {

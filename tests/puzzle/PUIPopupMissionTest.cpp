@@ -24,8 +24,8 @@ TEST_F(PUIPopupMissionTest, CountingStopsAtTheFirstPlaceWithoutAMission) {
 }
 
 TEST_F(PUIPopupMissionTest, ThreeMissionsUseTheThreeMissionLayout) {
-  level->missions = {EMission::PET2, EMission::GRILL, EMission::BOMB_PET4};
-  level->targets = {3, 14, 2};
+  level().missionType() = {EMission::PET2, EMission::GRILL, EMission::BOMB_PET4};
+  level().missionCnt() = {3, 14, 2};
   popup().Create();
   ASSERT_EQ(popup().sprMissions.size(), 3u);
   const char* counts[] = {"3", "14", "2"};

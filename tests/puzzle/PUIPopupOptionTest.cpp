@@ -11,15 +11,23 @@ class PUIPopupOptionTest : public testing_support::HudFixture {
  protected:
   PUIPopupOption* popup() { return ui().uiPopupOption(); }
   const std::string& scene() { return engine().scenes().activeScene(); }
+  // The level as its bonus phase leaves it running: sped up and counting its bonus.
+  void RunBonusPhase() {
+    play().countIntoOnSuccess = 1;
+    engine().time().SetTimeScale(2);
+  }
+  bool IsBonusPhase() { return play().countIntoOnSuccess != 0 || engine().time().timeScale() != 1; }
 };
 
 TEST_F(PUIPopupOptionTest, ThePauseButtonOpensThePausePopupAndContinueClosesIt) {
+  RunBonusPhase();
+  const int run = play().runID();
   Click(*world().Find("Panel (HUD)"), "Anchor (Top)/Button (Pause)");
   ASSERT_TRUE(Shown(popup()));
   Click(popup()->gameObject(), "Button (Continue)");
   EXPECT_FALSE(Shown(popup()));
-  EXPECT_EQ(level->restarts, 0);
-  EXPECT_EQ(level->bonusEnds, 0);
+  EXPECT_EQ(play().runID(), run) << "the run goes on";
+  EXPECT_TRUE(IsBonusPhase()) << "and so does its bonus phase";
 }
 
 TEST_F(PUIPopupOptionTest, TheBackKeyInALevelOpensThePausePopupAndAgainContinues) {
@@ -33,18 +41,21 @@ TEST_F(PUIPopupOptionTest, TheBackKeyInALevelOpensThePausePopupAndAgainContinues
 
 TEST_F(PUIPopupOptionTest, RestartEndsTheBonusPhaseAndStartsTheSameStageAfresh) {
   // A run well under way: score and a star, moves spent, the first mission done.
-  level->nScore = 800;
-  level->nMoves = 2;
-  level->counts = {0, 0, 3};
+  play().score(800);
+  play().moveLimit(2);
+  CountDown(0, 0);
+  CountDown(2, 3);
   Frames(2);
   ASSERT_TRUE(mission().missionComplete[0]);
   ASSERT_EQ(moves().prevGrade, 2);
 
+  RunBonusPhase();
+  const int run = play().runID();
   popup()->gameObject().SetActive(true);
   Click(popup()->gameObject(), "Button (Restart)");
   EXPECT_FALSE(Shown(popup()));
-  EXPECT_EQ(level->bonusEnds, 1);
-  EXPECT_EQ(level->restarts, 1);
+  EXPECT_FALSE(IsBonusPhase());
+  EXPECT_NE(play().runID(), run) << "a new run of the level";
   EXPECT_EQ(scene(), "Level");
 
   backend().StepFixed();
@@ -59,11 +70,13 @@ TEST_F(PUIPopupOptionTest, RestartEndsTheBonusPhaseAndStartsTheSameStageAfresh) 
 }
 
 TEST_F(PUIPopupOptionTest, TheMapButtonEndsTheBonusPhaseAndLeavesForTheMapATenthOfASecondLater) {
+  RunBonusPhase();
+  const int run = play().runID();
   popup()->gameObject().SetActive(true);
   Click(popup()->gameObject(), "Button (Map)");
   EXPECT_FALSE(Shown(popup()));
-  EXPECT_EQ(level->bonusEnds, 1);
-  EXPECT_EQ(level->restarts, 0);
+  EXPECT_FALSE(IsBonusPhase());
+  EXPECT_EQ(play().runID(), run) << "no restart";
   Frames(4);  // under 0.1 s after the click
   EXPECT_EQ(scene(), "Level");
   Frames(3);

@@ -19,17 +19,8 @@ using platform::Vec2;
 class GradeStarsTest : public testing_support::SdlFixture {
  protected:
   void SetUp() override {
-    RegisterHudTemplates(engine().templates());
-    engine().scenes().Register("Level", [](platform::World& w) {
-      BuildLevelHud(w.Create("UI Root (2D)"));
-      w.Create("Level Stand-in").AddComponent<testing_support::StandInLevel>();
-    });
-    engine().scenes().LoadScene("Level");
-    engine().scenes().ApplyPendingLoad();
-    level = world().FindComponent<testing_support::StandInLevel>();
-    PUIManager::Inst().SetLevel(*level, *level, *level);
-    PUIManager::Inst().Init();
-    Frames(1);
+    testing_support::RegisterLevelScene(engine());
+    testing_support::StartLevelScene(engine(), testing_support::HudLevel(), [this] { Frames(1); });
   }
 
   // A pixel of a lit star's body (its gold, with or without the highlight on its upper part).
@@ -82,8 +73,6 @@ class GradeStarsTest : public testing_support::SdlFixture {
     }
     return stars;
   }
-
-  testing_support::StandInLevel* level = nullptr;
 };
 
 TEST_F(GradeStarsTest, AGradeDrawsAsManyLitStarsBesideTheScore) {
@@ -93,8 +82,9 @@ TEST_F(GradeStarsTest, AGradeDrawsAsManyLitStarsBesideTheScore) {
   };
   for (const Case& c : {Case{0, 0}, Case{450, 1}, Case{750, 2}, Case{1000, 3}, Case{500, 1}}) {
     SCOPED_TRACE(c.score);
-    level->nScore = c.score;
-    Frames(2);
+    PPlayManager::Inst().score(c.score);
+    // The frames run the HUD's next fixed step, then draw once the replaced rating has gone.
+    Frames(3);
     ASSERT_EQ(PUIManager::Inst().hudMoves()->prevGrade, c.stars);
     EXPECT_EQ(LitStarsInRatingPanel(), c.stars);
   }

@@ -152,10 +152,10 @@ TEST_F(PanelFitTest, EveryPopupOfTheLevelAndTheMapHoldsItsContentInsideItsPanels
 class PanelFitHudTest : public testing_support::HudFixture {};
 
 TEST_F(PanelFitHudTest, TheHudAndTheMissionPopupHoldTheirIconsAndCountsInsideTheirPanels) {
-  level->missions = {EMission::PET1, EMission::ICE, EMission::BOX2};
-  level->targets = {999, 999, 999};
-  level->counts = level->targets;
-  mission().Init();
+  PMapData map = testing_support::HudLevel();
+  map.missionType() = {EMission::PET1, EMission::ICE, EMission::BOX2};
+  map.missionCnt() = {999, 999, 999};
+  StartLevel(map);
   ui().uiPopupMission()->Create();
   Frames(1);
   platform::SpriteStyles styles(engine().resources());

@@ -175,7 +175,9 @@ TEST_F(PMapTutorialTest, ATallScreenMovesTheRootUp) {
 // layer: a tall screen moves the steps up and the line stays on the button; it moves with that
 // layer itself, and hides with its step.
 TEST_F(PMapTutorialTest, TheGuideLineKeepsToTheUpperLayerWhileTheStepsRise) {
-  auto& camera = world().Create("Main Camera").AddComponent<platform::Camera>();
+  auto* mapCamera = world().FindComponent<platform::Camera>();
+  ASSERT_NE(mapCamera, nullptr) << "the map's camera";
+  platform::Camera& camera = *mapCamera;
   GameObject& layer = *world().Find("Panel (Popup upper)");
   struct Case {
     float aspect;

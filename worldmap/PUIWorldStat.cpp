@@ -1,11 +1,14 @@
 #include "worldmap/PUIWorldStat.h"
 
+#include "worldmap/PMapTutorial.h"
 #include "worldmap/PWorldSettingManager.h"
 
 void PUIWorldStat::Start() {
   if (platform::GameObject* parent = gameObject().parent()) {
     m_animator = parent->GetComponent<platform::Animator>();
   }
+  // The pet world is explained once, to a player who has just won the first stage.
+  PMapTutorial::Show(kTutorialStage, "LandChange");
 }
 
 void PUIWorldStat::OnClickBtn() {

@@ -11,6 +11,8 @@ class PUIWorldStat : public platform::Component {
  public:
   enum class E_STATE { LiftUp = 0, LiftDown = 1, Idle = 2 };
 
+  // The stage at which the pet world's tutorial shows.
+  static constexpr int kTutorialStage = 2;
   static constexpr float kLiftedY = 0;
   static constexpr float kLoweredY = -2000;
 

@@ -158,7 +158,9 @@ TEST_F(PUIPopupRouletteTest, APaidSpinTakesTenCloversOrNothing) {
     EXPECT_EQ(profile().UseRouletteCount(), presses + 1);
     EXPECT_EQ(profile().Clover(), c.left);
     EXPECT_EQ(roulette().isPlayAnimation, c.spins);
-    EXPECT_EQ(box().lastSeq() > 0, c.spins);
+    const bool prize = c.spins && roulette().picked != nullptr &&
+                       roulette().picked->type.value() != PItemManager::Total;
+    EXPECT_EQ(box().lastSeq() > 0, prize) << "a spin's prize is mailed, the miss is not";
     PUIPopup& notice = *PWorldMapUIManager::Inst().uiPopupNotEnoughClover();
     EXPECT_EQ(notice.IsShowing(), !c.spins);
     notice.Hide();

@@ -17,6 +17,7 @@
 #include "puzzle/PTutorialManager.h"
 #include "puzzle/PUIPopupTutorial.h"
 #include "puzzle/TutoAnchorSet.h"
+#include "worldmap/PSceneWorldMap.h"
 #include "worldmap/PWorldMapManager.h"
 #include "worldmap/PWorldMapUIManager.h"
 
@@ -107,6 +108,28 @@ TEST_F(PMapTutorialTest, AFeaturesTutorialShowsAtItsStage) {
     EXPECT_FALSE(PTutorialManager::Inst().IsPending(PTutorialManager::MapKey(c.stageID, c.type)));
     tutorial->Hide();
   }
+}
+
+// The pet world is explained when the map comes up for a player whose stage to play is the second,
+// and only then.
+TEST_F(PMapTutorialTest, TheMapExplainsThePetWorldAtTheSecondStage) {
+  const std::string key = PTutorialManager::MapKey(2, "LandChange");
+  for (const int stage : {3, 1}) {
+    SCOPED_TRACE(stage);
+    Frontier(stage);
+    engine().scenes().LoadScene(PSceneWorldMap::kSceneName);
+    engine().scenes().ApplyPendingLoad();
+    Frames(2);
+    EXPECT_TRUE(PTutorialManager::Inst().IsPending(key));
+  }
+  Frontier(2);
+  engine().scenes().LoadScene(PSceneWorldMap::kSceneName);
+  engine().scenes().ApplyPendingLoad();
+  Frames(2);
+  EXPECT_FALSE(PTutorialManager::Inst().IsPending(key));
+  const GameObject* shown = world().Find("Tutorial-2-LandChange(Clone)");
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->activeInHierarchy());
 }
 
 // Next shows the second step; its button confirms and closes the tutorial, the laboratory's asking

@@ -9,6 +9,7 @@
 #include "platform/Input.h"
 #include "platform/Label.h"
 #include "platform/World.h"
+#include "puzzle/LevelFixture.h"
 #include "puzzle/PBlockManager.h"
 #include "puzzle/PBoardFixture.h"
 #include "puzzle/PBoardScene.h"
@@ -30,15 +31,7 @@ namespace testing_support {
 inline PMapData HudLevel() {
   PBoardFixture::Options options;
   options.makers = "0000000";
-  PMapData map = PBoardFixture::Build(
-      "3 4 5 3 4\n"
-      "4 5 3 4 5\n"
-      "1 2 1 1 5\n"
-      "5 3 4 5 3\n"
-      "4 5 3 4 5\n"
-      "1 2 1 3 4\n"
-      "3 1 4 5 3",
-      options);
+  PMapData map = PBoardFixture::Build(kThree, options);
   map.limit = 20;
   map.score = 1000;
   map.step() = {40, 70, 100};

@@ -1,0 +1,373 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "apps/BoardCommands.h"
+#include "apps/GameCommands.h"
+#include "apps/GameSetup.h"
+#include "apps/LevelAutoplay.h"
+#include "apps/ProfileCommands.h"
+#include "apps/ScriptRunner.h"
+#include "data/PItemManager.h"
+#include "data/PUserManager.h"
+#include "meta/PMailBoxManager.h"
+#include "platform/DeviceClock.h"
+#include "platform/Engine.h"
+#include "platform/HeadlessBackend.h"
+#include "support/TempDir.h"
+#include "worldmap/PSceneIntro.h"
+#include "worldmap/PWorldMapManager.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Seed 30: with it the pet world's zombies infect a pet while two pets guard world 1, and the
+// battle zone's first battle ends. Any seed plays the same story; the draws only decide which pet
+// is infected and which battles are won.
+constexpr std::uint32_t kSeed = 30;
+
+// One run of the game as mossbury-headless starts it: the settings layered over the shipped
+// ones, the start-up scene run to the world map, and the runner with the executable's commands.
+class HeadlessGame {
+ public:
+  HeadlessGame(const std::filesystem::path& saves, platform::DateTime clock) {
+    std::optional<platform::EngineOptions> options =
+        GameSetup::Prepare(MOSSBURY_RESOURCES_DIR, {}, saves, kSeed, {{false}, "English"});
+    if (!options) {
+      throw std::runtime_error("the game does not start");
+    }
+    options->clock = platform::DeviceClock::Virtual(clock);
+    PSceneIntro::g_IsLoaded = false;  // a new process has loaded no tables yet
+    m_engine = std::make_unique<platform::Engine>(*options);
+    m_backend = std::make_unique<platform::HeadlessBackend>(*m_engine);
+    GameSetup::UseNetwork(*m_engine, false, false);
+    GameSetup::RegisterContent(*m_engine);
+    m_runner = std::make_unique<ScriptRunner>(*m_backend, m_out, m_err);
+    AddProfileCommands(*m_runner, *m_engine, m_out);
+    RegisterBoardCommands(*m_runner, *m_backend, m_out);
+    AddGameCommands(*m_runner, *m_backend, *m_engine, m_out);
+    GameSetup::StartGame(*m_engine, GameSetup::kStartScene);
+    m_startedUp = GameSetup::RunStartUp(*m_backend);
+  }
+  ~HeadlessGame() { m_engine->Quit(); }  // what the run changed is saved, as the runner does
+
+  bool startedUp() const { return m_startedUp; }
+  platform::Engine& engine() { return *m_engine; }
+  const std::string& scene() const { return m_engine->scenes().activeScene(); }
+  bool Shows(const std::string& path) const { return m_engine->world().Find(path) != nullptr; }
+
+  // Runs the script; the lines it printed, or none (with the runner's error) when a line failed.
+  std::optional<std::vector<std::string>> Run(const std::string& script) {
+    m_out.str("");
+    m_err.str("");
+    std::istringstream in(script);
+    if (m_runner->Run(in, "first_hour") != 0) {
+      return std::nullopt;
+    }
+    std::vector<std::string> lines;
+    std::istringstream printed(m_out.str());
+    for (std::string line; std::getline(printed, line);) {
+      lines.push_back(line);
+    }
+    return lines;
+  }
+  std::string error() const { return m_err.str(); }
+
+ private:
+  std::unique_ptr<platform::Engine> m_engine;
+  std::unique_ptr<platform::HeadlessBackend> m_backend;
+  std::ostringstream m_out;
+  std::ostringstream m_err;
+  std::unique_ptr<ScriptRunner> m_runner;
+  bool m_startedUp = false;
+};
+
+// A new player's first hour on one save folder, told step by step; after each step the test looks
+// at what the profile, inventory, progress and mail box hold.
+class FirstHourTest : public ::testing::Test {
+ protected:
+  void Launch(platform::DateTime clock) {
+    m_game.reset();
+    m_game = std::make_unique<HeadlessGame>(m_saves.path(), clock);
+    ASSERT_TRUE(m_game->startedUp()) << "the start-up handed over";
+  }
+  // The engine quits (which saves), and a new one starts on the same save folder an hour later.
+  void Restart() {
+    const platform::DateTime later = m_game->engine().clock().Now().AddSeconds(3600);
+    m_game.reset();
+    Launch(later);
+  }
+
+  std::vector<std::string> Lines(const std::string& script) {
+    std::optional<std::vector<std::string>> lines = m_game->Run(script);
+    EXPECT_TRUE(lines.has_value()) << m_game->error();
+    return lines.value_or(std::vector<std::string>{});
+  }
+  // The last line the script printed, as JSON.
+  Json Last(const std::string& script) {
+    const std::vector<std::string> lines = Lines(script);
+    return lines.empty() ? Json() : Json::parse(lines.back());
+  }
+  Json Profile() { return Last("profile"); }
+  Json Progress() { return Last("progress"); }
+  Json Mails() { return Last("mail list")["mails"]; }
+  Json LevelState() { return Last("level-state"); }
+  std::vector<std::string> Quests() { return Lines("quest list"); }
+  Json Event(const std::string& type) {
+    const Json events = Last("events");
+    for (const Json& event : events["events"]) {
+      if (event["type"] == type) {
+        return event;
+      }
+    }
+    return Json();
+  }
+
+  // What the player holds of an item: the profile's currencies, the inventory's boosters.
+  int Holding(const std::string& item) {
+    static const std::set<std::string> currencies = {"Clover", "Heart", "Berry", "Chestnut"};
+    const Json profile = Profile();
+    return currencies.contains(item) ? profile[item].get<int>() : profile["items"][item].get<int>();
+  }
+  // The single waiting mail of the type; its goods reach the player when it is taken.
+  void TakeOnlyMail(const std::string& type) {
+    const Json mails = Mails();
+    ASSERT_EQ(mails.size(), 1u) << mails;
+    const Json& mail = mails[0];
+    EXPECT_EQ(mail["type"], type);
+    const std::string item = mail["item"];
+    const int before = Holding(item);
+    Lines("mail get " + std::to_string(mail["seq"].get<int>()));
+    EXPECT_EQ(Holding(item), before + mail["count"].get<int>()) << mail;
+    EXPECT_TRUE(Mails().empty());
+  }
+
+  // Plays the running level move by move as a player would, the best hint each time, until it
+  // no longer waits for input; the moves made.
+  int PlayToTheEnd(int maxMoves) {
+    int moves = 0;
+    for (; moves < maxMoves && LevelState()["state"] == "Idle"; ++moves) {
+      const std::vector<LevelAutoplay::Move> candidates = LevelAutoplay::Candidates();
+      if (candidates.empty()) {
+        ADD_FAILURE() << "no move on the board";
+        break;
+      }
+      const LevelAutoplay::Move& move = candidates.front();
+      Lines("swap " + std::to_string(move.x1) + " " + std::to_string(move.y1) + " " +
+            std::to_string(move.x2) + " " + std::to_string(move.y2) + "\nuntil-idle");
+    }
+    return moves;
+  }
+
+  void FirstLaunchGoesIntoStageOneWithItsTutorial();
+  void TheClearPopupsVideoRewardIsTakenFromTheMailBox();
+  void ARouletteSpinMailsItsPrize();
+  void StagesAreWonAndOneIsLostWithoutSpendingAHeart();
+  void TheLabOpensAndStartsItsFirstProduct();
+  void ACompletedQuestsRewardIsTaken();
+  void TheDailyGiftAndTheFreeRewardLadderMailTheirGifts();
+  void ABoosterBoughtInTheShopIsUsedInAStage();
+  void BerriesBoughtAtTheStoreArrive();
+
+  testing_support::TempDir m_saves;
+  std::unique_ptr<HeadlessGame> m_game;
+};
+
+// The start-up hands over to the map, which takes a new player straight into stage 1; its
+// tutorial leads the first swap, shows its next step, and the stage is played to its end.
+void FirstHourTest::FirstLaunchGoesIntoStageOneWithItsTutorial() {
+  EXPECT_EQ(m_game->scene(), "Map");
+  const Json start = Last("seconds 1\nprofile");
+  EXPECT_EQ(m_game->scene(), "Level");
+  EXPECT_FALSE(start["IsFirstPlay"]);
+  EXPECT_EQ(start["Heart"], 5);
+  EXPECT_EQ(start["Clover"], 20);
+  EXPECT_EQ(start["Berry"], 50);
+  EXPECT_EQ(Progress()["nowStageIndex"], 0);
+  EXPECT_TRUE(Mails().empty());
+
+  Lines("until-idle");
+  EXPECT_TRUE(m_game->Shows("Tutorial-1(Clone)/Step (Swap)"));
+  EXPECT_EQ(LevelState()["moves"], 10);
+  Lines("swap 1 3 0 3\nuntil-idle");
+  EXPECT_TRUE(m_game->Shows("Tutorial-1(Clone)/Step (Play)")) << "the tutorial's next step";
+  EXPECT_EQ(LevelState()["moves"], 9);
+  EXPECT_GT(PlayToTheEnd(9), 0);
+  const Json end = LevelState();
+  EXPECT_EQ(end["state"], "Success") << end;
+  const Json progress = Progress();
+  EXPECT_EQ(progress["nowStageIndex"], 1) << "stage 2 is the frontier";
+  EXPECT_GT(progress["grades"].value("1", 0), 0) << progress;
+  EXPECT_EQ(Event("LevelClear")["count"], 1);
+}
+
+// The won stage's clear popup offers a video for more clovers: the reward goes to the mail box,
+// which the map's HUD opens and collects through the row's button.
+void FirstHourTest::TheClearPopupsVideoRewardIsTakenFromTheMailBox() {
+  Lines("seconds 2\nads ready\nads finish");
+  EXPECT_TRUE(m_game->Shows("Window (Clear)"));
+  const int clovers = Holding("Clover");
+  Lines("click \"Window (Clear)/Group (AddReward)/Button (Video)\"\nseconds 1");
+  const Json mails = Mails();
+  ASSERT_EQ(mails.size(), 1u) << mails;
+  EXPECT_EQ(mails[0]["type"], "E_LEVELCLEARREWARD");
+  EXPECT_EQ(mails[0]["item"], "Clover");
+  EXPECT_EQ(Holding("Clover"), clovers) << "a mail credits nothing until it is taken";
+
+  Lines("back\nframes 1\nclick \"Window (Clear)/Button (Map)\"\nseconds 3");
+  EXPECT_EQ(m_game->scene(), "Map");
+  Lines(
+      "click \"Panel (HUD)/HUD/Bottom/World Info/WorldStat/Buttons/Panel (Scroll)/Grid/Mail\"\n"
+      "frames 2\nclick \"MailBox List(Clone)/Button (Get)\"\nframes 1\n"
+      "click \"Confirm (MailBox)(Clone)/Button (OK)\"\nframes 1\n"
+      "click \"MailBox(Clone)/Button (Close)\"\nframes 2");
+  EXPECT_TRUE(Mails().empty());
+  EXPECT_EQ(Holding("Clover"), clovers + mails[0]["count"].get<int>());
+}
+
+// The map's roulette button opens the roulette; a paid spin takes its clovers and mails the prize.
+void FirstHourTest::ARouletteSpinMailsItsPrize() {
+  const int clovers = Holding("Clover");
+  Lines("click Button (Roulette)\nframes 5\nclick Button (Spin)\nseconds 8");
+  const Json profile = Profile();
+  EXPECT_EQ(profile["UseRouletteCount"], 1);
+  EXPECT_EQ(profile["Clover"], clovers - 10);
+  Lines("click Button (OK)\nback\nframes 2");
+  TakeOnlyMail("E_ROULETTE");
+}
+
+// Stages 2 to 4 are won from the map, each moving the frontier on and counting for the month's
+// level-clear event; stage 30 is lost: its fail popup leads back to the map, the frontier stays,
+// and no heart is spent on starting or losing a stage.
+void FirstHourTest::StagesAreWonAndOneIsLostWithoutSpendingAHeart() {
+  for (int stage = 2; stage <= 4; ++stage) {
+    SCOPED_TRACE(stage);
+    const Json won = Last("play " + std::to_string(stage) + "\nwin");
+    EXPECT_TRUE(won["clearPopup"]) << won;
+    const Json progress = Progress();
+    EXPECT_EQ(progress["nowStageIndex"], stage);
+    EXPECT_GT(progress["grades"].value(std::to_string(stage), 0), 0) << progress;
+    EXPECT_EQ(Event("LevelClear")["count"], stage);
+  }
+  const Json lost = Last("play 30\nuntil-idle\nlose");
+  EXPECT_TRUE(lost["failPopup"]) << lost;
+  Lines("click \"Button (Close)\"\nseconds 1");
+  EXPECT_EQ(m_game->scene(), "Map");
+  const Json progress = Progress();
+  EXPECT_EQ(progress["nowStageIndex"], 4);
+  EXPECT_FALSE(progress["grades"].contains("30"));
+  const Json profile = Profile();
+  EXPECT_EQ(profile["Heart"], 5);
+  EXPECT_EQ(profile["HeartExpiredTime"], "Full");
+}
+
+// Back on the map at player level 5 the lab's opening is announced: the player looks, which opens
+// the lab with its first product under way and its tutorial; the new-recipes notice that follows is
+// answered no and the lab closed.
+void FirstHourTest::TheLabOpensAndStartsItsFirstProduct() {
+  EXPECT_EQ(Profile()["Nowlevel"], 5);
+  EXPECT_EQ(Last("lab list")["nodes"][0]["state"], "LOCK");
+  Lines("click \"HUD Activity (Notification)(Clone)/Button (Yes)\"\nframes 2");
+  EXPECT_TRUE(m_game->Shows("Lab(Clone)"));
+  EXPECT_TRUE(Profile()["IsLabPopOut"]);
+  const Json first = Last("lab list")["nodes"][0];
+  EXPECT_EQ(first["state"], "PENDING");
+  EXPECT_GT(first["secondsLeft"], 0);
+  Lines(
+      "click \"Tutorial-5-Lab(Clone)/Step 1/Button (Skip)\"\nframes 2\n"
+      "click \"HUD Activity (Notification)(Clone)/Button (No)\"\nframes 2\n"
+      "click \"Lab(Clone)/Button (Close)\"\nseconds 1");
+  EXPECT_FALSE(m_game->Shows("Lab(Clone)"));
+}
+
+// The pets the stages removed completed the first quest; the quest popup's button takes its reward,
+// which comes by mail.
+void FirstHourTest::ACompletedQuestsRewardIsTaken() {
+  const std::vector<std::string> before = Quests();
+  ASSERT_FALSE(before.empty());
+  EXPECT_EQ(before[0], "quest 1 Pet 1 30/30 complete");
+  Lines(
+      "click \"Panel (HUD)/HUD/Bottom/World Info/WorldStat/Buttons/Panel (Scroll)/Grid/Quest\"\n"
+      "frames 3\nclick \"Quest List(Clone)/Pending/Button (Get)\"\nframes 2\n"
+      "click \"Quest(Clone)/Button (Close)\"\nframes 2");
+  EXPECT_EQ(Quests()[0], "quest 1 Pet 1 30/30 rewarded");
+  TakeOnlyMail("E_QUEST");
+}
+
+// The daily gift board's first gift is taken once its wait is over; the free-reward ladder's first
+// step pays for a watched video. Both come by mail. Two hours on the device clock recharge nothing:
+// the hearts are full, and a heart bought on top of them stays.
+void FirstHourTest::TheDailyGiftAndTheFreeRewardLadderMailTheirGifts() {
+  const Json board = Last("dailygift status");
+  EXPECT_EQ(board["count"], 1);
+  Lines("clock +7200\nframes 2\ndailygift take 0");
+  TakeOnlyMail("E_DAILY_GIFT");
+
+  EXPECT_TRUE(Last("freereward status")["ready"]);
+  Lines("ads ready\nads finish\nfreereward claim\nframes 2");
+  EXPECT_EQ(Profile()["FreeRewardGetNum"], 1);
+  EXPECT_FALSE(Last("freereward status")["ready"]);
+  TakeOnlyMail("E_FREEREWARD");
+
+  const int berries = Holding("Berry");
+  const int hearts = Holding("Heart");
+  EXPECT_GE(hearts, 5);
+  Lines("currency heart 1\nframes 2\nclock +1800\nframes 2");
+  const Json profile = Profile();
+  EXPECT_EQ(profile["Heart"], hearts + 1);
+  EXPECT_EQ(profile["Berry"], berries - 20);
+}
+
+// A pet delete bought in the shop for berries is used on stage 6: it takes a pet and spends no
+// move. Stage 5, the frontier, is won first.
+void FirstHourTest::ABoosterBoughtInTheShopIsUsedInAStage() {
+  const int berries = Holding("Berry");
+  Lines("shop booster 0");
+  EXPECT_EQ(Holding("Berry"), berries - 10);
+  EXPECT_EQ(Holding("PetDelete"), 1);
+  EXPECT_TRUE(Last("play 5\nwin")["clearPopup"]);
+  Lines("play 6\nuntil-idle");
+  const int moves = LevelState()["moves"];
+  Lines("booster 0\npick 3 3\nuntil-idle");
+  EXPECT_EQ(Holding("PetDelete"), 0);
+  const Json state = LevelState();
+  EXPECT_EQ(state["moves"], moves);
+  EXPECT_EQ(state["state"], "Idle");
+  EXPECT_TRUE(Last("win")["clearPopup"]);
+  Lines("seconds 2\nclick \"Window (Clear)/Button (Map)\"\nseconds 3");
+  EXPECT_EQ(m_game->scene(), "Map");
+  EXPECT_EQ(Progress()["nowStageIndex"], 6);
+}
+
+// A berry pack bought at the store (the stand-in completes the purchase) credits its berries.
+void FirstHourTest::BerriesBoughtAtTheStoreArrive() {
+  const int berries = Holding("Berry");
+  Lines("purchase complete\nshop berrypack 100\nframes 1");
+  EXPECT_EQ(Holding("Berry"), berries + 100);
+  EXPECT_FALSE(Last("shop list")["purchasing"]);
+}
+
+TEST_F(FirstHourTest, ANewPlayersFirstHourPlaysThroughAndSurvivesARestart) {
+  Launch(platform::DateTime::FromFields(2026, 1, 1, 9));
+  if (HasFatalFailure()) {
+    return;
+  }
+  FirstLaunchGoesIntoStageOneWithItsTutorial();
+  TheClearPopupsVideoRewardIsTakenFromTheMailBox();
+  ARouletteSpinMailsItsPrize();
+  StagesAreWonAndOneIsLostWithoutSpendingAHeart();
+  TheLabOpensAndStartsItsFirstProduct();
+  ACompletedQuestsRewardIsTaken();
+  TheDailyGiftAndTheFreeRewardLadderMailTheirGifts();
+  ABoosterBoughtInTheShopIsUsedInAStage();
+  BerriesBoughtAtTheStoreArrive();
+}
+
+}  // namespace

@@ -98,11 +98,31 @@ class FirstHourTest : public ::testing::Test {
     m_game = std::make_unique<HeadlessGame>(m_saves.path(), clock);
     ASSERT_TRUE(m_game->startedUp()) << "the start-up handed over";
   }
-  // The engine quits (which saves), and a new one starts on the same save folder an hour later.
+  // The engine quits (which saves), and a new one starts on the same save folder at the moment
+  // the last one ended.
   void Restart() {
-    const platform::DateTime later = m_game->engine().clock().Now().AddSeconds(3600);
+    const platform::DateTime now = m_game->engine().clock().Now();
     m_game.reset();
-    Launch(later);
+    Launch(now);
+  }
+  // What the player has kept, as the runner prints it; the profile without its run-time flags.
+  Json Kept() {
+    Json profile = Profile();
+    for (const char* flag : {"changed", "nutTime", "IsCheatBuild", "IsTestLevel", "TestLv"}) {
+      profile.erase(flag);
+    }
+    Json progress = Progress();
+    progress.erase("playStageIndex");  // the stage being played is not kept
+    Json quests = Lines("quest list");
+    return {{"profile", profile},
+            {"progress", progress},
+            {"mail", Last("mail list")},
+            {"quests", quests},
+            {"lab", Last("lab list")},
+            {"shop", Last("shop list")},
+            {"events", Last("events")},
+            {"freeReward", Last("freereward status")},
+            {"strawberry", Last("strawberry list")}};
   }
 
   std::vector<std::string> Lines(const std::string& script) {
@@ -175,6 +195,8 @@ class FirstHourTest : public ::testing::Test {
   void TheDailyGiftAndTheFreeRewardLadderMailTheirGifts();
   void ABoosterBoughtInTheShopIsUsedInAStage();
   void BerriesBoughtAtTheStoreArrive();
+  void EverythingIsStillThereAfterARestart();
+  void LabProductsAreCollected();
 
   testing_support::TempDir m_saves;
   std::unique_ptr<HeadlessGame> m_game;
@@ -346,6 +368,36 @@ void FirstHourTest::ABoosterBoughtInTheShopIsUsedInAStage() {
   EXPECT_EQ(Progress()["nowStageIndex"], 6);
 }
 
+// The engine quits and a new one starts on the save folder: the returning player stays on the map
+// and has everything the first run left.
+void FirstHourTest::EverythingIsStillThereAfterARestart() {
+  const Json kept = Kept();
+  Restart();
+  ASSERT_FALSE(HasFatalFailure());
+  Lines("seconds 1");
+  EXPECT_EQ(m_game->scene(), "Map");
+  const Json again = Kept();
+  EXPECT_EQ(again, kept) << Json::diff(kept, again);
+}
+
+// The lab's first product is ready by now and is collected by mail; the berries bought at the store
+// unlock a second recipe, which is collected once its wait is over.
+void FirstHourTest::LabProductsAreCollected() {
+  EXPECT_EQ(Last("lab list")["nodes"][0]["state"], "FINISH");
+  Lines("lab collect 0");
+  TakeOnlyMail("E_LAB");
+  const int berries = Holding("Berry");
+  Lines("lab start 1");
+  EXPECT_EQ(Holding("Berry"), berries - 50);
+  const Json started = Last("lab list")["nodes"][1];
+  EXPECT_EQ(started["state"], "PENDING");
+  Lines("clock +" + std::to_string(started["secondsLeft"].get<int>()) + "\nframes 2");
+  EXPECT_EQ(Last("lab list")["nodes"][1]["state"], "FINISH");
+  Lines("lab collect 1");
+  TakeOnlyMail("E_LAB");
+  EXPECT_EQ(Quests()[6], "quest 7 Contents Lab 1/1 complete");
+}
+
 // A berry pack bought at the store (the stand-in completes the purchase) credits its berries.
 void FirstHourTest::BerriesBoughtAtTheStoreArrive() {
   const int berries = Holding("Berry");
@@ -368,6 +420,8 @@ TEST_F(FirstHourTest, ANewPlayersFirstHourPlaysThroughAndSurvivesARestart) {
   TheDailyGiftAndTheFreeRewardLadderMailTheirGifts();
   ABoosterBoughtInTheShopIsUsedInAStage();
   BerriesBoughtAtTheStoreArrive();
+  EverythingIsStillThereAfterARestart();
+  LabProductsAreCollected();
 }
 
 }  // namespace

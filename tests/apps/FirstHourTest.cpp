@@ -32,6 +32,8 @@ using Json = nlohmann::json;
 // battle zone's first battle ends. Any seed plays the same story; the draws only decide which pet
 // is infected and which battles are won.
 constexpr std::uint32_t kSeed = 30;
+// The map's notices of newly opened features.
+constexpr const char* kNotice = "HUD Activity (Notification)(Clone)";
 
 // One run of the game as mossbury-headless starts it: the settings layered over the shipped
 // ones, the start-up scene run to the world map, and the runner with the executable's commands.
@@ -62,6 +64,20 @@ class HeadlessGame {
   platform::Engine& engine() { return *m_engine; }
   const std::string& scene() const { return m_engine->scenes().activeScene(); }
   bool Shows(const std::string& path) const { return m_engine->world().Find(path) != nullptr; }
+  // The popups shown on both layers, bottom first.
+  std::vector<std::string> Popups() const {
+    std::vector<std::string> shown;
+    for (const char* layer :
+         {"UI Root (2D)/Panel (Popup)/Popup", "UI Root (2D)/Panel (Popup upper)/Popup"}) {
+      const platform::GameObject* popups = m_engine->world().Find(layer);
+      for (std::size_t i = 0; popups != nullptr && i < popups->childCount(); ++i) {
+        if (popups->child(i).activeSelf()) {
+          shown.push_back(popups->child(i).name());
+        }
+      }
+    }
+    return shown;
+  }
 
   // Runs the script; the lines it printed, or none (with the runner's error) when a line failed.
   std::optional<std::vector<std::string>> Run(const std::string& script) {
@@ -197,6 +213,9 @@ class FirstHourTest : public ::testing::Test {
   void BerriesBoughtAtTheStoreArrive();
   void EverythingIsStillThereAfterARestart();
   void LabProductsAreCollected();
+  void AStrawberryStageIsPlayedFromTheEventPopup();
+  void StagesAreWonUpToTheBattleZone();
+  void ABattleZoneBattleIsFoughtAndItsWinCollected();
 
   testing_support::TempDir m_saves;
   std::unique_ptr<HeadlessGame> m_game;
@@ -398,6 +417,76 @@ void FirstHourTest::LabProductsAreCollected() {
   EXPECT_EQ(Quests()[6], "quest 7 Contents Lab 1/1 complete");
 }
 
+// The HUD's event-level button opens the strawberry stages; stage A is won, and its reward popup
+// mails the rewards, which the player takes.
+void FirstHourTest::AStrawberryStageIsPlayedFromTheEventPopup() {
+  Lines("click \"Button (EventLevel)\"\nframes 3\nclick \"Event Level-A/Button (Go)\"\nframes 3");
+  EXPECT_EQ(m_game->scene(), "Level");
+  EXPECT_TRUE(Last("win")["success"]);
+  Lines("seconds 3");
+  EXPECT_EQ(m_game->Popups(), std::vector<std::string>{"Strawberry Level-A (Reward)(Clone)"});
+  Lines("click \"Strawberry Level-A (Reward)(Clone)/Button (Get)\"\nseconds 3");
+  EXPECT_EQ(m_game->scene(), "Map");
+  EXPECT_EQ(Last("strawberry list")["stages"][0]["state"], "Rewarded");
+  const Json mails = Mails();
+  EXPECT_FALSE(mails.empty());
+  for (const Json& mail : mails) {
+    EXPECT_EQ(mail["type"], "E_STRAWBERRYLEVEL");
+  }
+  Lines("mail getall");
+  EXPECT_TRUE(Mails().empty());
+}
+
+// Stages 7 to 20 are won one after another; the month's level-clear event counts every one.
+void FirstHourTest::StagesAreWonUpToTheBattleZone() {
+  for (int stage = 7; stage <= 20; ++stage) {
+    SCOPED_TRACE(stage);
+    EXPECT_TRUE(Last("play " + std::to_string(stage) + "\nwin")["clearPopup"]);
+    EXPECT_EQ(Progress()["nowStageIndex"], stage);
+  }
+  EXPECT_EQ(Event("LevelClear")["count"], 20);
+  Lines("seconds 2\nclick \"Window (Clear)/Button (Map)\"\nseconds 3");
+  EXPECT_EQ(m_game->scene(), "Map");
+  EXPECT_EQ(m_game->Popups(), std::vector<std::string>{kNotice});
+}
+
+// At player level 21 the battle zone's opening is announced: the player looks, answers the notice
+// that follows it no, and starts a battle for clovers. Once its time is over on the device clock,
+// the timeline holds the results; a win's reward is received by mail.
+void FirstHourTest::ABattleZoneBattleIsFoughtAndItsWinCollected() {
+  EXPECT_EQ(Profile()["Nowlevel"], 21);
+  EXPECT_EQ(Last("dump \"" + std::string(kNotice) +
+                 "/Label (Message)\"")["components"][0]["state"]["text"],
+            "Battle zone open! Take a look now?");
+  Lines("click \"" + std::string(kNotice) + "/Button (Yes)\"\nframes 3");
+  EXPECT_TRUE(Profile()["IsBattlePopOut"]);
+  EXPECT_EQ(m_game->Popups(), (std::vector<std::string>{"BattleZone(Clone)", kNotice}));
+  Lines("click \"" + std::string(kNotice) + "/Button (No)\"\nframes 2");
+  EXPECT_EQ(m_game->Popups(), std::vector<std::string>{"BattleZone(Clone)"});
+
+  const int clovers = Holding("Clover");
+  Lines("click \"Group (Fight)/Button (Fight)\"\nframes 3");
+  EXPECT_EQ(Holding("Clover"), clovers - 20);
+  EXPECT_TRUE(Last("battlezone status")["playing"]);
+  Lines("clock +1300\nframes 3");
+  const Json zone = Last("battlezone status");
+  EXPECT_FALSE(zone["playing"]);
+  EXPECT_FALSE(zone["results"].empty());
+  // The newest come first: four defeats, which the player confirms, above a win.
+  for (int defeat = 1; defeat <= 4; ++defeat) {
+    Lines("click \"BattleZone Timeline (Defeat)(Clone)/Button (Confirm)\"\nframes 2");
+    EXPECT_EQ(Last("battlezone status")["results"].size(), zone["results"].size() - defeat);
+  }
+  Lines("click \"BattleZone Timeline (Win)(Clone)/Button (Receive)\"\nframes 2");
+  EXPECT_EQ(Last("battlezone status")["results"].size(), zone["results"].size() - 5);
+  EXPECT_EQ(m_game->Popups(),
+            (std::vector<std::string>{"BattleZone(Clone)", "Check MailBox(Clone)"}));
+  Lines("click \"Check MailBox(Clone)/Button (OK)\"\nframes 2");
+  TakeOnlyMail("E_BATTLEZONE");
+  Lines("click \"BattleZone(Clone)/Button (Close)\"\nseconds 1");
+  EXPECT_EQ(m_game->Popups(), std::vector<std::string>{});
+}
+
 // A berry pack bought at the store (the stand-in completes the purchase) credits its berries.
 void FirstHourTest::BerriesBoughtAtTheStoreArrive() {
   const int berries = Holding("Berry");
@@ -422,6 +511,9 @@ TEST_F(FirstHourTest, ANewPlayersFirstHourPlaysThroughAndSurvivesARestart) {
   BerriesBoughtAtTheStoreArrive();
   EverythingIsStillThereAfterARestart();
   LabProductsAreCollected();
+  AStrawberryStageIsPlayedFromTheEventPopup();
+  StagesAreWonUpToTheBattleZone();
+  ABattleZoneBattleIsFoughtAndItsWinCollected();
 }
 
 }  // namespace

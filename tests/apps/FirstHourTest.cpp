@@ -32,6 +32,8 @@ using Json = nlohmann::json;
 // battle zone's first battle ends. Any seed plays the same story; the draws only decide which pet
 // is infected and which battles are won.
 constexpr std::uint32_t kSeed = 30;
+// A pet's state while a zombie's infection holds it.
+constexpr int kInfection = 3;
 // The map's notices of newly opened features.
 constexpr const char* kNotice = "HUD Activity (Notification)(Clone)";
 
@@ -216,6 +218,9 @@ class FirstHourTest : public ::testing::Test {
   void AStrawberryStageIsPlayedFromTheEventPopup();
   void StagesAreWonUpToTheBattleZone();
   void ABattleZoneBattleIsFoughtAndItsWinCollected();
+  void AnInfectedPetIsRescued();
+  void TheWorldIsClearedAndTheNextOneOpened();
+  void TheNextWorldsFirstStageIsPlayedFromTheMap();
 
   testing_support::TempDir m_saves;
   std::unique_ptr<HeadlessGame> m_game;
@@ -390,12 +395,21 @@ void FirstHourTest::ABoosterBoughtInTheShopIsUsedInAStage() {
 // The engine quits and a new one starts on the save folder: the returning player stays on the map
 // and has everything the first run left.
 void FirstHourTest::EverythingIsStillThereAfterARestart() {
-  const Json kept = Kept();
+  Json kept = Kept();
   Restart();
   ASSERT_FALSE(HasFatalFailure());
   Lines("seconds 1");
   EXPECT_EQ(m_game->scene(), "Map");
-  const Json again = Kept();
+  Json again = Kept();
+  // The lab's waits went on through the start-up's frames: a few seconds less, never more.
+  for (std::size_t node = 0; node < kept["lab"]["nodes"].size(); ++node) {
+    Json& before = kept["lab"]["nodes"][node];
+    Json& after = again["lab"]["nodes"][node];
+    EXPECT_LE(after["secondsLeft"], before["secondsLeft"]) << node;
+    EXPECT_GE(after["secondsLeft"], before["secondsLeft"].get<int>() - 5) << node;
+    before.erase("secondsLeft");
+    after.erase("secondsLeft");
+  }
   EXPECT_EQ(again, kept) << Json::diff(kept, again);
 }
 
@@ -487,6 +501,78 @@ void FirstHourTest::ABattleZoneBattleIsFoughtAndItsWinCollected() {
   EXPECT_EQ(m_game->Popups(), std::vector<std::string>{});
 }
 
+// The pets and zombies of world 1 fight on their own while the map shows; once a zombie has
+// infected a pet, the pet list's rescue heals it for clovers.
+void FirstHourTest::AnInfectedPetIsRescued() {
+  const Json start = Last("world");
+  EXPECT_EQ(start["world"], 1);
+  EXPECT_EQ(start["infected"], 0);
+  Json world = start;
+  for (int wait = 0; wait < 20 && world["infected"] == 0; ++wait) {
+    world = Last("seconds 30\nworld");
+  }
+  ASSERT_EQ(world["infected"], 1) << "a pet was infected within ten minutes";
+  EXPECT_LT(world["toClear"], start["toClear"]) << "the pets defeated zombies";
+  std::string infected;
+  for (const Json& pet : Last("world pets")) {
+    if (pet["state"] == kInfection) {
+      infected = pet["id"];
+    }
+  }
+  ASSERT_FALSE(infected.empty());
+  const int clovers = Holding("Clover");
+  Lines("click \"Panel (HUD)/HUD/Bottom/Button (PetList)\"\nseconds 0.5\nworld press " + infected +
+        " rescue\nseconds 0.5");
+  EXPECT_EQ(Last("world")["infected"], 0);
+  EXPECT_EQ(Holding("Clover"), clovers - 10);
+  for (const Json& pet : Last("world pets")) {
+    EXPECT_NE(pet["state"], kInfection) << pet;
+  }
+  Lines("click \"Panel (PetList)/Button (Close)\"\nseconds 0.5");
+}
+
+// Pets bought from the HUD fill the world; once they have defeated its zombies the end-of-world
+// popup offers the next world for clovers, and the map moves to it.
+void FirstHourTest::TheWorldIsClearedAndTheNextOneOpened() {
+  Json world = Last("world");
+  while (world["pets"] < world["petMax"]) {
+    const int clovers = Holding("Clover");
+    const int price = world["petPrice"];
+    world = Last("click \"Panel (HUD)/HUD/Bottom/Pet Count/Button (Able)\"\nworld");
+    ASSERT_EQ(Holding("Clover"), clovers - price);
+  }
+  for (int wait = 0; wait < 40 && !world["cleared"]; ++wait) {
+    world = Last("seconds 30\nworld");
+  }
+  ASSERT_TRUE(world["cleared"]) << world;
+  EXPECT_EQ(world["toClear"], 0);
+  Lines("frames 2");
+  EXPECT_EQ(m_game->Popups(), std::vector<std::string>{"End of world(Clone)"});
+  const int clovers = Holding("Clover");
+  Lines("click \"End of world(Clone)/Button (Next)\"\nseconds 5");
+  EXPECT_EQ(Holding("Clover"), clovers - 30);
+  const Json worlds = Progress()["worlds"];
+  EXPECT_EQ(worlds["current"], 2);
+  EXPECT_EQ(worlds["open"], Json::array({"1", "2"}));
+  EXPECT_EQ(worlds["cleared"], Json::array({"1"}));
+  EXPECT_EQ(Last("world")["world"], 2);
+}
+
+// Back in the game the map announces the quests the player level opened, which the player leaves
+// for later; the map's play button opens the frontier stage, 21, which is won.
+void FirstHourTest::TheNextWorldsFirstStageIsPlayedFromTheMap() {
+  EXPECT_EQ(Last("world")["world"], 2);
+  EXPECT_EQ(m_game->Popups(), std::vector<std::string>{"Quest (Notification)(Clone)"});
+  Lines("click \"Quest (Notification)(Clone)/Button (No)\"\nframes 2");
+  EXPECT_EQ(m_game->Popups(), std::vector<std::string>{});
+  Lines("click \"Panel (HUD)/HUD/Bottom/World Info/Button(LV Start)\"\nframes 2");
+  EXPECT_EQ(m_game->scene(), "Level");
+  EXPECT_EQ(Progress()["playStageIndex"], 20);
+  EXPECT_TRUE(Last("until-idle\nwin")["clearPopup"]);
+  EXPECT_EQ(Progress()["nowStageIndex"], 21);
+  EXPECT_EQ(Event("LevelClear")["count"], 21);
+}
+
 // A berry pack bought at the store (the stand-in completes the purchase) credits its berries.
 void FirstHourTest::BerriesBoughtAtTheStoreArrive() {
   const int berries = Holding("Berry");
@@ -514,6 +600,10 @@ TEST_F(FirstHourTest, ANewPlayersFirstHourPlaysThroughAndSurvivesARestart) {
   AStrawberryStageIsPlayedFromTheEventPopup();
   StagesAreWonUpToTheBattleZone();
   ABattleZoneBattleIsFoughtAndItsWinCollected();
+  AnInfectedPetIsRescued();
+  TheWorldIsClearedAndTheNextOneOpened();
+  EverythingIsStillThereAfterARestart();
+  TheNextWorldsFirstStageIsPlayedFromTheMap();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "data/PItemManager.h"
 #include "data/PUserManager.h"
 #include "meta/PMailBoxManager.h"
+#include "platform/DebugLog.h"
 #include "platform/DeviceClock.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessBackend.h"
@@ -111,6 +112,20 @@ class HeadlessGame {
 // at what the profile, inventory, progress and mail box hold.
 class FirstHourTest : public ::testing::Test {
  protected:
+  // Every warning and error the game writes for a maintainer is kept.
+  FirstHourTest() {
+    m_previousSink =
+        platform::DebugLog::SetSink([this](platform::DebugLog::Level level, std::string_view text) {
+          if (level != platform::DebugLog::Level::Info) {
+            m_problems.emplace_back(text);
+          }
+        });
+  }
+  ~FirstHourTest() override {
+    m_game.reset();
+    platform::DebugLog::SetSink(std::move(m_previousSink));
+  }
+
   void Launch(platform::DateTime clock) {
     m_game.reset();
     m_game = std::make_unique<HeadlessGame>(m_saves.path(), clock);
@@ -222,6 +237,8 @@ class FirstHourTest : public ::testing::Test {
   void TheWorldIsClearedAndTheNextOneOpened();
   void TheNextWorldsFirstStageIsPlayedFromTheMap();
 
+  std::vector<std::string> m_problems;
+  platform::DebugLog::Sink m_previousSink;
   testing_support::TempDir m_saves;
   std::unique_ptr<HeadlessGame> m_game;
 };
@@ -604,6 +621,7 @@ TEST_F(FirstHourTest, ANewPlayersFirstHourPlaysThroughAndSurvivesARestart) {
   TheWorldIsClearedAndTheNextOneOpened();
   EverythingIsStillThereAfterARestart();
   TheNextWorldsFirstStageIsPlayedFromTheMap();
+  EXPECT_EQ(m_problems, std::vector<std::string>{}) << "nothing in the first hour went wrong";
 }
 
 }  // namespace

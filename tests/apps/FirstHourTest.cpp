@@ -29,9 +29,10 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Seed 30: with it the pet world's zombies infect a pet while two pets guard world 1, and the
-// battle zone's first battle ends. Any seed plays the same story; the draws only decide which pet
-// is infected and which battles are won.
+// The seed of the whole hour, kept because the story depends on its draws: with 30 the first
+// battle in the battle zone ends with four defeats above a win on its timeline (newest first), and
+// a zombie infects one of the two pets of world 1 within ten minutes. Anything that draws from the
+// game's random source before then shifts them.
 constexpr std::uint32_t kSeed = 30;
 // A pet's state while a zombie's infection holds it.
 constexpr int kInfection = 3;
@@ -414,7 +415,7 @@ void FirstHourTest::ABoosterBoughtInTheShopIsUsedInAStage() {
 void FirstHourTest::EverythingIsStillThereAfterARestart() {
   Json kept = Kept();
   Restart();
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(m_game->startedUp());
   Lines("seconds 1");
   EXPECT_EQ(m_game->scene(), "Map");
   Json again = Kept();
@@ -600,9 +601,7 @@ void FirstHourTest::BerriesBoughtAtTheStoreArrive() {
 
 TEST_F(FirstHourTest, ANewPlayersFirstHourPlaysThroughAndSurvivesARestart) {
   Launch(platform::DateTime::FromFields(2026, 1, 1, 9));
-  if (HasFatalFailure()) {
-    return;
-  }
+  ASSERT_TRUE(m_game->startedUp());
   FirstLaunchGoesIntoStageOneWithItsTutorial();
   TheClearPopupsVideoRewardIsTakenFromTheMailBox();
   ARouletteSpinMailsItsPrize();

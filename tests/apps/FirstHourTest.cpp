@@ -220,6 +220,8 @@ class FirstHourTest : public ::testing::Test {
     return moves;
   }
 
+ public:
+  // The steps of the hour, in the order the test plays them.
   void FirstLaunchGoesIntoStageOneWithItsTutorial();
   void TheClearPopupsVideoRewardIsTakenFromTheMailBox();
   void ARouletteSpinMailsItsPrize();
@@ -238,6 +240,7 @@ class FirstHourTest : public ::testing::Test {
   void TheWorldIsClearedAndTheNextOneOpened();
   void TheNextWorldsFirstStageIsPlayedFromTheMap();
 
+ protected:
   std::vector<std::string> m_problems;
   platform::DebugLog::Sink m_previousSink;
   testing_support::TempDir m_saves;
@@ -599,27 +602,54 @@ void FirstHourTest::BerriesBoughtAtTheStoreArrive() {
   EXPECT_FALSE(Last("shop list")["purchasing"]);
 }
 
+// The hour in the order a new player meets it; after every step the ledger holds: each gift of the
+// step was taken from the mail box, no balance or booster count is below zero and the frontier
+// never moved back.
 TEST_F(FirstHourTest, ANewPlayersFirstHourPlaysThroughAndSurvivesARestart) {
+  struct Step {
+    const char* name;
+    void (FirstHourTest::*play)();
+  };
+  const Step steps[] = {
+      {"first launch", &FirstHourTest::FirstLaunchGoesIntoStageOneWithItsTutorial},
+      {"clear reward", &FirstHourTest::TheClearPopupsVideoRewardIsTakenFromTheMailBox},
+      {"roulette", &FirstHourTest::ARouletteSpinMailsItsPrize},
+      {"stages won and lost", &FirstHourTest::StagesAreWonAndOneIsLostWithoutSpendingAHeart},
+      {"lab opens", &FirstHourTest::TheLabOpensAndStartsItsFirstProduct},
+      {"quest", &FirstHourTest::ACompletedQuestsRewardIsTaken},
+      {"gifts", &FirstHourTest::TheDailyGiftAndTheFreeRewardLadderMailTheirGifts},
+      {"booster", &FirstHourTest::ABoosterBoughtInTheShopIsUsedInAStage},
+      {"store", &FirstHourTest::BerriesBoughtAtTheStoreArrive},
+      {"first restart", &FirstHourTest::EverythingIsStillThereAfterARestart},
+      {"lab products", &FirstHourTest::LabProductsAreCollected},
+      {"strawberry stage", &FirstHourTest::AStrawberryStageIsPlayedFromTheEventPopup},
+      {"stages to 20", &FirstHourTest::StagesAreWonUpToTheBattleZone},
+      {"battle zone", &FirstHourTest::ABattleZoneBattleIsFoughtAndItsWinCollected},
+      {"rescue", &FirstHourTest::AnInfectedPetIsRescued},
+      {"next world", &FirstHourTest::TheWorldIsClearedAndTheNextOneOpened},
+      {"second restart", &FirstHourTest::EverythingIsStillThereAfterARestart},
+      {"next world's stage", &FirstHourTest::TheNextWorldsFirstStageIsPlayedFromTheMap},
+  };
   Launch(platform::DateTime::FromFields(2026, 1, 1, 9));
   ASSERT_TRUE(m_game->startedUp());
-  FirstLaunchGoesIntoStageOneWithItsTutorial();
-  TheClearPopupsVideoRewardIsTakenFromTheMailBox();
-  ARouletteSpinMailsItsPrize();
-  StagesAreWonAndOneIsLostWithoutSpendingAHeart();
-  TheLabOpensAndStartsItsFirstProduct();
-  ACompletedQuestsRewardIsTaken();
-  TheDailyGiftAndTheFreeRewardLadderMailTheirGifts();
-  ABoosterBoughtInTheShopIsUsedInAStage();
-  BerriesBoughtAtTheStoreArrive();
-  EverythingIsStillThereAfterARestart();
-  LabProductsAreCollected();
-  AStrawberryStageIsPlayedFromTheEventPopup();
-  StagesAreWonUpToTheBattleZone();
-  ABattleZoneBattleIsFoughtAndItsWinCollected();
-  AnInfectedPetIsRescued();
-  TheWorldIsClearedAndTheNextOneOpened();
-  EverythingIsStillThereAfterARestart();
-  TheNextWorldsFirstStageIsPlayedFromTheMap();
+  int frontier = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    (this->*step.play)();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Mails(), Json::array());
+    const Json profile = Profile();
+    for (const char* currency : {"Clover", "Heart", "Berry", "Chestnut"}) {
+      EXPECT_GE(profile[currency], 0) << currency;
+    }
+    for (const auto& [booster, count] : profile["items"].items()) {
+      EXPECT_GE(count, 0) << booster;
+    }
+    const int now = Progress()["nowStageIndex"];
+    EXPECT_GE(now, frontier);
+    frontier = now;
+  }
+  EXPECT_EQ(frontier, 21);
   EXPECT_EQ(m_problems, std::vector<std::string>{}) << "nothing in the first hour went wrong";
 }
 

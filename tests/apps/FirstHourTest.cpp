@@ -14,16 +14,12 @@
 #include "apps/LevelAutoplay.h"
 #include "apps/ProfileCommands.h"
 #include "apps/ScriptRunner.h"
-#include "data/PItemManager.h"
-#include "data/PUserManager.h"
-#include "meta/PMailBoxManager.h"
 #include "platform/DebugLog.h"
 #include "platform/DeviceClock.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessBackend.h"
 #include "support/TempDir.h"
 #include "worldmap/PSceneIntro.h"
-#include "worldmap/PWorldMapManager.h"
 
 namespace {
 
@@ -153,6 +149,7 @@ class FirstHourTest : public ::testing::Test {
             {"mail", Last("mail list")},
             {"quests", quests},
             {"lab", Last("lab list")},
+            {"battleZone", Last("battlezone status")},
             {"shop", Last("shop list")},
             {"events", Last("events")},
             {"freeReward", Last("freereward status")},

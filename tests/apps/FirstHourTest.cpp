@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -187,18 +188,24 @@ class FirstHourTest : public ::testing::Test {
     const Json profile = Profile();
     return currencies.contains(item) ? profile[item].get<int>() : profile["items"][item].get<int>();
   }
-  // The single waiting mail of the type; its goods reach the player when it is taken.
-  void TakeOnlyMail(const std::string& type) {
+  // The waiting mails, all of the type, are taken: their goods reach the player.
+  void TakeMails(const std::string& type, std::size_t count) {
     const Json mails = Mails();
-    ASSERT_EQ(mails.size(), 1u) << mails;
-    const Json& mail = mails[0];
-    EXPECT_EQ(mail["type"], type);
-    const std::string item = mail["item"];
-    const int before = Holding(item);
-    Lines("mail get " + std::to_string(mail["seq"].get<int>()));
-    EXPECT_EQ(Holding(item), before + mail["count"].get<int>()) << mail;
+    ASSERT_EQ(mails.size(), count) << mails;
+    std::map<std::string, int> expected;
+    for (const Json& mail : mails) {
+      EXPECT_EQ(mail["type"], type);
+      expected.try_emplace(mail["item"], Holding(mail["item"])).first->second +=
+          mail["count"].get<int>();
+    }
+    // One mail is taken by its number, several at once.
+    Lines(count == 1 ? "mail get " + std::to_string(mails[0]["seq"].get<int>()) : "mail getall");
+    for (const auto& [item, holding] : expected) {
+      EXPECT_EQ(Holding(item), holding) << item;
+    }
     EXPECT_TRUE(Mails().empty());
   }
+  void TakeOnlyMail(const std::string& type) { TakeMails(type, 1); }
 
   // Plays the running level move by move as a player would, the best hint each time, until it
   // no longer waits for input; the moves made.
@@ -338,7 +345,7 @@ void FirstHourTest::StagesAreWonAndOneIsLostWithoutSpendingAHeart() {
 void FirstHourTest::TheLabOpensAndStartsItsFirstProduct() {
   EXPECT_EQ(Profile()["Nowlevel"], 5);
   EXPECT_EQ(Last("lab list")["nodes"][0]["state"], "LOCK");
-  Lines("click \"HUD Activity (Notification)(Clone)/Button (Yes)\"\nframes 2");
+  Lines("click \"" + std::string(kNotice) + "/Button (Yes)\"\nframes 2");
   EXPECT_TRUE(m_game->Shows("Lab(Clone)"));
   EXPECT_TRUE(Profile()["IsLabPopOut"]);
   const Json first = Last("lab list")["nodes"][0];
@@ -346,7 +353,9 @@ void FirstHourTest::TheLabOpensAndStartsItsFirstProduct() {
   EXPECT_GT(first["secondsLeft"], 0);
   Lines(
       "click \"Tutorial-5-Lab(Clone)/Step 1/Button (Skip)\"\nframes 2\n"
-      "click \"HUD Activity (Notification)(Clone)/Button (No)\"\nframes 2\n"
+      "click \"" +
+      std::string(kNotice) +
+      "/Button (No)\"\nframes 2\n"
       "click \"Lab(Clone)/Button (Close)\"\nseconds 1");
   EXPECT_FALSE(m_game->Shows("Lab(Clone)"));
 }
@@ -389,8 +398,8 @@ void FirstHourTest::TheDailyGiftAndTheFreeRewardLadderMailTheirGifts() {
   EXPECT_EQ(profile["Berry"], berries - 20);
 }
 
-// A pet delete bought in the shop for berries is used on stage 6: it takes a pet and spends no
-// move. Stage 5, the frontier, is won first.
+// A pet delete bought in the shop for berries is used on a pet of stage 6: the booster is spent and
+// no move is. Stage 5, the frontier, is won first.
 void FirstHourTest::ABoosterBoughtInTheShopIsUsedInAStage() {
   const int berries = Holding("Berry");
   Lines("shop booster 0");
@@ -460,13 +469,7 @@ void FirstHourTest::AStrawberryStageIsPlayedFromTheEventPopup() {
   Lines("click \"Strawberry Level-A (Reward)(Clone)/Button (Get)\"\nseconds 3");
   EXPECT_EQ(m_game->scene(), "Map");
   EXPECT_EQ(Last("strawberry list")["stages"][0]["state"], "Rewarded");
-  const Json mails = Mails();
-  EXPECT_FALSE(mails.empty());
-  for (const Json& mail : mails) {
-    EXPECT_EQ(mail["type"], "E_STRAWBERRYLEVEL");
-  }
-  Lines("mail getall");
-  EXPECT_TRUE(Mails().empty());
+  TakeMails("E_STRAWBERRYLEVEL", 2);
 }
 
 // Stages 7 to 20 are won one after another; the month's level-clear event counts every one.

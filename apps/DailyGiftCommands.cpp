@@ -25,8 +25,9 @@ nlohmann::json SlotJson(int pos, const PDailyGiftStatus& status) {
 }
 
 nlohmann::json BoardJson() {
-  const auto masking = PDailyGiftBoard::Masking();
+  // The opening's gift is drawn from the game's random source, as the popup's opening draws it.
   PDailyGiftBoard::Open();
+  const auto masking = PDailyGiftBoard::Masking();
   const std::vector<PDailyGiftStatus> slots = PDailyGiftBoard::Slots();
   nlohmann::json list = nlohmann::json::array();
   for (int pos = 0; pos < static_cast<int>(slots.size()); ++pos) {

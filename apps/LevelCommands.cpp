@@ -33,11 +33,15 @@ void ThrowStuck() {
                             LevelDriver::StateName(static_cast<int>(PPlayManager::Inst().state())));
 }
 
-// What a test aid led to: the clear popup's grade, or whether the fail popup shows.
+// What a test aid led to: the clear popup's grade, or whether the fail popup shows. The popups are
+// looked for only while the level's scene is on, since asking for one makes it (an event level
+// goes straight back to the map).
 nlohmann::json Outcome(const char* what, int frames) {
-  PUIManager& ui = PUIManager::Inst();
-  const PUIPopupLevelClear* clear = ui.uiPopupLevelClear();
-  const PUIPopupLevelFail* fail = ui.uiPopupLevelFail();
+  const bool IsLevelOn =
+      platform::Engine::Current().scenes().activeScene() == PScenePlay::kSceneName;
+  PUIManager* ui = IsLevelOn ? &PUIManager::Inst() : nullptr;
+  const PUIPopupLevelClear* clear = ui != nullptr ? ui->uiPopupLevelClear() : nullptr;
+  const PUIPopupLevelFail* fail = ui != nullptr ? ui->uiPopupLevelFail() : nullptr;
   nlohmann::json outcome = LevelDriver::State();
   outcome["aid"] = what;
   outcome["frames"] = frames;

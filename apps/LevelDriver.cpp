@@ -12,6 +12,7 @@
 #include "puzzle/PUIPopupInGameRewards.h"
 #include "puzzle/PUIPopupLevelFail.h"
 #include "puzzle/PUIPopupOutOfMoves.h"
+#include "worldmap/PStrawberryLevelFlag.h"
 #include "worldmap/PWorldMapManager.h"
 #include "worldmap/TestEditLevel.h"
 
@@ -25,6 +26,10 @@ void LevelDriver::ChooseStage(int nStageID) {
   PWorldMapManager& progress = PWorldMapManager::Inst();
   if (progress.GetStageID(0) < 0) {
     progress._Init();
+  }
+  // The stage itself is played, as the map's starts make it, also after a strawberry stage.
+  if (PStrawberryLevelFlag* flag = PStrawberryLevelFlag::Find()) {
+    flag->ClearStrawBerryLevel();
   }
   progress.playStageIndex(nStageID - 1);
 }

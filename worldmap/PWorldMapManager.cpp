@@ -426,8 +426,9 @@ void PWorldMapManager::SetPetHp(const std::string& petID, int value) {
 int PWorldMapManager::GetPetHp(const std::string& petID) const {
   return Get(m_PetHp, petID, 0);
 }
+// A zombie beaten below zero has none left: the stored HP is never negative.
 void PWorldMapManager::SetZombieHp(const std::string& zombieID, int value) {
-  Put(m_ZombieHp, zombieID, value);
+  Put(m_ZombieHp, zombieID, std::max(0, value));
 }
 int PWorldMapManager::GetZombieHp(const std::string& zombieID) const {
   return Get(m_ZombieHp, zombieID, 0);

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "RunnerFixture.h"
 #include "data/PUserManager.h"
@@ -31,6 +32,25 @@ TEST_F(DailyGiftCommandsTest, StatusOpensTheBoardAndBuyAndTakeActOnASlot) {
   ASSERT_EQ(Run("dailygift buy 0\ndailygift take 0\n"), 0) << err.str();
   EXPECT_EQ(PUserManager::Inst().Clover(), 0);
   EXPECT_EQ(PMailBoxManager::Inst().AlertCount(), 1);
+}
+
+// The gift that the status's opening adds is the game's draw: the same seed gives the same gift.
+TEST_F(DailyGiftCommandsTest, TheGiftTheStatusOpensFollowsTheGamesSeed) {
+  ASSERT_EQ(Run("dailygift status\n"), 0) << err.str();  // the gift table is read once
+  PUserManager& user = PUserManager::Inst();
+  for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+    SCOPED_TRACE(seed);
+    std::vector<int> rows;
+    for (int opening = 0; opening < 2; ++opening) {
+      engine().random().Seed(seed);
+      user.StrDailyGift("");
+      user.DailyGiftCnt(0);
+      user.listDailyGiftStatus.clear();
+      ASSERT_EQ(Run("dailygift status\n"), 0) << err.str();
+      rows.push_back(LastLine()["slots"][0]["row"]);
+    }
+    EXPECT_EQ(rows[0], rows[1]);
+  }
 }
 
 TEST_F(DailyGiftCommandsTest, BadArgumentsStopTheScriptWithWhatIsWrong) {

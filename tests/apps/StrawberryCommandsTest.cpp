@@ -1,5 +1,7 @@
 #include "apps/StrawberryCommands.h"
 
+#include "apps/LevelCommands.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -63,6 +65,18 @@ TEST_F(StrawberryCommandsTest, PlayPressesTheStageButtonAndTheLevelScenePlaysThe
   ASSERT_NE(scene, nullptr);
   EXPECT_TRUE(scene->GetComponent<PScenePlay>()->IsEventLevel());
   EXPECT_EQ(scene->GetComponent<PScenePlay>()->CheckEventLevel, "Strawberry-C");
+}
+
+// The strawberry stage's choice stays with the event manager after its level; a stage the runner
+// plays next is that stage, as a start from the map makes it.
+TEST_F(StrawberryCommandsTest, AStagePlayedAfterAStrawberryStageIsTheStageItself) {
+  RegisterLevelCommands(runner(), run().backend(), out);
+  ASSERT_EQ(Run("strawberry play C\nseconds 1\nplay 7\n"), 0) << err.str();
+  ASSERT_EQ(run().scene(), "Level");
+  const platform::GameObject* scene = run().engine().world().Find(PScenePlay::kObjectName);
+  ASSERT_NE(scene, nullptr);
+  EXPECT_FALSE(scene->GetComponent<PScenePlay>()->IsEventLevel());
+  EXPECT_EQ(scene->GetComponent<PScenePlay>()->CheckLevel, 7);
 }
 
 TEST_F(StrawberryCommandsTest, AStageThatCannotStartStopsTheScriptWithWhy) {

@@ -300,6 +300,19 @@ TEST_F(PWorldMapManagerStoreTest, HostileStoredNumbersLoadWithinTheirRangesWithO
   }
 }
 
+// The last blow takes a zombie below zero; it is kept with no HP left, which the next start reads
+// as it stands.
+TEST_F(PWorldMapManagerStoreTest, ABeatenZombieIsStoredWithNoHpLeft) {
+  PWorldMapManager& p = FreshProgress();
+  p.SetZombieHp(kZombie1, -12);
+  EXPECT_EQ(p.GetZombieHp(kZombie1), 0);
+  ASSERT_TRUE(p.Save(false));
+  platform::DebugLogCapture log;
+  FreshProgress();
+  EXPECT_EQ(p.GetZombieHp(kZombie1), 0);
+  EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+}
+
 TEST_F(PWorldMapManagerStoreTest, AFrontierOutOfRangeNeverKeepsThePlayerFromPlaying) {
   GCryptPlayerPrefs::SetInt("tkw_usr_m_nNowStagetIndex", -5);
   PWorldMapManager& p = FreshProgress();

@@ -294,6 +294,10 @@ void FirstHourTest::TheClearPopupsVideoRewardIsTakenFromTheMailBox() {
 
   Lines("back\nframes 1\nclick \"Window (Clear)/Button (Map)\"\nseconds 3");
   EXPECT_EQ(m_game->scene(), "Map");
+  // Back from stage 1, the map explains the pet world once.
+  EXPECT_TRUE(m_game->Shows("Tutorial-2-LandChange(Clone)"));
+  Lines("click \"Button (Skip)\"\nframes 1");
+  EXPECT_FALSE(m_game->Shows("Tutorial-2-LandChange(Clone)"));
   Lines(
       "click \"Panel (HUD)/HUD/Bottom/World Info/WorldStat/Buttons/Panel (Scroll)/Grid/Mail\"\n"
       "frames 2\nclick \"MailBox List(Clone)/Button (Get)\"\nframes 1\n"
@@ -352,7 +356,7 @@ void FirstHourTest::TheLabOpensAndStartsItsFirstProduct() {
   EXPECT_EQ(first["state"], "PENDING");
   EXPECT_GT(first["secondsLeft"], 0);
   Lines(
-      "click \"Tutorial-5-Lab(Clone)/Step 1/Button (Skip)\"\nframes 2\n"
+      "click \"Tutorial-5-Lab(Clone)/Root/Step 1/Button (Skip)\"\nframes 2\n"
       "click \"" +
       std::string(kNotice) +
       "/Button (No)\"\nframes 2\n"

@@ -102,11 +102,14 @@ std::function<void(GameObject&)> Notice(E_ID id, std::string messageKey) {
   });
 }
 
-// The cover over the map while a video is asked for: it takes every touch and says it waits.
+// The cover over the map while a video is asked for: it takes every touch and says it waits. When
+// no video comes it stays until the player closes it, by its button or the back key.
 void BuildLoading(GameObject& root) {
-  root.AddComponent<PUIPopup>(std::string(PWorldMapPopup::Of(E_ID::Loading).backKeyFunc));
+  const std::string close(PWorldMapPopup::Of(E_ID::Loading).backKeyFunc);
+  root.AddComponent<PUIPopup>(close);
   Backdrop(root, "Popup (Loading)");
   AddLabel(root, "Label (Message)", {}, "Popup_Loading", kBody);
+  AddPopupButton(root, root, "Button (Close)", {0, -100, 0}, "Popup_Cancel", close);
 }
 
 }  // namespace

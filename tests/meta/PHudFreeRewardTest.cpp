@@ -183,4 +183,21 @@ TEST_F(PHudFreeRewardTest, TheVideoBubbleMailsABerryForAWatchedVideo) {
   EXPECT_FALSE(notice->IsShowing());
 }
 
+// Without a video to show, the bubble's cover stays and asks for nothing more; its button closes it
+// and the bubble is still there to try again.
+TEST_F(PHudFreeRewardTest, TheVideoBubblesCoverClosesWhenNoVideoComes) {
+  EnterMapAt(5);
+  videos().SetReady(RewardAdsManager::myPlacementId, false);
+  auto* ads = world().FindComponent<PRandomAds>();
+  ASSERT_NE(ads, nullptr);
+  Press(*ads->adsTalkBubble);
+  PUIPopup* loading = PWorldMapUIManager::Inst().uiLoading();
+  ASSERT_NE(loading, nullptr);
+  EXPECT_TRUE(loading->IsShowing());
+  Click(loading->gameObject(), "Button (Close)");
+  EXPECT_FALSE(loading->IsShowing());
+  EXPECT_TRUE(ads->adsTalkBubble->activeSelf());
+  EXPECT_EQ(Mails(PMailBoxManager::E_RANDOMADS), 0);
+}
+
 }  // namespace
